@@ -1,0 +1,56 @@
+#pragma once
+// Drawing on the one graph window: its main graph (window, scale legends,
+// curves, marked points), the band strip below it (rows of sign,
+// monotonicity and concavity marks) and the legend panel.
+#include "CollFuncPolin.h"
+#include "Collpolinomio.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class PictureEjes;
+
+// Legends last written (or built) on the legend panel, and their places in
+// the panel's world units.
+extern std::string LeyendaX;
+extern std::string LeyendaY;
+extern std::array<double, 2> PosLeyendaX;
+extern std::array<double, 2> PosLeyendaY;
+
+// Fits fp's window, shows it on the main graph with tick steps of about a
+// tenth of each span, and writes the scale legends ("Eje X: 2 unids. x
+// marca") on the legend panel, with the read-out captions while the cursor
+// read-out is on.
+void MuestraEscalaEjes(CollFuncPolin &fp);
+
+// Shows the box [xinf, xsup] x [yinf, ysup] on graf with tick steps of
+// about a tenth of each span, and builds the legends: for an accepted zoom
+// box they are kept for later ("Escala Recuadro; ..."), otherwise the panel
+// is cleared and they are written.
+void MuestraEscalaRecuadro(PictureEjes &graf, double xinf, double xsup, double yinf, double ysup);
+
+// A tick step brought to one significant digit (halves to the even digit):
+// 37.4 -> 40, 2.5 -> 2, 0.037 -> 0.04, -0.25 -> -0.2; 0, 1 and -1 unchanged.
+double RedondeaEscala(double x);
+
+// Plots p over graf's x range, one segment per pixel column, with width 2
+// and the given drawing mode; leaves width 1 and copy pen (13).
+void GraficaPolinomio(const Collpolinomio &p, PictureEjes &graf, std::int32_t color, int modo);
+
+// Marks (x, y) on the main graph with a circle of tam pixels, and with a
+// dotted dark red line down to the x axis when conLinea; only when x lies
+// within the graph's x range.
+void MarcaAbscisas(double x, double y, int tam, bool conLinea, std::int32_t color);
+// Marks the points 1..n of xs, ys with dark red circles of 5 pixels.
+void ColorRgbMarca(const std::vector<double> &xs, const std::vector<double> &ys, int n);
+
+// Writes one band on the strip: the label in bold at the main graph's left
+// edge, then the mark from xini repeated up to xfin (at least once, and no
+// further than the strip's right edge). An empty mark writes nothing.
+void DibujaBandaSigno(double xini, double y, double xfin, const std::string &marca, const std::string &rotulo);
+
+// Colours used here (0x00BBGGRR).
+constexpr std::int32_t ColorRotuloBanda = 0x808000; // dark cyan
+constexpr std::int32_t ColorLineaMarca = 0x000080;  // dark red
