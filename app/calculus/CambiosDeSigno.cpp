@@ -21,7 +21,7 @@ bool CambiaSignoEn(const CollFuncPolin &f, std::int16_t t, double x)
     if (p.EsCero())
         return false;
     int multiplicidad = 0;
-    for (const RaizAsignada &r : AsignaRaices(p, {Racional::DesdeDouble(x)}))
+    for (const RaizAsignada &r : RaicesCercaDe(p, {Racional::DesdeDouble(x)}))
         if (r.pedida == 0)
             multiplicidad += r.raiz.multiplicidad;
     return multiplicidad % 2 == 1;

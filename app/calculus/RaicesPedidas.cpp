@@ -52,24 +52,114 @@ bool AntesDeRaiz(const PoliExacto &s, const Racional &a, RaizExacta r)
     return a < r.izquierda;
 }
 
+// Whether the root r of the simple polynomial s lies in [a, b].
+bool EnIntervalo(const PoliExacto &s, RaizExacta r, const Racional &a, const Racional &b)
+{
+    for (;;) {
+        if (r.derecha < a || b < r.izquierda)
+            return false;
+        if (a <= r.izquierda && r.derecha <= b)
+            return true;
+        // r's interval holds a or b, which may be r itself.
+        if (r.izquierda <= a && a <= r.derecha && s.SignoEn(a) == 0)
+            return true;
+        if (r.izquierda <= b && b <= r.derecha && s.SignoEn(b) == 0)
+            return true;
+        Estrecha(s, r);
+    }
+}
+
+// p's distinct real roots with its square-free part, found once for every
+// required point.
+struct RaicesDe {
+    explicit RaicesDe(const PoliExacto &poli)
+        : p(poli)
+        , s(RaicesExactas::LibreDeCuadrados(poli))
+        , raices(RaicesExactas::Calcula(poli))
+    {
+    }
+    // Whether root j lies within DistanciaPedida() of r.
+    bool Cerca(std::size_t j, const Racional &r) const
+    {
+        return EnIntervalo(s, raices[j], r - DistanciaPedida(), r + DistanciaPedida());
+    }
+    const PoliExacto &p;
+    PoliExacto s;
+    std::vector<RaizExacta> raices;
+};
+
+// Whether |p| has a local minimum in [a, b], where p has no root, whose
+// value is at most tol.
+bool MinimoCercano(const PoliExacto &p, const Racional &a, const Racional &b, const Racional &tol)
+{
+    const PoliExacto d = p.Derivada();
+    if (d.EsCero())
+        return false;
+    const int signo = p.SignoEn(a); // p's sign all over [a, b]
+    const RaicesDe criticos(d);
+    // Walking left from +inf, the sign of p' right of each of its roots.
+    int despues = d.Principal().Signo();
+    for (std::size_t j = criticos.raices.size(); j-- > 0;) {
+        const RaizExacta &c = criticos.raices[j];
+        const bool cambia = c.multiplicidad % 2 == 1;
+        // |p| falls into c and rises out of it: p' takes p's sign after c.
+        if (cambia && despues == signo && EnIntervalo(criticos.s, c, a, b)) {
+            if (c.EsRacional()) {
+                if (p.Evalua(c.izquierda).Abs() <= tol)
+                    return true;
+            } else {
+                // On c's interval signo * p falls to c and rises after it,
+                // so its least value there is at most tol exactly when it
+                // is so at an end, or reaches tol inside.
+                const PoliExacto q = Racional(signo) * p - PoliExacto::Constante(tol);
+                if (q.SignoEn(c.izquierda) <= 0 || q.SignoEn(c.derecha) <= 0)
+                    return true;
+                const RaicesDe nivel(q);
+                for (std::size_t i = 0; i < nivel.raices.size(); ++i)
+                    if (EnIntervalo(nivel.s, nivel.raices[i], c.izquierda, c.derecha))
+                        return true;
+            }
+        }
+        if (cambia)
+            despues = -despues;
+    }
+    return false;
+}
+
+// Whether p (not zero) meets the required point r: its zero test, then a
+// root close to r or a lifted double one.
+bool Cumple(const RaicesDe &p, const Racional &r, const Racional &tol)
+{
+    if (p.p.Evalua(r).Abs() > tol)
+        return false;
+    for (std::size_t j = 0; j < p.raices.size(); ++j)
+        if (p.Cerca(j, r))
+            return true;
+    return MinimoCercano(p.p, r - DistanciaPedida(), r + DistanciaPedida(), tol);
+}
+
 // The sign of p at an exact point of band j (as BandaConOtroSigno counts
-// them) where p does not vanish: half a unit beyond an outer abscissa, or
-// halfway between two, then closer to the band's right end (or further
-// out) until p is not 0 there, which a root of even multiplicity may make
-// it.
+// them) where p does not vanish, outside the stretches the abscissas
+// account for: half a unit beyond an outer abscissa, or halfway between
+// two; where a root of even multiplicity lies there, the next of p's
+// degree + 1 points towards the band's right end (or further out), which
+// cannot all be roots.
 int SignoEnBanda(const PoliExacto &p, const std::vector<Racional> &abscisas, std::size_t j)
 {
     const std::size_t k = abscisas.size();
     const Racional medio(1, 2);
-    Racional x = k == 0 ? Racional(0)
-                 : j == 0 ? abscisas[0] - medio
-                 : j == k ? abscisas[k - 1] + medio
-                          : (abscisas[j - 1] + abscisas[j]) * medio;
-    for (int paso = 0; paso <= p.Grado(); ++paso) {
+    const Racional inicio = k == 0 ? Racional(0)
+                            : j == 0 ? abscisas[0] - medio
+                            : j == k ? abscisas[k - 1] + medio
+                                     : (abscisas[j - 1] + abscisas[j]) * medio;
+    const Racional paso = k == 0 ? Racional(1)
+                          : j == 0 ? -medio
+                          : j == k ? medio
+                                   : (abscisas[j] - inicio) / Racional(p.Grado() + 1);
+    Racional x = inicio;
+    for (int i = 0; i <= p.Grado(); ++i, x = x + paso)
         if (const int signo = p.SignoEn(x); signo != 0)
             return signo;
-        x = j == 0 && k > 0 ? x - medio : (j == k ? x + medio : (x + abscisas[j]) * medio);
-    }
     return 0;
 }
 
@@ -140,9 +230,47 @@ std::vector<RaizAsignada> AsignaRaices(const PoliExacto &p, const std::vector<Ra
     return raices;
 }
 
+Racional DistanciaPedida()
+{
+    return Racional(1, 1000);
+}
+
+std::optional<std::size_t> PrimeraSinCumplir(const PoliExacto &p, const std::vector<Racional> &pedidas,
+                                             const Racional &tol)
+{
+    if (p.EsCero())
+        return std::nullopt;
+    const RaicesDe raices(p);
+    for (std::size_t k = 0; k < pedidas.size(); ++k)
+        if (!Cumple(raices, pedidas[k], tol))
+            return k;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> PrimeraSinCumplir(const Collpolinomio &p, const std::vector<double> &pedidas, double tol)
+{
+    std::vector<Racional> exactas;
+    for (double a : pedidas)
+        exactas.push_back(Racional::DesdeDouble(a));
+    return PrimeraSinCumplir(p.Exacto(), exactas, Racional::DesdeDouble(tol));
+}
+
+std::vector<RaizAsignada> RaicesCercaDe(const PoliExacto &p, const std::vector<Racional> &pedidas)
+{
+    const RaicesDe raices(p);
+    std::vector<RaizAsignada> asignadas;
+    for (std::size_t j = 0; j < raices.raices.size(); ++j) {
+        asignadas.push_back({raices.raices[j], -1});
+        for (std::size_t k = 0; k < pedidas.size() && asignadas.back().pedida < 0; ++k)
+            if (raices.Cerca(j, pedidas[k]))
+                asignadas.back().pedida = static_cast<int>(k);
+    }
+    return asignadas;
+}
+
 bool TieneOtraRaizReal(const PoliExacto &p, const std::vector<Racional> &pedidas)
 {
-    for (const RaizAsignada &r : AsignaRaices(p, pedidas))
+    for (const RaizAsignada &r : RaicesCercaDe(p, pedidas))
         if (r.pedida < 0)
             return true;
     return false;
@@ -167,19 +295,19 @@ std::optional<int> BandaConOtroSigno(const PoliExacto &p, const std::vector<Raci
         return 0;
     const std::size_t k = abscisas.size();
     std::vector<bool> rota(k + 1, false);
-    // A root of odd multiplicity inside a band: p takes both signs there.
-    const PoliExacto s = RaicesExactas::LibreDeCuadrados(p);
-    for (const RaizExacta &r : RaicesExactas::Calcula(p)) {
-        if (r.multiplicidad % 2 == 0)
+    // A root of odd multiplicity that no abscissa accounts for: p takes
+    // both signs in the band it lies in.
+    const RaicesDe raices(p);
+    for (std::size_t j = 0; j < raices.raices.size(); ++j) {
+        const RaizExacta &r = raices.raices[j];
+        if (r.multiplicidad % 2 == 0 ||
+            std::any_of(abscisas.begin(), abscisas.end(), [&](const Racional &a) { return raices.Cerca(j, a); }))
             continue;
-        // An abscissa in r's interval where p vanishes is r itself: an end
-        // of two bands, inside neither.
-        const bool enAbscisa = std::any_of(abscisas.begin(), abscisas.end(), [&](const Racional &a) {
-            return r.izquierda <= a && a <= r.derecha && p.Evalua(a).EsCero();
-        });
-        if (!enAbscisa)
-            rota[static_cast<std::size_t>(std::count_if(
-                abscisas.begin(), abscisas.end(), [&](const Racional &a) { return AntesDeRaiz(s, a, r); }))] = true;
+        // Outside every abscissa's stretch: right of those whose stretch
+        // ends left of it.
+        rota[static_cast<std::size_t>(std::count_if(abscisas.begin(), abscisas.end(), [&](const Racional &a) {
+            return AntesDeRaiz(raices.s, a + DistanciaPedida(), r);
+        }))] = true;
     }
     for (std::size_t j = 0; j <= k; ++j)
         if (rota[j] || SignoEnBanda(p, abscisas, j) != signos.at(j))

@@ -60,12 +60,12 @@ std::optional<Rechazo> VentanaBandas::prueba(const PoliPtr &a)
     const int k = m_bandas.numDistintas;
     if (a->Grado() < k + m_datosBandas.orden)
         return Rechazo{m_datosBandas.errorGrado, ""};
-    for (int j = 1; j <= k; ++j)
-        if (!EsCeroEn(d, R[static_cast<std::size_t>(j)], m_datosBandas.tolerancia))
-            return Rechazo{m_datosBandas.errorCero, Texto(R[static_cast<std::size_t>(j)])};
+    if (const std::optional<std::size_t> j = calculos::PrimeraSinCumplir(
+            d, std::vector<double>(R.begin() + 1, R.begin() + 1 + k), m_datosBandas.tolerancia))
+        return Rechazo{m_datosBandas.errorCero, Texto(R[*j + 1])};
     // Each band's sign on the whole band, decided exactly: a sign change
-    // away from the abscissas, or one that moved off its abscissa, breaks
-    // the band it lies in.
+    // away from the roots the abscissas account for breaks the band it
+    // lies in.
     std::vector<Racional> pedidas;
     for (int j = 1; j <= k; ++j)
         pedidas.push_back(Racional::DesdeDouble(R[static_cast<std::size_t>(j)]));

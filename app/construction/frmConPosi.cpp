@@ -76,20 +76,19 @@ std::optional<Rechazo> frmConPosi::prueba(const PoliPtr &a)
     std::vector<double> &R = m_bandas.raizDistinta;
     if (a->Grado() < k)
         return Rechazo{82, ""};
-    for (int j = 1; j <= k; ++j)
-        if (!EsCeroEn(*a, R[static_cast<std::size_t>(j)], 1e-6))
-            return Rechazo{83, Texto(R[static_cast<std::size_t>(j)])};
+    if (const std::optional<std::size_t> j =
+            calculos::PrimeraSinCumplir(*a, std::vector<double>(R.begin() + 1, R.begin() + 1 + k), 1e-6))
+        return Rechazo{83, Texto(R[*j + 1])};
     R[static_cast<std::size_t>(k + 1)] = R[static_cast<std::size_t>(k)] + 1;
-    // The required roots account for theirs, exact or within the
-    // tolerance above; any real root left over is another one.
+    // The required roots account for the roots close to them; any real
+    // root left over is another one.
     std::vector<Racional> pedidas;
     for (int j = 1; j <= k; ++j)
         pedidas.push_back(Racional::DesdeDouble(R[static_cast<std::size_t>(j)]));
     if (calculos::TieneOtraRaizReal(a->Exacto(), pedidas))
         return Rechazo{126, ""};
-    // Each band's sign on the whole band: a root that moved off its
-    // required place, even one the tolerance accounts for, leaves P with
-    // the other sign between the two.
+    // Each band's sign on the whole band between the roots its ends
+    // account for.
     if (const std::optional<int> banda = calculos::BandaConOtroSigno(a->Exacto(), pedidas, m_bandas.signoBanda))
         return Rechazo{84, Texto(R[static_cast<std::size_t>(*banda + 1)])};
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "dibujo.h"
 
 #include "ModCalculos.h"
+#include "RaicesPedidas.h"
 #include "generapoli.h"
 
 #include "QBColor.h"
@@ -66,11 +67,9 @@ std::optional<Rechazo> frmConPtoCritico::prueba(const PoliPtr &p)
     if (p->Grado() < NumCriticos + 1)
         return Rechazo{94, ""};
     const PoliPtr prima = p->Prima();
-    for (int i = 1; i <= NumCriticos; ++i) {
-        const double a = m_abscisaCritica[static_cast<std::size_t>(i)];
-        if (!EsCeroEn(*prima, a, 0.00001))
-            return Rechazo{95, Texto(a)};
-    }
+    const std::vector<double> criticos(m_abscisaCritica.begin() + 1, m_abscisaCritica.begin() + 1 + NumCriticos);
+    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*prima, criticos, 0.00001))
+        return Rechazo{95, Texto(criticos[*i])};
     return std::nullopt;
 }
 

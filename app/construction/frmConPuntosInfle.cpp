@@ -6,6 +6,7 @@
 
 #include "CambiosDeSigno.h"
 #include "ModCalculos.h"
+#include "RaicesPedidas.h"
 #include "generapoli.h"
 
 #include "Azar.h"
@@ -87,11 +88,10 @@ std::optional<Rechazo> frmConPuntosInfle::prueba(const PoliPtr &p)
     if (p->Grado() < m_numInflexiones + 2)
         return Rechazo{99, ""};
     const FuncPolinPtr f = CreaFuncPolin(p);
-    for (int i = 1; i <= m_numInflexiones; ++i) {
-        const double a = m_abscisaInflexion[static_cast<std::size_t>(i)];
-        if (!EsCeroEn(*f->Polder2(), a, 0.000001))
-            return Rechazo{100, Texto(a)};
-    }
+    const std::vector<double> abscisas(m_abscisaInflexion.begin() + 1,
+                                       m_abscisaInflexion.begin() + 1 + m_numInflexiones);
+    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*f->Polder2(), abscisas, 0.000001))
+        return Rechazo{100, Texto(abscisas[*i])};
     // An inflection is where P'' changes sign, not merely vanishes.
     for (int i = 1; i <= m_numInflexiones; ++i) {
         const double a = m_abscisaInflexion[static_cast<std::size_t>(i)];

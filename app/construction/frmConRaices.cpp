@@ -5,6 +5,7 @@
 #include "dibujo.h"
 
 #include "ModCalculos.h"
+#include "RaicesPedidas.h"
 #include "generapoli.h"
 
 #include "Azar.h"
@@ -63,11 +64,11 @@ std::optional<Rechazo> frmConRaices::prueba(const PoliPtr &p)
 {
     if (p->Grado() < m_numRaicesDadas)
         return Rechazo{81, ""};
-    for (int i = 1; i <= m_numRaicesDadas; ++i) {
-        const double r = m_raizDada[static_cast<std::size_t>(i)];
-        if (!EsCeroEn(*p, r, 1e-6))
-            return Rechazo{78, Texto(r)};
-    }
+    // Each listed root a root of P, or one that rounding moved or lifted
+    // off the axis by no more than the check allows.
+    const std::vector<double> raices(m_raizDada.begin() + 1, m_raizDada.begin() + 1 + m_numRaicesDadas);
+    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*p, raices, 1e-6))
+        return Rechazo{78, Texto(raices[*i])};
     return std::nullopt;
 }
 

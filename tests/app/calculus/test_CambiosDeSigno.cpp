@@ -46,9 +46,10 @@ FuncPolinPtr DesdeSegunda(std::initializer_list<std::pair<const char *, int>> fa
 
 } // namespace
 
-// A band holds its sign on the whole band: no root of odd multiplicity
-// inside it (one that moved off its abscissa, even within the tolerance,
-// breaks the band it moved into) and the sign asked at one point of it.
+// A band holds its sign on the whole band between the roots its ends
+// account for: no other root of odd multiplicity in it (one that moved
+// further than 1/1000 off its abscissa breaks the band it moved into)
+// and the sign asked at one point of it.
 TEST(BandaConOtroSigno, EachBandOnTheWhole)
 {
     struct Caso {
@@ -65,8 +66,11 @@ TEST(BandaConOtroSigno, EachBandOnTheWhole)
         {Factores("1", {{"-5", 1}, {"-2", 1}, {"1", 1}}), {"-2", "1"}, {1, -1, 1}, 0},
         // A double root inside a band only touches 0.
         {Factores("4", {{"0", 2}, {"3", 1}}), {"3"}, {-1, 1}, std::nullopt},
-        {Factores("1", {{"2", 2}, {"2.00005", 1}}), {"2"}, {-1, 1}, 1},
-        // Zeros that moved, each within 1e-6 of its abscissa.
+        // Roots within 1/1000 of the abscissa stand at it; one beyond does not.
+        {Factores("1", {{"2", 2}, {"2.00005", 1}}), {"2"}, {-1, 1}, std::nullopt},
+        {Factores("1", {{"2", 2}, {"2.001", 1}}), {"2"}, {-1, 1}, std::nullopt},
+        {Factores("1", {{"2", 2}, {"2.0011", 1}}), {"2"}, {-1, 1}, 1},
+        // Zeros that moved, P within 1e-6 of 0 at the abscissa.
         {Factores("1", {{"2.01", 3}}), {"2"}, {-1, 1}, 1},
         {Factores("1", {{"1.99", 3}}), {"2"}, {-1, 1}, 0},
         {Factores("-0.000000001", {{"9", 1}, {"-9", 1}}), {"0"}, {1, 1}, 0},
@@ -106,15 +110,17 @@ TEST(CambiaSignoEn, OnlyAtRootsOfOddMultiplicity)
     EXPECT_TRUE(calculos::CambiaSignoEn(*horizontal, 2, 0));
 }
 
-// An abscissa that is a root only within tolerance stands for the roots
-// P'' reaches from it without leaving [0, P''(a)]; an exact root stands
-// for itself only, however close the next one.
-TEST(CambiaSignoEn, RootsWithinToleranceCountWithTheirCluster)
+// An abscissa stands for the roots of P'' within 1/1000 of it, and only
+// for those: their multiplicities add up.
+TEST(CambiaSignoEn, RootsCloseToTheAbscissaCountTogether)
 {
-    EXPECT_TRUE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.01", 3}}), 2, 2));              // -1e-6
-    EXPECT_FALSE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.001", 2}}), 2, 2));            // 1e-6
-    EXPECT_TRUE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.001", 2}, {"2.002", 1}}), 2, 2));
-    EXPECT_FALSE(calculos::CambiaSignoEn(*DesdeSegunda({{"2", 2}, {"2.00005", 1}}), 2, 2));
+    EXPECT_TRUE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.0005", 3}}), 2, 2));
+    EXPECT_TRUE(calculos::CambiaSignoEn(*DesdeSegunda({{"2", 2}, {"2.00005", 1}}), 2, 2));
+    EXPECT_FALSE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.001", 2}}), 2, 2));
+    EXPECT_FALSE(calculos::CambiaSignoEn(*DesdeSegunda({{"1.9995", 1}, {"2.001", 1}}), 2, 2));
+    // Too far to stand at 2: its own zero test refuses it first.
+    EXPECT_FALSE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.001", 2}, {"2.002", 1}}), 2, 2));
+    EXPECT_FALSE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.01", 3}}), 2, 2));
 }
 
 TEST(ClasePorCambioDeSigno, TheSignOfPPrimeAcrossTheRootsAccountedFor)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -85,6 +86,52 @@ TEST(EsCeroEn, FlatAnswersByTheirExactValueAtTheRoot)
             << "P(" << c.raiz << ") = " << c.p.Evalua(Racional::DesdeDouble(c.raiz)).Texto();
 }
 
+// A required point is met when P passes the zero test there and has a
+// root within 1/1000 of it, or |P| a minimum there that passes the test:
+// right answers typed with rounded decimals are met, tiny or flat answers
+// whose roots lie further off are not, however small P is at the point.
+TEST(PrimeraSinCumplir, RootsOrLiftedDoubleRootsCloseToThePoint)
+{
+    const std::optional<std::size_t> todas;
+    struct Caso {
+        PoliExacto p;
+        std::vector<Racional> pedidas;
+        const char *tolerancia;
+        std::optional<std::size_t> primera;
+    } casos[] = {
+        // 1/3 and 4/3 typed with seven decimals: the root moves to 4.0000004.
+        {Coeficientes({"1.333333", "-0.3333333"}), {4}, "0.000001", todas},
+        {Coeficientes({"-0.6666667", "-1", "-0.3333333"}), {-2, -1}, "0.000001", todas},
+        {Coeficientes({"-2", "1", "0.9999999"}), {-2, 1}, "0.000001", todas},
+        // Lifted double roots: the minimum of |P| at the point, or 1/2000 off.
+        {Coeficientes({"0.0000001", "0", "1"}), {0}, "0.000001", todas},
+        {Producto(1, {{Q("0.0005"), 2}}) + Q("0.0000001"), {0}, "0.000001", todas},
+        {Producto(1, {{Q("0.001"), 2}}) + Q("0.0000001"), {0}, "0.00001", todas},
+        {Producto(1, {{Q("0.0011"), 2}}) + Q("0.0000001"), {0}, "0.00001", 0},
+        // Far roots behind a small P(r), even ones that keep every band's sign.
+        {Producto(Q("0.0000000001"), {{-9, 2}, {9, 2}}), {0}, "0.000001", 0},
+        {Producto(Q("0.0000001"), {{-1, 2}, {1, 2}}), {0}, "0.000001", 0},
+        {Producto(Q("0.000001"), {{Q("-0.9"), 2}, {Q("0.9"), 2}}), {0}, "0.000001", 0},
+        {Producto(Q("0.0000001"), {{Q("0.5"), 2}}), {0}, "0.000001", 0},
+        {Producto(Q("0.0000001"), {{3, 2}, {5, 2}}), {4}, "0.000001", 0},
+        {Producto(Q("0.0000001"), {{Q("3.5"), 2}, {Q("4.5"), 2}}), {4}, "0.000001", 0},
+        {Producto(Q("-0.000000001"), {{-9, 1}, {9, 1}}), {0}, "0.000001", 0},
+        {Producto(1, {{Q("8.9"), 8}}), {9}, "0.000001", 0},
+        {Producto(Q("-0.5"), {{Q("2.9"), 9}}), {3}, "0.000001", 0},
+        {Producto(-1, {{3, 1}, {Q("4.1"), 9}}), {3, 4}, "0.000001", 1},
+        // The zero test first: a root 1/2000 off with P(r) beyond it.
+        {Producto(1000, {{Q("0.0005"), 1}}), {0}, "0.000001", 0},
+        // x^3 - 3x/10^7 + b at -0.00066: its minimum at the irrational
+        // 10^(-7/2), 0.000976 away, is 1.0012e-8 or 0.99968e-8 against a
+        // tolerance of 1e-8, while P(-0.00066) passes either way.
+        {Coeficientes({"0.000000010075", "-0.0000003", "0", "1"}), {Q("-0.00066")}, "0.00000001", 0},
+        {Coeficientes({"0.00000001006", "-0.0000003", "0", "1"}), {Q("-0.00066")}, "0.00000001", todas},
+    };
+    for (std::size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(calculos::PrimeraSinCumplir(casos[i].p, casos[i].pedidas, Q(casos[i].tolerancia)), casos[i].primera)
+            << "caso " << i;
+}
+
 TEST(TieneOtraRaizReal, RootsTheRequiredOnesDoNotAccountFor)
 {
     struct Caso {
@@ -98,19 +145,18 @@ TEST(TieneOtraRaizReal, RootsTheRequiredOnesDoNotAccountFor)
         {Producto(1, {{-3, 6}, {-4, 8}}), {-4, -3}, false},
         {Producto(Q("2/7"), {{-1, 1}, {2, 1}, {3, 1}, {4, 4}}, Coeficientes({"37", "-12", "1"})), {-1, 2, 3, 4},
          false},
-        // 4 within tolerance (P(4) = 1e-9): it stands for the root 4.1,
-        // which P reaches without leaving [0, 1e-9].
-        {Producto(-1, {{3, 1}, {Q("4.1"), 9}}), {3, 4}, false},
         // (x - 4)^2 + 1e-7 has no real root at all.
         {Coeficientes({"16.0000001", "-8", "1"}), {4}, false},
-        // Really other roots: far, double, or a hair beside an exact one,
-        // however small P is between.
+        // Roots up to 1/1000 off a required one stand at it.
+        {Producto(1, {{3, 1}, {4, 1}, {Q("4.001"), 1}}), {3, 4}, false},
+        {Producto(1, {{3, 1}, {4, 2}, {Q("3.99995"), 1}}), {3, 4}, false},
+        // Really other roots: far, double, or just beyond 1/1000, however
+        // small P is between.
         {Producto(Q("-1/3"), {{3, 1}, {4, 7}, {7, 1}}), {3, 4}, true},
         {Producto(1, {{-2, 1}, {1, 2}, {7, 2}}), {-2, 1}, true},
-        {Producto(1, {{3, 1}, {4, 1}, {Q("4.001"), 1}}), {3, 4}, true},
-        {Producto(1, {{3, 1}, {4, 2}, {Q("4.00005"), 1}}), {3, 4}, true},
+        {Producto(1, {{3, 1}, {4, 1}, {Q("4.0011"), 1}}), {3, 4}, true},
+        {Producto(-1, {{3, 1}, {Q("4.1"), 9}}), {3, 4}, true},
         {Producto(Q("0.0000001"), {{3, 1}, {5, 2}}), {3}, true},
-        // 4 within tolerance, but P leaves [P(4), 0] before it reaches 8.
         {Producto(1, {{8, 1}}, Coeficientes({"16.0000001", "-8", "1"})), {4}, true},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i)

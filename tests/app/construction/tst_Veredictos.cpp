@@ -1,13 +1,14 @@
 // Verdicts of the constructions on right answers that rounding used to
 // refuse (high multiplicities, factors without real roots, coefficients in
-// the billions), beside the really wrong answers next to them, which keep
-// their messages.
+// the billions, fractions typed as rounded decimals), beside the really
+// wrong answers next to them, which keep their messages.
 #include "EscenaConstruccion.h"
 
 #include "frmConClaPtoCriti.h"
 #include "frmConConcavidad.h"
 #include "frmConExtension.h"
 #include "frmConMaxMinAbs.h"
+#include "frmConMonotonia.h"
 #include "frmConPosi.h"
 #include "frmConPtoCritico.h"
 #include "frmConPuntosInfle.h"
@@ -219,13 +220,13 @@ private slots:
     }
 
     // Flat answers near a required root: P there is decided exactly and
-    // held against the check's own 1e-6, so (x - 8.9)^8 (P(9) = 1e-8)
-    // passes by that tolerance and (x - 8.8)^8 (2.56e-6) does not.
+    // held against the check's own 1e-6, and a root must lie within 1/1000
+    // of it, so (x - 8.9)^8 (P(9) = 1e-8) has no root at 9 either.
     void cerosPlanos()
     {
         const auto raiz = [](int r) { return std::vector<float>{Cuantos(1, 6)} + Valores({r}, 10); };
         Juzga<frmConRaices>(0, raiz(9),
-                            {Bien("(x-8.9)^8", 40), Mal("(x-8.8)^8", 78, "9"), Mal("(x-9.2)^8", 78, "9"),
+                            {Mal("(x-8.9)^8", 78, "9"), Mal("(x-8.8)^8", 78, "9"), Mal("(x-9.2)^8", 78, "9"),
                              Mal("(x-8.7)^9", 78, "9"), Mal("(x-8.5)^10", 78, "9")});
         Juzga<frmConRaices>(0, raiz(-9),
                             {Mal("3(x+9.2)^4(x+8.8)^3", 78, "-9"), Mal("0.1(x+9.3)^4(x+9.4)^4", 78, "-9")});
@@ -233,38 +234,45 @@ private slots:
     }
 
     // Other real roots in the sign construction: the exact roots of the
-    // answer that no required root accounts for. A required root met only
-    // within tolerance stands for the roots P reaches from it without
-    // leaving [0, P(r)]: 4 for 4.1 in -(x - 3)(x - 4.1)^9 (P(4) = 1e-9), so
-    // that is no other root; it is a sign change inside a band (below).
+    // answer that no required root accounts for. A required root stands for
+    // the roots within 1/1000 of it: 4.00005 beside the double 4 makes the
+    // triple root asked for.
     void otrasRaicesExactas()
     {
         Juzga<frmConPosi>(1, RequisitoSigno({3, 4, 4, 4}, true), {Bien("-1/3(x-3)(x-4)^7", 43)});
-        Juzga<frmConPosi>(1, RequisitoSigno({3, 4, 4, 4}, false), {Mal("(x-3)(x-4)^2(x-4.00005)", 126)});
+        Juzga<frmConPosi>(1, RequisitoSigno({3, 4, 4, 4}, false),
+                          {Bien("(x-3)(x-4)^2(x-4.00005)", 43), Mal("(x-3)(x-4)^2(x-4.0011)", 126)});
         Juzga<frmConPosi>(1, RequisitoSigno({3}, true), {Mal("0.0000001(x-3)(x-5)^2", 126)});
         Juzga<frmConPosi>(1, RequisitoSigno({-4, -4, -3, -3}, false), {Bien("(x+3)^6(x+4)^8", 43)});
     }
 
-    // Each band's sign holds on the whole band, decided exactly: a zero
-    // that moved off its required place within the tolerance, or a bump of
-    // a tiny leading coefficient, puts the other sign inside a band. The
-    // monotonicity and concavity constructions judge P' and P'' alike.
+    // A tiny or flat answer whose roots lie a tenth or more off the
+    // required ones meets none of them, however small P is there, even
+    // where every band keeps its sign; a double root lifted off the axis
+    // (a minimum of |P| at the root) still meets it. A root that moved by
+    // less than 1/1000 stands at its place, and the bands are judged whole
+    // around it. The monotonicity and concavity constructions judge P'
+    // and P'' alike.
     void bandasEnteras()
     {
         // Double root 0, both bands +; 4, 4 the same.
         Juzga<frmConPosi>(1, RequisitoSigno({0, 0}, false),
-                          {Mal("-0.000000001(x-9)(x+9)", 84, "0"), Bien("x^2", 43), Bien("x^2+0.0000001", 43)});
+                          {Mal("-0.000000001(x-9)(x+9)", 83, "0"), Mal("0.0000000001(x+9)^2(x-9)^2", 83, "0"),
+                           Mal("0.0000001(x-1)^2(x+1)^2", 83, "0"), Mal("0.000001(x-0.9)^2(x+0.9)^2", 83, "0"),
+                           Mal("0.0000001(x-0.5)^2", 83, "0"), Bien("x^2", 43), Bien("x^2+0.0000001", 43),
+                           Bien("(x-0.0005)^2+0.0000001", 43)});
         Juzga<frmConPosi>(1, RequisitoSigno({4, 4}, false),
-                          {Mal("-0.0000001(x-3)(x-5)", 84, "4"), Bien("0.0000001(x-4)^2", 43)});
-        // A single root 3, + then -: -0.5(x - 2.9)^9 is - on (2.9, 3).
-        Juzga<frmConPosi>(1, RequisitoSigno({3}, false), {Mal("-0.5(x-2.9)^9", 84, "3"), Bien("-0.5(x-3)^9", 43)});
-        // 3, 4, 4, 4 with -, +, -: -(x - 3)(x - 4.1)^9 is + on (4, 4.1).
+                          {Mal("-0.0000001(x-3)(x-5)", 83, "4"), Mal("0.0000001(x-3)^2(x-5)^2", 83, "4"),
+                           Mal("0.0000001(x-3.5)^2(x-4.5)^2", 83, "4"), Mal("0.0000001(x-4.5)^2", 83, "4"),
+                           Bien("0.0000001(x-4)^2", 43)});
+        // A single root 3, + then -.
+        Juzga<frmConPosi>(1, RequisitoSigno({3}, false), {Mal("-0.5(x-2.9)^9", 83, "3"), Bien("-0.5(x-3)^9", 43)});
+        // 3, 4, 4, 4 with -, +, -.
         Juzga<frmConPosi>(1, RequisitoSigno({3, 4, 4, 4}, true),
-                          {Mal("-(x-3)(x-4.1)^9", 84, "5"), Bien("-(x-3)(x-4)^9", 43)});
-        // Inflections -2 and 1, negative first: P'' = -12(x + 2)(x - 1.0000001)
-        // meets 1 within the construction's 1e-5 but is - on (1, 1.0000001).
+                          {Mal("-(x-3)(x-4.1)^9", 83, "4"), Bien("-(x-3)(x-4)^9", 43)});
+        // Inflections -2 and 1, negative first: P'' = -12(x + 2)(x - 1.0000001).
         Juzga<frmConConcavidad>(10, std::vector<float>{0.1f} + Valores({-2, 1}, 10) + std::vector<float>{0.1f},
-                                {Mal("-x^4-1.9999998x^3+12.0000012x^2", 118), Bien("-x^4-2x^3+12x^2", 43)});
+                                {Bien("-x^4-1.9999998x^3+12.0000012x^2", 43), Bien("-x^4-2x^3+12x^2", 43)});
     }
 
     // Extreme values decided exactly against the required end: a flat
@@ -289,9 +297,9 @@ private slots:
     }
 
     // Flat answers, one factor of multiplicity 7 to 10 a tenth to a half
-    // off the required root: refused exactly when the factors put |P(r)|
-    // above 1e-6; large flat minima meet a required range end exactly,
-    // and a ten-thousandth off they do not.
+    // off the required root: refused, whether or not the factors put
+    // |P(r)| within 1e-6, since the root lies off; large flat minima meet
+    // a required range end exactly, and a ten-thousandth off they do not.
     void propiedadPlana()
     {
         Azar azar;
@@ -299,16 +307,9 @@ private slots:
             const int r = azar.entero(-9, 9);
             const int m = azar.entero(7, 10);
             const int decimas = azar.entero(1, 5) * (azar.entero(0, 1) ? 1 : -1);
-            const QString c = azar.principal();
-            // The truth: |P(r)| = |c| (decimas / 10)^m.
-            Racional valor = *Racional::DesdeTexto(c.toStdString());
-            for (int k = 0; k < m; ++k)
-                valor = valor * Racional(decimas, 10);
-            const QString respuesta = Producto(c, {{r + decimas / 10.0, m}});
+            const QString respuesta = Producto(azar.principal(), {{r + decimas / 10.0, m}});
             const std::vector<float> sorteos = std::vector<float>{Cuantos(1, 6)} + Valores({r}, 10);
-            Juzga<frmConRaices>(0, sorteos,
-                                {valor.Abs() <= Racional(1, 1000000) ? Bien(respuesta, 40)
-                                                                     : Mal(respuesta, 78, Numero(r))});
+            Juzga<frmConRaices>(0, sorteos, {Mal(respuesta, 78, Numero(r))});
         }
         for (int prueba = 0; prueba < 10; ++prueba) {
             const int e = azar.entero(0, 9);
@@ -337,9 +338,8 @@ private slots:
 
     // On small polynomials the checks' own bounds stand: |P'(a)| up to
     // 1e-5 at a critical point and |P''(a)| up to 1e-5 where the concavity
-    // changes; within that bound the bands are still judged whole, and
-    // P'' = -12(x^2 + x - 2.00000075) changes its concavity a quarter of a
-    // millionth beyond -2 and 1.
+    // changes; P'' = -12(x^2 + x - 2.00000075) changes its concavity a
+    // quarter of a millionth beyond -2 and 1, which stands at them.
     void toleranciasPropias()
     {
         // Critical points -1, 0, 2: P' = 12x(x + 1)(x - 2) + e.
@@ -348,8 +348,54 @@ private slots:
                                  Mal("3x^4-4x^3-12x^2+0.000011x", 95, "-1")});
         // Inflections -2 and 1, negative first: P'' = -12(x + 2)(x - 1) + e.
         Juzga<frmConConcavidad>(10, std::vector<float>{0.1f} + Valores({-2, 1}, 10) + std::vector<float>{0.1f},
-                                {Mal("-x^4-2x^3+12.0000045x^2", 118),
+                                {Bien("-x^4-2x^3+12.0000045x^2", 43),
                                  Mal("-x^4-2x^3+12.0000055x^2", 117, "-2")});
+    }
+
+    // Right answers whose fractions (1/3, 1/6, 1/7, 1/12 from the
+    // primitives) are typed with 7 or 8 decimals move each required zero by
+    // a few 1e-8 and are accepted; the truth is the factors they round, and
+    // each table ends with an answer whose zero moved a tenth off, with P,
+    // P' or P'' still within the tolerance at the required point.
+    void decimalesRedondeados()
+    {
+        const auto dosVeces = [](double principal, std::vector<std::pair<double, int>> factores) {
+            return Desarrollado(*Primitiva(principal, factores)->Integral());
+        };
+        // Roots -2, 1: (x + 2)(x - 1)/3.
+        Juzga<frmConRaices>(0, std::vector<float>{Cuantos(2, 6)} + Valores({-2, 1}, 10),
+                            {Bien("0.3333333x^2+0.3333333x-0.6666667", 40),
+                             Bien("0.33333333x^2+0.33333333x-0.66666667", 40),
+                             Mal("0.0000001(x+2.5)^2(x-1)", 78, "-2")});
+        // Signs: 4 with +, -; -1, -2 and -1, 1, 2 from a negative first band.
+        Juzga<frmConPosi>(1, RequisitoSigno({4}, false),
+                          {Bien("-0.3333333x+1.333333", 43), Bien("-0.33333333x+1.3333333", 43),
+                           Mal("-0.0000001(x-4.1)", 83, "4")});
+        Juzga<frmConPosi>(1, RequisitoSigno({-2, -1}, true), {Bien("-0.3333333x^2-x-0.6666667", 43)});
+        Juzga<frmConPosi>(1, RequisitoSigno({-1, 1, 2}, true),
+                          {Bien("0.1428571x^3-0.2857143x^2-0.1428571x+0.2857143", 43),
+                           Bien("0.14285714x^3-0.28571429x^2-0.14285714x+0.28571429", 43)});
+        // Critical points -2, 1, 3: P' = (x + 2)(x - 1)(x - 3).
+        Juzga<frmConPtoCritico>(5, Valores({-2, 1, 3}, 9),
+                                {Bien("0.25x^4-0.6666667x^3-2.5x^2+6x", 47),
+                                 Bien("0.25x^4-0.66666667x^3-2.5x^2+6x", 47),
+                                 Mal("0.1(x+2)^2(x-1)^2(x-3.1)^8", 95, "3")});
+        // Monotonicity -2, 1 with +, -, +: P' = (x + 2)(x - 1).
+        Juzga<frmConMonotonia>(6, std::vector<float>{0.1f} + Valores({-2, 1}, 10) + std::vector<float>{0},
+                               {Bien("0.3333333x^3+0.5x^2-2x", 43), Bien("0.33333333x^3+0.5x^2-2x", 43),
+                                Mal(Desarrollado(*Primitiva(0.1, {{-2, 1}, {1.1, 9}})), 120, "1")});
+        // Inflections 0, 1 and -1, 2: P'' = x(x - 1), (x + 1)(x - 2); the
+        // 1e-6 of this construction takes 8 decimals for -1, 2.
+        Juzga<frmConPuntosInfle>(9, std::vector<float>{0.1f} + Valores({0, 1}, 9),
+                                 {Bien("0.0833333x^4-0.1666667x^3", 49)});
+        Juzga<frmConPuntosInfle>(9, std::vector<float>{0.1f} + Valores({-1, 2}, 9),
+                                 {Bien("0.08333333x^4-0.16666667x^3-x^2", 49),
+                                  Mal(dosVeces(1, {{-1, 1}, {2.1, 7}}), 100, "2")});
+        // Concavity -2, 1 with -, +, -: P'' = -(x + 2)(x - 1).
+        Juzga<frmConConcavidad>(10, std::vector<float>{0.1f} + Valores({-2, 1}, 10) + std::vector<float>{0.1f},
+                                {Bien("-0.0833333x^4-0.1666667x^3+x^2", 43),
+                                 Bien("-0.08333333x^4-0.16666667x^3+x^2", 43),
+                                 Mal(dosVeces(-1, {{-2, 1}, {1.1, 9}}), 117, "1")});
     }
 
     // Right answers are always accepted; moving one required root by half
