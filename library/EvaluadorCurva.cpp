@@ -150,16 +150,24 @@ double EvaluadorCurva::Ordenada(double x)
         if (error <= m_tolerancia || y - error > m_ymax || y + error < m_ymin)
             return Acota(y);
     }
-    return PorBolas(x);
+    // A ball's radius is about s 2^-precision: start where it may come
+    // within the tolerance, some bits to spare for the sign.
+    std::size_t desde = 0;
+    if (std::isfinite(s) && s > m_tolerancia) {
+        const double bits = std::log2(s / m_tolerancia) + 64;
+        while (desde < 8 && double(128 << desde) < bits)
+            ++desde;
+    }
+    return PorBolas(x, desde);
 }
 
-double EvaluadorCurva::PorBolas(double x)
+double EvaluadorCurva::PorBolas(double x, std::size_t desde)
 {
     ++m_exactas;
     if (!m_bolas)
         m_bolas = std::make_unique<Bolas>(m_exacto);
     const arb_struct *v = nullptr;
-    for (std::size_t k = 0;; ++k) {
+    for (std::size_t k = desde;; ++k) {
         v = m_bolas->Valor(x, k);
         if (!v) {
             v = m_bolas->Exacto(x);

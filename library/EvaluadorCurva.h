@@ -43,7 +43,8 @@ private:
     // segment to it leaves the frame as steeply as the truth would to a
     // pixel, near enough that no pixel arithmetic overflows.
     double Acota(double y) const;
-    double PorBolas(double x);
+    // From the desde-th precision on (128 bits doubled desde times).
+    double PorBolas(double x, std::size_t desde);
 
     PoliExacto m_exacto;
     std::vector<double> m_coef; // the double nearest to each coefficient, x^0 first
