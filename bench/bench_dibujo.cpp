@@ -1,11 +1,17 @@
 // Time of a redraw of the plotting surface: axes with numbers and grid,
 // then P, P' and P'' of a degree-5 polynomial with the pen two pixels
 // wide, one vertex per pixel column: segment by segment, and as one
-// polyline each, as the graph window draws them; beside a bare QPainter
-// drawing the same three curves as polylines on a QImage of the same size.
-// At the end a table gives the times per width and the ratio of the
-// polyline's to the painter's; its time per column shows whether its cost
-// grows linearly with the width.
+// polyline each with its ordinates from the curve evaluator, as the graph
+// window draws them; beside a bare QPainter drawing the same three curves
+// as polylines on a QImage of the same size. The same redraw for the
+// products of 30 and 100 consecutive factors, whose doubles cancel and
+// whose ordinates come largely from the exact polynomial. At the end a
+// table gives the times per width and the ratio of the polyline's to the
+// painter's; its time per column shows whether its cost grows linearly
+// with the width.
+#include "ClsParserPoli.h"
+#include "Collpolinomio.h"
+#include "EvaluadorCurva.h"
 #include "SuperficieEjes.h"
 #include "TiemposPorNombre.h"
 
@@ -72,18 +78,68 @@ void Superficie(benchmark::State &estado)
     });
 }
 
+// P, P' and P'' of the typed text.
+std::vector<PoliPtr> Curvas(const std::string &texto)
+{
+    PoliPtr p;
+    int ut = 0;
+    ParserPoli().Polinomio(texto, p, ut);
+    return {p, p->Prima(), p->Prima()->Prima()};
+}
+
+// One polyline per curve, its ordinates from a fresh curve evaluator
+// within a quarter of a pixel, as the graph window draws them.
+void PolilineasEvaluadas(SuperficieEjes &s, const std::vector<PoliPtr> &curvas, double xmin, int d, int ancho,
+                         double dx)
+{
+    std::vector<double> xs(static_cast<std::size_t>(ancho)), ys;
+    for (int k = 0; k < ancho; ++k)
+        xs[static_cast<std::size_t>(k)] = xmin + k * dx;
+    EvaluadorCurva curva(*curvas[static_cast<std::size_t>(d)]);
+    const double pixel = s.PixelToReal(SOBREY, 0) - s.PixelToReal(SOBREY, 1);
+    curva.Marco(s.MinY(), s.MaxY(), pixel / 4);
+    curva.Ordenadas(xs, ys);
+    std::vector<QPointF> vertices;
+    vertices.reserve(xs.size());
+    for (std::size_t k = 0; k < xs.size(); ++k)
+        vertices.emplace_back(xs[k], ys[k]);
+    s.Polilinea(vertices, kColores[d]);
+}
+
 // The same curves, each drawn as one polyline of the surface.
 void SuperficiePolilinea(benchmark::State &estado)
 {
-    std::vector<QPointF> vertices;
-    Redibujos(estado, [&vertices](SuperficieEjes &s, int d, int ancho, double dx) {
-        vertices.clear();
-        for (int k = 0; k < ancho; ++k) {
-            const double x = kXmin + k * dx;
-            vertices.emplace_back(x, Evalua(d, x));
-        }
-        s.Polilinea(vertices, kColores[d]);
+    const std::vector<PoliPtr> curvas = Curvas("x^(5)-5x^(3)+4x");
+    Redibujos(estado, [&curvas](SuperficieEjes &s, int d, int ancho, double dx) {
+        PolilineasEvaluadas(s, curvas, kXmin, d, ancho, dx);
     });
+}
+
+// The products of 30 and 100 consecutive factors, (x - 1)...(x - n), over
+// [0, n + 4], the frame a tenth of the largest value on [1, n] high.
+void GradoAlto(benchmark::State &estado)
+{
+    const int ancho = static_cast<int>(estado.range(0));
+    const int n = static_cast<int>(estado.range(1));
+    std::string texto;
+    for (int k = 1; k <= n; ++k)
+        texto += "(x-" + std::to_string(k) + ")";
+    const std::vector<PoliPtr> curvas = Curvas(texto);
+    const double xmax = n + 4, ymax = n == 30 ? 1e29 : 1e155;
+    SuperficieEjes s;
+    s.Redimensiona(ancho, kAlto);
+    s.EscalaVentana(0, -ymax, xmax, ymax);
+    s.ReticulaVisible(true);
+    s.NumDeEscVisible(true);
+    for (auto _ : estado) {
+        s.Redibuja();
+        s.DrawWidth(2);
+        const double dx = s.muevepixel(SOBREX, 0, 1);
+        for (int d = 0; d < 3; ++d)
+            PolilineasEvaluadas(s, curvas, 0, d, ancho, dx);
+        s.DrawWidth(1);
+        benchmark::DoNotOptimize(s.Lienzo().Imagen().constBits());
+    }
 }
 
 void QPainterSolo(benchmark::State &estado)
@@ -115,6 +171,7 @@ void QPainterSolo(benchmark::State &estado)
 BENCHMARK(Superficie)->Arg(320)->Arg(640)->Arg(1280)->Arg(2560)->Unit(benchmark::kMillisecond);
 BENCHMARK(SuperficiePolilinea)->Arg(320)->Arg(640)->Arg(1280)->Arg(2560)->Unit(benchmark::kMillisecond);
 BENCHMARK(QPainterSolo)->Arg(320)->Arg(640)->Arg(1280)->Arg(2560)->Unit(benchmark::kMillisecond);
+BENCHMARK(GradoAlto)->ArgsProduct({{1280, 2560}, {30, 100}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -132,6 +189,13 @@ int main(int argc, char **argv)
             if (s > 0 && l > 0 && q > 0)
                 std::printf("%-7d %14.3f %14.3f %14.3f %8.2f %16.3f\n", ancho, s, l, q, l / q, l * 1000 / ancho);
         }
+        std::printf("\n%-7s %8s %14s %16s\n", "ancho", "grado", "polilinea ms", "us por columna");
+        for (int ancho : {1280, 2560})
+            for (int grado : {30, 100}) {
+                const double g = t.Tiempo("GradoAlto/" + std::to_string(ancho) + "/" + std::to_string(grado));
+                if (g > 0)
+                    std::printf("%-7d %8d %14.3f %16.3f\n", ancho, grado, g, g * 1000 / ancho);
+            }
     });
     benchmark::RunSpecifiedBenchmarks(&tabla);
     benchmark::Shutdown();

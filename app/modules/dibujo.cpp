@@ -1,6 +1,7 @@
 #include "dibujo.h"
 
 #include "Utilerias.h"
+#include "EvaluadorCurva.h"
 #include "VentanaDibujo.h"
 #include "VentanaGrafica.h"
 #include "Ventanas.h"
@@ -157,12 +158,11 @@ void MuestraEscalaRecuadro(PictureEjes &graf, double xinf, double xsup, double y
     RotulosDeLectura(*ventana);
 }
 
-void GraficaPolinomio(const Collpolinomio &p, PictureEjes &graf, std::int32_t color, int modo)
+std::vector<QPointF> VerticesCurva(const Collpolinomio &p, const PictureEjes &graf)
 {
     const double xmin = graf.MinX();
     const double xmax = graf.MaxX();
     const double x0 = xmin - 0.00001;
-    std::vector<QPointF> vertices{{x0, p.Eval(x0)}, {xmin, p.Eval(xmin)}};
     // One vertex per pixel column, counted in whole columns so that the
     // walk always ends.
     const double dx = graf.muevepixel(SOBREX, x0, 1) - x0;
@@ -171,11 +171,30 @@ void GraficaPolinomio(const Collpolinomio &p, PictureEjes &graf, std::int32_t co
         const double columnas = std::floor((xmax - xmin) / dx + 1e-9);
         n = columnas < MaxColumnas ? static_cast<long>(columnas) : MaxColumnas;
     }
-    vertices.reserve(static_cast<std::size_t>(n) + 2);
-    for (long k = 1; k <= n; ++k) {
-        const double x = xmin + static_cast<double>(k) * dx;
-        vertices.emplace_back(x, p.Eval(x));
-    }
+    std::vector<double> xs;
+    xs.reserve(static_cast<std::size_t>(n) + 2);
+    xs.push_back(x0);
+    xs.push_back(xmin);
+    for (long k = 1; k <= n; ++k)
+        xs.push_back(xmin + static_cast<double>(k) * dx);
+
+    // Each ordinate within a quarter of a pixel of the truth, with its
+    // sign, or beyond the edge the truth lies beyond.
+    const double pixel = graf.PixelToReal(SOBREY, 0) - graf.PixelToReal(SOBREY, 1);
+    EvaluadorCurva curva(p);
+    curva.Marco(graf.MinY(), graf.MaxY(), pixel / 4);
+    std::vector<double> ys;
+    curva.Ordenadas(xs, ys);
+    std::vector<QPointF> vertices;
+    vertices.reserve(xs.size());
+    for (std::size_t k = 0; k < xs.size(); ++k)
+        vertices.emplace_back(xs[k], ys[k]);
+    return vertices;
+}
+
+void GraficaPolinomio(const Collpolinomio &p, PictureEjes &graf, std::int32_t color, int modo)
+{
+    const std::vector<QPointF> vertices = VerticesCurva(p, graf);
     // One shape, so that in exclusive-or mode the joints between the
     // columns are not inverted twice.
     graf.DrawWidth(2);

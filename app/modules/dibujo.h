@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <QPointF>
+
 class PictureEjes;
 
 // Legends last written (or built) on the legend panel, and their places in
@@ -41,6 +43,10 @@ double RedondeaEscala(double x);
 // is one shape: in exclusive-or mode (7) it comes out whole, and drawn
 // again it is gone.
 void GraficaPolinomio(const Collpolinomio &p, PictureEjes &graf, std::int32_t color, int modo);
+// The vertices GraficaPolinomio draws p through on graf: one per pixel
+// column, each within a quarter of a pixel of p's true value there and of
+// its sign, or beyond the edge of graf the true value lies beyond.
+std::vector<QPointF> VerticesCurva(const Collpolinomio &p, const PictureEjes &graf);
 
 // Marks (x, y) on the main graph with a circle of tam pixels, and with a
 // dotted dark red line down to the x axis when conLinea; only when x lies

@@ -1,11 +1,13 @@
 // Drawing on the graph window: tick steps, scale legends, curves, marks
 // and bands, on real plotting surfaces.
+#include "../../library/CurvasVerdad.h"
 #include "DoblesVentanas.h"
 #include "Globales.h"
 #include "VentanaDibujo.h"
 #include "dibujo.h"
 #include "generapoli.h"
 
+#include "EnumeracionesEjes.h"
 #include "PictureEjes.h"
 #include "Utilerias.h"
 
@@ -174,6 +176,48 @@ private slots:
         g.EscalaVentana(-1e7, -1e20, 1e7, 1e20);
         GraficaPolinomio(*p, g, 0xFF0000, 13);
         QCOMPARE(g.DrawMode(), 13);
+    }
+
+    // Long products typed as factors, in the window their record fits, at
+    // a screen's size: every vertex of P, P' and P'' within half a pixel
+    // of the factors' exact value with its sign, or beyond the edge that
+    // value lies beyond.
+    void curvasLargasALaVerdad_data()
+    {
+        QTest::addColumn<int>("curva");
+        QTest::addColumn<int>("ancho");
+        QTest::addColumn<int>("alto");
+        const std::vector<CurvaLarga> curvas = CurvasLargas();
+        const int tamanos[][2] = {{1024, 768}, {1280, 800}, {1024, 768}, {1280, 800}};
+        for (int i = 0; i < int(curvas.size()); ++i)
+            QTest::newRow(curvas[std::size_t(i)].nombre) << i << tamanos[i][0] << tamanos[i][1];
+    }
+    void curvasLargasALaVerdad()
+    {
+        QFETCH(int, curva);
+        QFETCH(int, ancho);
+        QFETCH(int, alto);
+        const CurvaLarga c = CurvasLargas()[std::size_t(curva)];
+        const PoliPtr p = TecleaCurva(c);
+        QVERIFY(p);
+        const FuncPolinPtr fp = CreaFuncPolin(p);
+        PictureEjes &g = ventana->graf;
+        g.resize(ancho, alto);
+        MuestraEscalaEjes(*fp);
+        const std::vector<PoliExacto> verdad = VerdadCurva(c);
+        const PoliPtr curvas[3] = {fp->Polin(), fp->Polder1(), fp->Polder2()};
+        const double pixel = g.PixelToReal(SOBREY, 0) - g.PixelToReal(SOBREY, 1);
+        QVERIFY(pixel > 0);
+        for (int d = 0; d < 3; ++d) {
+            const std::vector<QPointF> vertices = VerticesCurva(*curvas[d], g);
+            QVERIFY(vertices.size() > std::size_t(ancho) / 2);
+            for (const QPointF &v : vertices) {
+                const std::string fallo = FalloOrdenada(verdad[std::size_t(d)], v.x(), v.y(), g.MinY(), g.MaxY(), pixel);
+                QVERIFY2(fallo.empty(), qPrintable(QString("derivada %1, marco [%2, %3]: %4")
+                                                       .arg(d).arg(g.MinY()).arg(g.MaxY())
+                                                       .arg(QString::fromStdString(fallo))));
+            }
+        }
     }
 
     // A wrong curve is flashed in exclusive-or mode over the graph: it must
