@@ -15,8 +15,14 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 QString Texto(const RichTextBox *caja)
@@ -47,6 +53,32 @@ void AbreParidad(SesionPrueba &s, const QString &p)
     s.DaPolinomio(p);
     s.Hub()->mnuConsGraf()->trigger();
     QTest::mouseClick(s.Hub()->OptCalcConcepto(2), Qt::LeftButton);
+}
+
+// The product (x - 1)(x - 2)...(x - n), typed as its factors.
+QString Producto(int n)
+{
+    QString p;
+    for (int i = 1; i <= n; ++i)
+        p += QStringLiteral("(x-%1)").arg(i);
+    return p;
+}
+
+// The bottom of the lowest line a box shows from its top, and the foot of
+// the box's view: a line cut by the foot would end below it.
+std::pair<int, int> FondoVisto(const RichTextBox &c)
+{
+    const int vista = c.viewport()->height();
+    int fondo = 0;
+    for (QTextBlock b = c.document()->begin(); b.isValid(); b = b.next()) {
+        const QTextLayout *l = b.layout();
+        for (int i = 0; l && i < l->lineCount(); ++i) {
+            const qreal arriba = l->position().y() + l->lineAt(i).y();
+            if (arriba < vista)
+                fondo = std::max(fondo, int(std::ceil(arriba + l->lineAt(i).height())));
+        }
+    }
+    return {fondo, vista};
 }
 
 // The image of the picture file of the report's limits.
@@ -84,6 +116,44 @@ private slots:
             QVERIFY2(t->fontMetrics().horizontalAdvance(t->text()) <= t->contentsRect().width(), qPrintable(t->text()));
             QVERIFY(t->font().pointSizeF() >= 7);
         }
+    }
+
+    // A long product's lists open at their first row and fit their page:
+    // the last row they show whole, their scroll bar inside the window.
+    void listasLargasDesdeSuPrimeraFila_data()
+    {
+        QTest::addColumn<QSize>("pantalla");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+    }
+    void listasLargasDesdeSuPrimeraFila()
+    {
+        QFETCH(QSize, pantalla);
+        SesionPrueba s;
+        s.principal->resize(pantalla);
+        s.principal->show();
+        TomaMedidas();
+        frmHistoria *h = Resumen(s, Producto(30));
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        int listas = 0;
+        // Roots, sign, critical points, monotonicity, classification.
+        for (const auto &[pestana, caja] : {std::pair{0, 0}, {1, 1}, {5, 4}, {6, 5}, {7, 6}}) {
+            h->sstabHistoria()->setCurrentIndex(pestana);
+            QCoreApplication::processEvents();
+            const RichTextBox *c = h->RtbHisto1(caja);
+            QVERIFY(c->isVisible());
+            const QString donde = h->sstabHistoria()->tabText(pestana);
+            QVERIFY2(c->verticalScrollBar()->maximum() > 0, qPrintable(donde));
+            QVERIFY2(c->verticalScrollBar()->value() == 0, qPrintable(donde));
+            const QWidget *pagina = h->sstabHistoria()->currentWidget();
+            QVERIFY2(pagina->rect().contains(QRect(c->mapTo(pagina, QPoint()), c->size())), qPrintable(donde));
+            QVERIFY2(h->rect().contains(QRect(c->mapTo(h, QPoint()), c->size())), qPrintable(donde));
+            const auto [fondo, vista] = FondoVisto(*c);
+            QVERIFY2(fondo > 0 && fondo <= vista, qPrintable(donde));
+            ++listas;
+        }
+        QCOMPARE(listas, 5);
     }
 
     void soloLoResuelto()
