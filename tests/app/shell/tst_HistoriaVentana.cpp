@@ -12,16 +12,15 @@
 
 #include "PictureEjes.h"
 
+#include "../../platform/LineasVisibles.h"
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextLayout>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -62,23 +61,6 @@ QString Producto(int n)
     for (int i = 1; i <= n; ++i)
         p += QStringLiteral("(x-%1)").arg(i);
     return p;
-}
-
-// The bottom of the lowest line a box shows from its top, and the foot of
-// the box's view: a line cut by the foot would end below it.
-std::pair<int, int> FondoVisto(const RichTextBox &c)
-{
-    const int vista = c.viewport()->height();
-    int fondo = 0;
-    for (QTextBlock b = c.document()->begin(); b.isValid(); b = b.next()) {
-        const QTextLayout *l = b.layout();
-        for (int i = 0; l && i < l->lineCount(); ++i) {
-            const qreal arriba = l->position().y() + l->lineAt(i).y();
-            if (arriba < vista)
-                fondo = std::max(fondo, int(std::ceil(arriba + l->lineAt(i).height())));
-        }
-    }
-    return {fondo, vista};
 }
 
 // The image of the picture file of the report's limits.
@@ -149,8 +131,8 @@ private slots:
             const QWidget *pagina = h->sstabHistoria()->currentWidget();
             QVERIFY2(pagina->rect().contains(QRect(c->mapTo(pagina, QPoint()), c->size())), qPrintable(donde));
             QVERIFY2(h->rect().contains(QRect(c->mapTo(h, QPoint()), c->size())), qPrintable(donde));
-            const auto [fondo, vista] = FondoVisto(*c);
-            QVERIFY2(fondo > 0 && fondo <= vista, qPrintable(donde));
+            const LineasVisibles v = LineasVisibles::De(*c);
+            QVERIFY2(v.enteras > 1 && v.cortadas == 0 && v.barra, qPrintable(donde));
             ++listas;
         }
         QCOMPARE(listas, 5);
