@@ -27,6 +27,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,6 +50,24 @@ QLabel *Fila(QWidget *padre, QVBoxLayout &donde, const QString &letra, QWidget *
     fila->addWidget(caja, 1);
     donde.addLayout(fila);
     return l;
+}
+
+// The box p(x) or q(x) is typed in: one line, and a scroll bar under it
+// (the box grown to hold it) when the polynomial is longer than the box, so
+// that all of an accepted one can be read.
+RichTextPolin *CajaTecleo(QWidget *padre)
+{
+    constexpr int kAltoLinea = 44;
+    auto *entrada = new RichTextPolin(padre);
+    entrada->setFixedHeight(kAltoLinea);
+    QTextEdit *caja = entrada->Caja();
+    caja->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QScrollBar *barra = caja->horizontalScrollBar();
+    QObject::connect(barra, &QScrollBar::rangeChanged, entrada, [entrada, caja](int, int maximo) {
+        const int conBarra = kAltoLinea + caja->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, caja);
+        entrada->setFixedHeight(maximo > 0 ? conBarra : kAltoLinea);
+    });
+    return entrada;
 }
 
 RichTextBox *CajaDesarrollo(QWidget *padre)
@@ -76,8 +96,7 @@ VentanaConstruccion::VentanaConstruccion(const DatosConstruccion &datos, QWidget
     m_lblGuia->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 
     for (int i = 0; i < 2; ++i) {
-        m_rtp[i] = new RichTextPolin(marcoMedio);
-        m_rtp[i]->setFixedHeight(44);
+        m_rtp[i] = CajaTecleo(marcoMedio);
         m_rtb[i] = CajaDesarrollo(marcoMedio);
     }
     m_lblConRai[0] = Rotulo(marcoMedio, *zona);

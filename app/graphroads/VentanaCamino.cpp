@@ -15,6 +15,7 @@
 #include "Usc.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGridLayout>
 #include <QRadioButton>
 
@@ -41,7 +42,32 @@ void VentanaCamino::agregaOpcion(QGridLayout &rejilla, int k, int concepto, cons
     rejilla.addWidget(o, fila, columna);
     m_lista.agrega(k, o);
     m_conceptos[k] = concepto;
+    if (!m_grupoOpciones) {
+        m_grupoOpciones = rejilla.parentWidget();
+        m_grupoOpciones->installEventFilter(this);
+    }
     connect(o, &QRadioButton::clicked, this, [this, k] { OptGraCon_Click(k); });
+}
+
+bool VentanaCamino::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_grupoOpciones && evento->type() == QEvent::Resize)
+        ajustaOpciones();
+    return VentanaPanel::eventFilter(objeto, evento);
+}
+
+// Every caption whole: on a narrow panel the options' font shrinks, down to
+// 7 points, until both columns fit; on a wide one it is the window's own.
+void VentanaCamino::ajustaOpciones()
+{
+    QFont fuente = font();
+    for (;;) {
+        for (const auto &[k, concepto] : m_conceptos)
+            OptGraCon(k)->setFont(fuente);
+        if (m_grupoOpciones->minimumSizeHint().width() <= m_grupoOpciones->width() || fuente.pointSizeF() <= 7)
+            return;
+        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+    }
 }
 
 Usc *VentanaCamino::creaCancelar(QWidget *padre)

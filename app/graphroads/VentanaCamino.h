@@ -59,8 +59,11 @@ protected:
 
     ListaOpciones &lista() { return m_lista; }
 
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void sale();
+    void ajustaOpciones();
 
     Camino m_camino;
     ListaOpciones m_lista;
@@ -70,4 +73,5 @@ private:
     Usc *m_cmdCancelar = nullptr;
     QAction *m_mnuInicio = nullptr;
     QAction *m_mnuAnterior = nullptr;
+    QWidget *m_grupoOpciones = nullptr;
 };

@@ -14,10 +14,14 @@
 #include "Usc.h"
 
 #include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QLabel>
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
 using plataforma::TwipsAPixeles;
@@ -50,7 +54,10 @@ frmAyuda::frmAyuda()
     FuenteEncabezado(*m_rtbtitulo);
     m_rtbtitulo->setFrameShape(QFrame::NoFrame);
     m_rtbtitulo->viewport()->setAutoFillBackground(false);
+    m_rtbtitulo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_rtbtitulo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_rtbtitulo->setFixedHeight(T(900));
+    m_rtbtitulo->installEventFilter(this);
 
     m_rtbAyudaDes = new CajaPagina(this);
     m_rtbAyudaDes->setObjectName(QStringLiteral("rtbAyudaDes"));
@@ -114,6 +121,7 @@ void frmAyuda::MuestraTema(int numAyuda)
     // The general remark first, then the topic's own over it.
     for (const std::string &observacion : tema.observaciones)
         CargaPagina(*m_rtbObserva, observacion);
+    ajustaEncabezado();
 }
 
 void frmAyuda::MuestraTextos(const QString &titulo, const QString &cuerpo, const QString &observacion)
@@ -121,6 +129,48 @@ void frmAyuda::MuestraTextos(const QString &titulo, const QString &cuerpo, const
     m_rtbtitulo->setPlainText(titulo);
     m_rtbAyudaDes->setPlainText(cuerpo);
     m_rtbObserva->setPlainText(observacion);
+    ajustaEncabezado();
+}
+
+bool frmAyuda::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_rtbtitulo && evento->type() == QEvent::Resize)
+        ajustaEncabezado();
+    return VentanaBase::eventFilter(objeto, evento);
+}
+
+// The heading whole, on one line where it can be: its font shrinks while
+// the line is wider than the box, as long as its letters stay at 9 points
+// or more, and the box is as tall as its text, with no scroll bar.
+void frmAyuda::ajustaEncabezado()
+{
+    constexpr double kPuntosMinimos = 9;
+    QTextDocument *documento = m_rtbtitulo->document();
+    const int ancho = m_rtbtitulo->width() - 2 * m_rtbtitulo->frameWidth();
+    if (ancho <= 0)
+        return;
+    QFont fuente = m_rtbtitulo->font();
+    const std::unique_ptr<QTextDocument> prueba(documento->clone());
+    // The size its letters take (a page's heading scales the box's font).
+    const auto puntosVistos = [&] {
+        QTextCursor c(prueba.get());
+        c.movePosition(QTextCursor::NextCharacter);
+        return c.charFormat().font().pointSizeF();
+    };
+    for (;;) {
+        prueba->setDefaultFont(fuente);
+        prueba->setTextWidth(-1);
+        if (std::ceil(prueba->size().width()) <= ancho || puntosVistos() - 0.5 < kPuntosMinimos
+            || fuente.pointSizeF() <= 1)
+            break;
+        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+    }
+    if (documento->defaultFont() != fuente)
+        documento->setDefaultFont(fuente);
+    prueba->setTextWidth(ancho);
+    const int alto = int(std::ceil(prueba->size().height())) + 2 * m_rtbtitulo->frameWidth();
+    if (m_rtbtitulo->height() != alto)
+        m_rtbtitulo->setFixedHeight(alto);
 }
 
 void frmAyuda::CmdAyuda_Click()

@@ -43,8 +43,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    void ajustaEncabezado();
+
     CajaPagina *m_rtbtitulo;
     CajaPagina *m_rtbAyudaDes;
     CajaPagina *m_rtbObserva;

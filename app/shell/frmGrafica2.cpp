@@ -6,6 +6,7 @@
 #include "Globales.h"
 #include "Utilerias.h"
 
+#include "LugarPersonaje.h"
 #include "PictureEjes.h"
 #include "QBColor.h"
 #include "RichTextBox.h"
@@ -92,6 +93,9 @@ frmGrafica2::frmGrafica2()
     m_picejeGraf3->BackColor(Rgb(192, 192, 192));
     m_picejeGraf3->ForeColor(Rgb(0, 0, 255));
     m_picejeGraf3->FontName(QStringLiteral("Arial"));
+    // The key of the bands and the scale are read: the assistant keeps off them.
+    LugarPersonaje::MarcaLectura(*m_picejegraf2);
+    LugarPersonaje::MarcaLectura(*m_picejeGraf3);
 
     m_fraGrafiConcepto = new QFrame(this);
     m_fraGrafiConcepto->setObjectName(QStringLiteral("fraGrafiConcepto"));

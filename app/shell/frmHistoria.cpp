@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QScrollBar>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -101,6 +102,8 @@ RichTextBox *Caja(QWidget *padre, const QString &nombre)
     auto *c = new RichTextBox(padre);
     c->setObjectName(nombre);
     c->SetLocked(true);
+    // Whole rows: none sliced at the foot, a scrolled list starts at a row.
+    c->SetMuestraPolinomio(true);
     return c;
 }
 } // namespace
@@ -163,6 +166,8 @@ frmHistoria::frmHistoria()
     m_cmdCancelar = BotonVentana(QStringLiteral("Regresar"), QStringLiteral("cmdCancelar"), salida, 1500, 420);
     connect(m_cmdCancelar, &Usc::Click, this, [this](int) { cmdCancelar_Click(); });
     m_sstabHistoria->addTab(salida, QStringLiteral("Salida"));
+    for (int k = 0; k < 13; ++k)
+        m_sstabHistoria->widget(k)->installEventFilter(this);
 }
 
 QFrame *frmHistoria::creaPestana(int k, const QString &pestana, const QString &titulo)
@@ -276,6 +281,16 @@ void frmHistoria::resizeEvent(QResizeEvent *evento)
     distribuye();
 }
 
+bool frmHistoria::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // A page takes its height from the tab strip when it is first shown.
+    if (evento->type() == QEvent::Resize)
+        for (int k = 0; k < 13; ++k)
+            if (objeto == m_sstabHistoria->widget(k))
+                distribuyePagina(k);
+    return VentanaBase::eventFilter(objeto, evento);
+}
+
 void frmHistoria::distribuye()
 {
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
@@ -283,39 +298,47 @@ void frmHistoria::distribuye()
     m_menu->setGeometry(0, 0, width(), arriba);
     const int ancho = std::max(AnchoPanel - T(200), T(3000));
     m_sstabHistoria->setGeometry(0, arriba, std::min(ancho, width()), height() - arriba);
+    for (int k = 0; k < 13; ++k)
+        distribuyePagina(k);
+    m_label3->setGeometry(T(300), T(600), int(0.85 * m_sstabHistoria->width()) - T(600), T(900));
+    m_cmdCancelar->move(T(300), T(1700));
+}
 
-    const QWidget *pagina = m_sstabHistoria->currentWidget();
-    const int altoPagina = pagina ? pagina->height() : height() - arriba - T(400);
+// The frame of page k within the page, each result box down to the frame's
+// foot, so that every row a list shows and its scroll bar are whole.
+void frmHistoria::distribuyePagina(int k)
+{
+    const auto T = [](int twips) { return TwipsAPixeles(twips); };
+    QWidget *pagina = m_sstabHistoria->widget(k);
+    QFrame *marco = m_fraRaiHis[static_cast<std::size_t>(k)];
+    if (!pagina || !marco)
+        return;
     const int anchoMarco = int(0.85 * m_sstabHistoria->width());
-    const int altoMarco = std::max(altoPagina - T(240), T(2400));
-    for (int k = 0; k < 13; ++k) {
-        QFrame *marco = m_fraRaiHis[static_cast<std::size_t>(k)];
-        marco->setGeometry((m_sstabHistoria->width() - anchoMarco) / 2, T(120), anchoMarco, altoMarco);
-        LblHisto2(k)->setGeometry(0, T(120), anchoMarco, T(300));
-        TituloEnUnaLinea(*LblHisto2(k), font(), anchoMarco - 2 * marco->frameWidth() - T(60));
-        LblHistoria5(k)->setGeometry(T(60), T(480), anchoMarco - T(120), T(600));
-    }
+    const int altoMarco = std::max(pagina->height() - T(240), 1);
+    marco->setGeometry((m_sstabHistoria->width() - anchoMarco) / 2, T(120), anchoMarco, altoMarco);
+    LblHisto2(k)->setGeometry(0, T(120), anchoMarco, T(300));
+    TituloEnUnaLinea(*LblHisto2(k), font(), anchoMarco - 2 * marco->frameWidth() - T(60));
+    LblHistoria5(k)->setGeometry(T(60), T(480), anchoMarco - T(120), T(600));
     const int arribaResultado = T(1140);
-    const int altoResultado = altoMarco - arribaResultado - T(120);
-    for (RichTextBox *c : m_rtbHisto1)
-        if (c)
-            c->setGeometry(T(50), arribaResultado, anchoMarco - T(100), altoResultado);
-    for (int i = 0; i < 2; ++i) {
+    const int altoResultado = std::max(altoMarco - arribaResultado - T(120), 1);
+    if (k == 4 || k == 8) {
+        const int i = k == 4 ? 0 : 1;
         QLabel *rotulo = LblHisto3(i);
         rotulo->setGeometry(T(50), arribaResultado, T(900), T(400));
         RtbHisto(i)->setGeometry(T(50) + rotulo->width(), arribaResultado, anchoMarco - rotulo->width() - T(100),
-                                 T(900));
+                                 std::min(T(900), altoResultado));
+    } else if (k == 3) {
+        // Two rows: the limit at minus infinity, then at plus infinity.
+        for (int fila = 0; fila < 2; ++fila) {
+            QLabel *lim = Imext(fila);
+            lim->adjustSize();
+            const int y = arribaResultado + fila * T(900);
+            lim->move(T(400), y);
+            Imext(fila + 2)->setGeometry(T(400) + lim->width() + T(60), y, T(1200), lim->height());
+        }
+    } else if (RichTextBox *c = RtbHisto1(IndiceLista(k))) {
+        c->setGeometry(T(50), arribaResultado, anchoMarco - T(100), altoResultado);
     }
-    // Two rows: the limit at minus infinity, then at plus infinity.
-    for (int fila = 0; fila < 2; ++fila) {
-        QLabel *lim = Imext(fila);
-        lim->adjustSize();
-        const int y = arribaResultado + fila * T(900);
-        lim->move(T(400), y);
-        Imext(fila + 2)->setGeometry(T(400) + lim->width() + T(60), y, T(1200), lim->height());
-    }
-    m_label3->setGeometry(T(300), T(600), anchoMarco - T(600), T(900));
-    m_cmdCancelar->move(T(300), T(1700));
 }
 
 RichTextBox *frmHistoria::caja(int concepto) const
@@ -385,6 +408,9 @@ void frmHistoria::llenaSeccion(int concepto, const SeccionHistoria &s)
     EscribeExpresionRtf(*c, "", 1);
     if (s.conInfinitos)
         PoneInfinitoRtf(*c);
+    // Writing left the caret at the end: the list opens at its first row.
+    c->SetSelStart(0);
+    c->verticalScrollBar()->setValue(0);
 }
 
 void frmHistoria::llenaLimites()

@@ -62,12 +62,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     static frmHistoria *Abre(bool resumen, int izquierda, int arriba);
     // Shows the window at a point of the work area, on top of every window or not.
     void ponEn(int izquierda, int arriba, bool sobreTodas);
     void distribuye();
+    void distribuyePagina(int k);
     QFrame *creaPestana(int k, const QString &pestana, const QString &titulo);
     void llenaSeccion(int concepto, const SeccionHistoria &s);
     void llenaLimites();

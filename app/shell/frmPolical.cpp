@@ -105,6 +105,8 @@ frmPolical::frmPolical()
     m_lbldaspoli->setFont(negrita);
     m_rtfDasPoli2 = new RichTextBox(m_fraTitulo);
     m_rtfDasPoli2->setObjectName(QStringLiteral("RtfDasPoli2"));
+    // A new polynomial asks for another height.
+    m_fraTitulo->installEventFilter(this);
     m_rtfDasPoli2->SetLocked(true);
     m_rtfDasPoli2->SetMuestraPolinomio(true);
 
@@ -254,14 +256,27 @@ void frmPolical::resizeEvent(QResizeEvent *evento)
     distribuye();
 }
 
+bool frmPolical::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_fraTitulo && evento->type() == QEvent::LayoutRequest)
+        distribuye();
+    return VentanaBase::eventFilter(objeto, evento);
+}
+
 void frmPolical::distribuye()
 {
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
     const int ancho = width();
-    m_fraTitulo->setGeometry(0, 0, std::max(1, ancho - T(50)), T(1000));
+    m_fraTitulo->setGeometry(0, 0, std::max(1, ancho - T(50)), m_fraTitulo->height());
     m_lbldaspoli->setGeometry(T(50), T(380), T(660), T(400));
-    m_rtfDasPoli2->setGeometry(T(720), T(300), std::max(1, m_fraTitulo->width() - m_lbldaspoli->width() - T(120)),
-                               T(560));
+    // The polynomial's box as tall as its lines, as far as the concept panel
+    // below leaves room; beyond that it scrolls.
+    const int anchoCaja = std::max(1, m_fraTitulo->width() - m_lbldaspoli->width() - T(120));
+    m_rtfDasPoli2->resize(anchoCaja, m_rtfDasPoli2->height());
+    const int tope = std::max(RichTextBox::AltoMinimo, height() - T(6200) - T(300) - T(140));
+    const int altoCaja = std::clamp(m_rtfDasPoli2->sizeHint().height(), RichTextBox::AltoMinimo, tope);
+    m_rtfDasPoli2->setGeometry(T(720), T(300), anchoCaja, altoCaja);
+    m_fraTitulo->resize(m_fraTitulo->width(), std::max(T(1000), T(300) + altoCaja + T(140)));
     m_ucMarcoMedio->setGeometry(0, m_fraTitulo->height(), std::max(1, ancho - T(100)), T(6200));
     m_fraConceptos->setGeometry(T(120), T(100), std::max(1, m_ucMarcoMedio->width() - T(220)),
                                 m_ucMarcoMedio->height() - T(200));

@@ -4,14 +4,19 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegion>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -51,14 +56,31 @@ void LineasVisibles(const QTextEdit &caja, QList<QRect> &zonas)
     }
 }
 
-// A label's text (or picture) as its alignment places it.
+// A label's text (or picture) as its alignment places it; a label that
+// shows nothing but its colour (the key to a curve) is read as a whole.
 QRect ContenidoEtiqueta(const QLabel &etiqueta)
 {
     const QRect caja = etiqueta.contentsRect();
     if (etiqueta.text().isEmpty())
-        return etiqueta.pixmap().isNull() ? QRect() : caja;
+        return etiqueta.pixmap().isNull() && !etiqueta.autoFillBackground() ? QRect() : caja;
     const int banderas = int(etiqueta.alignment()) | (etiqueta.wordWrap() ? int(Qt::TextWordWrap) : 0);
     return etiqueta.fontMetrics().boundingRect(caja, banderas, etiqueta.text()) & caja;
+}
+
+// The title a group box draws on its frame.
+QRect TituloGrupo(const QGroupBox &grupo)
+{
+    if (grupo.title().isEmpty())
+        return {};
+    QStyleOptionGroupBox opcion;
+    opcion.initFrom(&grupo);
+    opcion.text = grupo.title();
+    opcion.textAlignment = grupo.alignment();
+    opcion.lineWidth = 1;
+    opcion.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (grupo.isFlat())
+        opcion.features |= QStyleOptionFrame::Flat;
+    return grupo.style()->subControlRect(QStyle::CC_GroupBox, &opcion, QStyle::SC_GroupBoxLabel, &grupo);
 }
 
 bool EsControl(const QWidget &w)
@@ -76,17 +98,62 @@ bool EsControl(const QWidget &w)
     return std::none_of(hijos.begin(), hijos.end(), [](const QWidget *h) { return h->isVisible(); });
 }
 
+constexpr char kLectura[] = "quorvaneLectura";
+
+// The zones of propias that lie within dentro and outside tapado.
+void AgregaVisibles(const QList<QRect> &propias, const QRect &dentro, const QRegion &tapado, QList<QRect> &zonas)
+{
+    for (const QRect &z : propias) {
+        const QRegion visible = QRegion(z & dentro).subtracted(tapado);
+        for (const QRect &r : visible)
+            zonas.append(r);
+    }
+}
+
+void Recorre(const QWidget &w, QList<QRect> &zonas);
+
+// Every subwindow of the work area from the top down, what the ones above
+// it cover left out: the student reads the windows beside and behind the
+// active one too.
+void RecorreArea(const QMdiArea &area, QList<QRect> &zonas)
+{
+    const QWidget &vista = *area.viewport();
+    const QRect dentro = EnPantalla(vista, vista.rect());
+    QRegion tapado;
+    const QList<QMdiSubWindow *> subventanas = area.subWindowList(QMdiArea::StackingOrder);
+    for (auto it = subventanas.crbegin(); it != subventanas.crend(); ++it) {
+        const QMdiSubWindow &sub = **it;
+        if (!sub.isVisible())
+            continue;
+        QList<QRect> propias;
+        // Its title bar: the caption and the buttons that shrink or close it.
+        const QWidget *contenido = sub.widget();
+        const int titulo = sub.isMinimized() || !contenido || !contenido->isVisible() ? sub.height()
+                                                                                        : contenido->geometry().top();
+        if (titulo > 0)
+            propias.append(EnPantalla(sub, QRect(0, 0, sub.width(), titulo)));
+        if (!sub.isMinimized())
+            Recorre(sub, propias);
+        AgregaVisibles(propias, dentro, tapado, zonas);
+        tapado += EnPantalla(sub, sub.rect());
+    }
+    for (const QWidget *barra : {static_cast<const QWidget *>(area.horizontalScrollBar()),
+                                 static_cast<const QWidget *>(area.verticalScrollBar())})
+        if (barra->isVisible())
+            zonas.append(EnPantalla(*barra, barra->rect()));
+}
+
 void Recorre(const QWidget &w, QList<QRect> &zonas)
 {
     const QList<QWidget *> hijos = w.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (const QWidget *hijo : hijos) {
         if (!hijo->isVisible() || hijo->isWindow())
             continue;
-        // The subwindows behind the active one are not in front.
-        if (const auto *sub = qobject_cast<const QMdiSubWindow *>(hijo);
-            sub && sub->mdiArea() && sub != sub->mdiArea()->activeSubWindow())
-            continue;
-        if (const auto *texto = qobject_cast<const QTextEdit *>(hijo)) {
+        if (hijo->property(kLectura).toBool()) {
+            zonas.append(EnPantalla(*hijo, hijo->rect()));
+        } else if (const auto *area = qobject_cast<const QMdiArea *>(hijo)) {
+            RecorreArea(*area, zonas);
+        } else if (const auto *texto = qobject_cast<const QTextEdit *>(hijo)) {
             LineasVisibles(*texto, zonas);
         } else if (const auto *barra = qobject_cast<const QMenuBar *>(hijo)) {
             // Its titles, not the empty rest of the bar.
@@ -100,6 +167,11 @@ void Recorre(const QWidget &w, QList<QRect> &zonas)
         } else if (EsControl(*hijo)) {
             zonas.append(EnPantalla(*hijo, hijo->rect()));
         } else {
+            if (const auto *grupo = qobject_cast<const QGroupBox *>(hijo)) {
+                const QRect titulo = TituloGrupo(*grupo);
+                if (!titulo.isEmpty())
+                    zonas.append(EnPantalla(*grupo, titulo));
+            }
             Recorre(*hijo, zonas);
         }
     }
@@ -125,6 +197,44 @@ QList<QRect> ZonasOcupadas(const QWidget &ventana)
 {
     QList<QRect> zonas;
     Recorre(ventana, zonas);
+    return zonas;
+}
+
+void MarcaLectura(QWidget &superficie)
+{
+    superficie.setProperty(kLectura, true);
+}
+
+QList<QRect> ZonasDelPrograma(const QWidget *frente, const QList<const QWidget *> &propias)
+{
+    // The window in front, then those that stand on top of another (their
+    // parent), then the main windows under them all.
+    QList<const QWidget *> ventanas;
+    QList<const QWidget *> debajo;
+    const auto cuenta = [&](const QWidget *w) {
+        return w && w->isVisible() && !w->isMinimized() && !propias.contains(w)
+               && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip
+               && w->windowType() != Qt::Desktop && !ventanas.contains(w) && !debajo.contains(w);
+    };
+    if (cuenta(frente))
+        ventanas.append(frente);
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (cuenta(w))
+            (w->parentWidget() ? ventanas : debajo).append(w);
+    ventanas += debajo;
+
+    QList<QRect> zonas;
+    QRegion tapado;
+    for (const QWidget *w : ventanas) {
+        QList<QRect> propiasDe = ZonasOcupadas(*w);
+        // The title bar the desktop draws over it.
+        const QRect marco = w->frameGeometry();
+        const int titulo = w->geometry().top() - marco.top();
+        if (titulo > 0)
+            propiasDe.append(QRect(marco.left(), marco.top(), marco.width(), titulo));
+        AgregaVisibles(propiasDe, marco, tapado, zonas);
+        tapado += marco;
+    }
     return zonas;
 }
 
@@ -170,6 +280,7 @@ QPoint Elige(QPoint pedido, QSize tamano, const QRect &util, const QList<QRect> 
     const int ultimaY = std::max(util.top(), util.bottom() + 1 - tamano.height());
     QPoint mejor = pedido;
     Cuenta menor = cuenta(pedido);
+    const auto libre = [](const Cuenta &c) { return std::get<0>(c) == 0 && std::get<1>(c) == 0; };
     for (int y = util.top();; y = std::min(y + kPaso, ultimaY)) {
         for (int x = util.left();; x = std::min(x + kPaso, ultimaX)) {
             const Cuenta c = cuenta(QPoint(x, y));
@@ -182,6 +293,17 @@ QPoint Elige(QPoint pedido, QSize tamano, const QRect &util, const QList<QRect> 
         }
         if (y == ultimaY)
             break;
+    }
+    if (libre(menor))
+        return mejor;
+    // Nowhere clear: a corner, out of the way, where it covers least.
+    for (const QPoint esquina : {QPoint(util.left(), util.top()), QPoint(ultimaX, util.top()),
+                                 QPoint(util.left(), ultimaY), QPoint(ultimaX, ultimaY)}) {
+        const Cuenta c = cuenta(esquina);
+        if (esquina == QPoint(util.left(), util.top()) || c < menor) {
+            menor = c;
+            mejor = esquina;
+        }
     }
     return mejor;
 }

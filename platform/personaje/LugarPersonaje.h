@@ -1,6 +1,7 @@
 #pragma once
-// Where the character may stand: clear of the buttons and the text of the
-// window in front, as near as it can be to the place it was sent to.
+// Where the character may stand: clear of the buttons and the text of every
+// window of the program the student sees, as near as it can be to the place
+// it was sent to.
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -11,10 +12,23 @@ class QWidget;
 namespace LugarPersonaje {
 
 // What the student reads or clicks in ventana, in screen pixels: its
-// buttons and other controls, the titles of its menu bar, the text of its
-// labels, and the lines of text that its text boxes show. In a window with a work area of subwindows only
-// the active subwindow counts, with what lies outside the work area.
+// buttons and other controls, the titles of its menu bar and of its group
+// boxes, the text of its labels, the colour of a label that shows only a
+// colour, the lines of text that its text boxes show, and whatever a window
+// marks to be read (MarcaLectura). In a work area of subwindows every
+// subwindow counts, its title bar included, without what the subwindows
+// above it cover.
 QList<QRect> ZonasOcupadas(const QWidget &ventana);
+
+// A surface the program draws text on (scales, legends, keys of curves):
+// read as a whole.
+void MarcaLectura(QWidget &superficie);
+
+// ZonasOcupadas of every visible window of the program, their title bars
+// included, each without what the windows above it cover: frente first,
+// then the windows that stand on top of another, then the rest. The
+// windows in propias (the character's own) never count.
+QList<QRect> ZonasDelPrograma(const QWidget *frente, const QList<const QWidget *> &propias);
 
 // Where a balloon of tamano stands beside the figure's rectangle, both in
 // screen pixels, kept within util: on the side of the figure (above, or
@@ -27,8 +41,8 @@ QRect LugarGlobo(QSize tamano, const QRect &figura, const QRect &util, const QLi
 // The top-left corner for a figure of tamano within util: pedido itself
 // when neither the figure there nor a balloon of globo beside it (placed
 // by LugarGlobo) covers any of zonas; else the nearest place from which
-// neither does; else one where at least the figure covers none and its
-// balloon the least; when nothing is clear, the one that covers least.
+// neither does; where no place is clear, the corner of util where the
+// figure covers least, then its balloon.
 QPoint Elige(QPoint pedido, QSize tamano, const QRect &util, const QList<QRect> &zonas,
              QSize globo = {});
 

@@ -10,6 +10,11 @@
 
 #include "../../platform/LineasVisibles.h"
 
+#include "RichTextPolin.h"
+
+#include <QScrollBar>
+#include <QTextEdit>
+
 class tst_Construcciones : public QObject {
     Q_OBJECT
 private slots:
@@ -174,7 +179,7 @@ private slots:
     }
 
     // The expanded p and q show all their lines on both screens, while
-    // their success message is up too.
+    // their success message is up too, and the typed p can be read whole.
     void desarrolloSeVeEntero_data()
     {
         QTest::addColumn<QSize>("pantalla");
@@ -220,10 +225,24 @@ private slots:
             const LineasVisibles v = LineasVisibles::De(*caja);
             return v.total > 1 && v.todoAlAlcance() && caja->height() >= RichTextBox::AltoMinimo;
         };
+        // The typed p all within reach: its line whole, and a scroll bar
+        // under it where it is longer than the box, the box still inside
+        // the window.
+        const auto tecleoAlAlcance = [&](RichTextPolin *entrada) {
+            asienta();
+            const QTextEdit *caja = entrada->Caja();
+            const QSizeF texto = caja->document()->size();
+            const bool cabe = texto.width() <= caja->viewport()->width();
+            return texto.height() <= caja->viewport()->height() + 1
+                   && (cabe || caja->horizontalScrollBar()->isVisible())
+                   && caja->horizontalScrollBar()->value() == 0
+                   && w->rect().contains(QRect(entrada->mapTo(w, QPoint()), entrada->size()));
+        };
         bool bien = false;
         s.alMensaje = [&] { bien = entera(w->RtbPidePoliR(0)); };
         QCOMPARE(s.responde(*w, p), QStringList{EscenaConstruccion::Exito(40)});
         QVERIFY(bien);
+        QVERIFY(tecleoAlAlcance(w->RtpPidePoliR(0)));
         SesionPrueba::Pulsa(w->CmdSi());
         s.alMensaje = [&] { bien = alAlcance(w->RtbPidePoliR(0)) && alAlcance(w->RtbPidePoliR(1)); };
         QCOMPARE(s.responde(*w, q), QStringList{EscenaConstruccion::Exito(42)});

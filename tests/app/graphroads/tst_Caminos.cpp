@@ -203,6 +203,52 @@ private slots:
         QVERIFY(!s.Hub()->mnuMenuConPoli()->isEnabled());
     }
 
+    // Every option of either chooser shows its caption whole, on a
+    // classroom's 1024 by 768 screen and on a wider one.
+    void opcionesEnteras_data()
+    {
+        QTest::addColumn<QSize>("pantalla");
+        QTest::addColumn<bool>("desdeDerivada");
+        for (const QSize &t : {QSize(1024, 768), QSize(1280, 800)}) {
+            const QString medida = QStringLiteral("%1x%2").arg(t.width()).arg(t.height());
+            QTest::newRow(qPrintable(medida + QStringLiteral(" P"))) << t << false;
+            QTest::newRow(qPrintable(medida + QStringLiteral(" P'"))) << t << true;
+        }
+    }
+    void opcionesEnteras()
+    {
+        QFETCH(QSize, pantalla);
+        QFETCH(bool, desdeDerivada);
+        SesionPrueba s;
+        s.principal->resize(pantalla);
+        s.principal->show();
+        TomaMedidas();
+        VentanaCamino *w = nullptr;
+        if (desdeDerivada) {
+            frmGrafiDeri *d = AbreCaminoDeri(s);
+            ProgramaCubica();
+            d->mnuMaquinaPropone()->trigger();
+            w = d;
+        } else {
+            w = AbreCaminoP(s);
+        }
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        int vistas = 0;
+        for (int k = 0; k < 11; ++k) {
+            const QRadioButton *o = w->OptGraCon(k);
+            if (!o)
+                continue;
+            ++vistas;
+            QVERIFY2(o->width() >= o->sizeHint().width(), qPrintable(o->text()));
+            QVERIFY(o->font().pointSizeF() >= 7);
+            const QRect enVentana(o->mapTo(w, QPoint(0, 0)), o->size());
+            QVERIFY2(w->rect().contains(enVentana), qPrintable(o->text()));
+        }
+        QCOMPARE(vistas, desdeDerivada ? 5 : 11);
+    }
+
     // The classification on either graph road: its question and its tools
     // show whole, each row at its full height inside its frame.
     void clasificacionSeVeEntera_data()

@@ -13,11 +13,18 @@
 #include "frmAyuda.h"
 
 #include "Twips.h"
+#include "princip.h"
+
+#include <cmath>
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <QTemporaryDir>
 
 using plataforma::TwipsAPixeles;
@@ -102,6 +109,49 @@ private slots:
         ArranquePrueba::Suelta();
         QVERIFY(!segunda);
         QVERIFY(!frmAyuda::Existente());
+    }
+
+    // Every topic's title whole in its box, no scroll bar, on one line
+    // (a smaller font where it must, never below 9 points), on a 1024 by
+    // 768 screen and a wider one.
+    void titulosEnterosYEnUnaLinea_data()
+    {
+        QTest::addColumn<QSize>("pantalla");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+    }
+    void titulosEnterosYEnUnaLinea()
+    {
+        QFETCH(QSize, pantalla);
+        ArranquePrueba p;
+        QVERIFY(p.Carga());
+        p.CierraPortada();
+        p.principal->resize(pantalla);
+        p.principal->show();
+        TomaMedidas();
+        int vistos = 0;
+        for (int tema = 0; tema < 100; ++tema) {
+            frmAyuda *w = PulsaAyuda(*p.principal, tema);
+            QVERIFY(w);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const CajaPagina *t = w->rtbtitulo();
+            const QString texto = t->toPlainText().trimmed();
+            if (texto.isEmpty())
+                continue;
+            ++vistos;
+            const QString donde = QStringLiteral("%1: %2").arg(tema).arg(texto);
+            QVERIFY2(std::ceil(t->document()->size().height()) <= t->viewport()->height(), qPrintable(donde));
+            QVERIFY2(!t->verticalScrollBar()->isVisible(), qPrintable(donde));
+            int lineas = 0;
+            for (QTextBlock b = t->document()->begin(); b.isValid(); b = b.next())
+                lineas += b.layout() ? b.layout()->lineCount() : 0;
+            QVERIFY2(lineas == 1, qPrintable(donde));
+            QTextCursor letra(t->document());
+            letra.movePosition(QTextCursor::NextCharacter);
+            QVERIFY(letra.charFormat().font().pointSizeF() >= 9);
+        }
+        QVERIFY(vistos > 20);
     }
 
     void f1EsLaAyuda()

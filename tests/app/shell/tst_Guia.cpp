@@ -408,9 +408,8 @@ private slots:
         QVERIFY(PoliDado);
         QCOMPARE(PasoGuia, std::string("instrucciones"));
 
-        // "construir": the construction starts; the character stays where it
-        // is with its choices.
-        const QPoint rincon = genio.figura()->pos();
+        // "construir": the construction starts; the character stays in view
+        // with its choices, clear of the concept options that open.
         n = Frases(s).size();
         QVERIFY(Elige(s, "construir"));
         QVERIFY(s.Hub()->UCMarcoMedio()->isVisible());
@@ -418,7 +417,11 @@ private slots:
                                                 QStringLiteral("Ahora puedes continuar tú solo"),
                                                 QStringLiteral("Si necesitas usa la ayuda o el apoyo")}));
         QVERIFY(genio.figura()->isVisible());
-        QCOMPARE(genio.figura()->pos(), rincon);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(genio.figura()->geometry()));
+        for (int k = 0; k < 13; ++k) {
+            const QRadioButton *o = s.Hub()->OptCalcConcepto(k);
+            QTRY_VERIFY(!genio.figura()->geometry().intersects(QRect(o->mapToGlobal(QPoint()), o->size())));
+        }
         QCOMPARE(Menu(s), kListaEleccion);
         QCOMPARE(PasoGuia, std::string("instrucciones"));
         QVERIFY(Guia(s).AsistenteListo());

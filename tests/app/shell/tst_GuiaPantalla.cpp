@@ -1,7 +1,14 @@
 // The guided tour on a classroom's small screen, 1024 by 768 pixels, where
 // the character's first place lies on the main window's toolbar: while it
-// greets the student, neither the figure nor its balloon covers a button.
+// greets the student, neither the figure nor its balloon covers a button,
+// nor what the student reads in a window beside the one in front.
 #include "tst_HubSesion.h"
+
+#include "../analysis/PuntosPrueba.h"
+
+#include "frmGrafiConcepto.h"
+#include "frmIdentifica.h"
+#include "frmraices.h"
 
 #include "GuiaGenio.h"
 #include "Reinicio.h"
@@ -13,11 +20,56 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
+
+namespace {
+QRect EnPantalla(const QWidget *w)
+{
+    return QRect(w->mapToGlobal(QPoint()), w->size());
+}
+
+// The main window in front and the assistant quick.
+Personaje &AlFrente(SesionPrueba &s)
+{
+    s.principal->show();
+    s.principal->activateWindow();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(s.principal.get())); }();
+    Personaje &genio = *s.principal->guia()->personaje();
+    genio.fijaRitmo({0, 0, 0});
+    return genio;
+}
+
+// The introduction, with each sentence said while the figure or its
+// balloon covers one of zonas; the figure's place at the end last.
+QStringList IntroduccionSobre(SesionPrueba &s, Personaje &genio, const std::function<QList<QRect>()> &zonas)
+{
+    QStringList cubiertas;
+    const auto cubre = [&](const QRect &r) {
+        const QList<QRect> z = zonas();
+        return std::any_of(z.begin(), z.end(), [&](const QRect &b) { return r.intersects(b); });
+    };
+    QObject::connect(&genio, &Personaje::dicho, s.principal.get(), [&](const QString &frase) {
+        if (!genio.globo()->isVisible() || cubre(genio.globo()->geometry()) || cubre(genio.figura()->geometry()))
+            cubiertas << frase;
+    });
+    s.principal->mnuAyudante()->trigger();
+    if (!QTest::qWaitFor([&] { return !genio.ocupado(); }, 10000))
+        cubiertas << QStringLiteral("(sin terminar)");
+    QObject::disconnect(&genio, &Personaje::dicho, s.principal.get(), nullptr);
+    if (!genio.figura()->isVisible() || cubre(genio.figura()->geometry()))
+        cubiertas << QStringLiteral("(al final)");
+    return cubiertas;
+}
+} // namespace
 
 class TstGuiaPantalla : public QObject {
     Q_OBJECT
@@ -63,6 +115,63 @@ private slots:
         QCOMPARE(cubiertas, QStringList());
         QVERIFY(genio.figura()->isVisible());
         QVERIFY(!cubre(genio.figura()->geometry()));
+    }
+
+    // The curve puzzle proposed by the program: the colour swatches beside
+    // the answer boxes, the only key to which curve is which, stay in view.
+    void libreDeLasMuestrasDeColor()
+    {
+        SesionPrueba s;
+        Personaje &genio = AlFrente(s);
+        s.Hub()->mnuIdentificoGrafis()->trigger();
+        auto *w = SesionPrueba::Ventana<frmIdentifica>();
+        QVERIFY(w);
+        w->mnuQuorvaPropone()->trigger();
+        QVERIFY(w->LblIdentificaColor(0)->isVisible());
+        const auto muestras = [&] {
+            QList<QRect> r;
+            for (int i = 0; i < 3; ++i)
+                r << EnPantalla(w->LblIdentificaColor(i));
+            return r;
+        };
+        QCOMPARE(IntroduccionSobre(s, genio, muestras), QStringList());
+    }
+
+    // The chooser of the road from P's graph, behind no window but not the
+    // active one once an exercise solved from it has closed: its prompt and
+    // options stay in view without the student clicking it first.
+    void libreDelSelectorDeConceptos()
+    {
+        SesionPrueba s;
+        Personaje &genio = AlFrente(s);
+        rt::ProgramaAzar({0.25f, 0.0f, 0.0f, 0.0f, 0.0f, 0.3f}); // x^3 - 3x
+        s.Hub()->mnuDoyGrafiPoli()->trigger();
+        auto *w = SesionPrueba::Ventana<frmGrafiConcepto>();
+        QVERIFY(w);
+        w->OptGraCon(0)->click();
+        auto *r = SesionPrueba::Ventana<frmraices>();
+        QVERIFY(r);
+        for (const char *x : {"-1.732", "0", "1.732"})
+            Da(*r, QString::fromLatin1(x));
+        PulsaTerminar(*r);
+        QVERIFY(!SesionPrueba::Ventana<frmraices>());
+        QVERIFY(w->isVisible());
+        // As on the desktop once the message has gone: the graph window is
+        // the active one.
+        auto *grafica = qobject_cast<QMdiSubWindow *>(GestorVentanas::instancia().marcoDe(s.Grafica()));
+        QVERIFY(grafica);
+        grafica->mdiArea()->setActiveSubWindow(grafica);
+        const auto selector = [&] {
+            QList<QRect> z;
+            for (int k = 0; k < 11; ++k)
+                z << EnPantalla(w->OptGraCon(k));
+            for (const QLabel *l : w->findChildren<QLabel *>())
+                if (l->isVisible() && l->text().startsWith(QStringLiteral("Elige")))
+                    z << QRect(l->mapToGlobal(QPoint()), QSize(l->sizeHint().width(), l->height()));
+            return z;
+        };
+        QCOMPARE(selector().size(), 12);
+        QCOMPARE(IntroduccionSobre(s, genio, selector), QStringList());
     }
 };
 

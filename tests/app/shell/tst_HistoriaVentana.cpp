@@ -12,11 +12,16 @@
 
 #include "PictureEjes.h"
 
+#include "../../platform/LineasVisibles.h"
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+
+#include <utility>
 
 namespace {
 QString Texto(const RichTextBox *caja)
@@ -47,6 +52,15 @@ void AbreParidad(SesionPrueba &s, const QString &p)
     s.DaPolinomio(p);
     s.Hub()->mnuConsGraf()->trigger();
     QTest::mouseClick(s.Hub()->OptCalcConcepto(2), Qt::LeftButton);
+}
+
+// The product (x - 1)(x - 2)...(x - n), typed as its factors.
+QString Producto(int n)
+{
+    QString p;
+    for (int i = 1; i <= n; ++i)
+        p += QStringLiteral("(x-%1)").arg(i);
+    return p;
 }
 
 // The image of the picture file of the report's limits.
@@ -84,6 +98,44 @@ private slots:
             QVERIFY2(t->fontMetrics().horizontalAdvance(t->text()) <= t->contentsRect().width(), qPrintable(t->text()));
             QVERIFY(t->font().pointSizeF() >= 7);
         }
+    }
+
+    // A long product's lists open at their first row and fit their page:
+    // the last row they show whole, their scroll bar inside the window.
+    void listasLargasDesdeSuPrimeraFila_data()
+    {
+        QTest::addColumn<QSize>("pantalla");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+    }
+    void listasLargasDesdeSuPrimeraFila()
+    {
+        QFETCH(QSize, pantalla);
+        SesionPrueba s;
+        s.principal->resize(pantalla);
+        s.principal->show();
+        TomaMedidas();
+        frmHistoria *h = Resumen(s, Producto(30));
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        int listas = 0;
+        // Roots, sign, critical points, monotonicity, classification.
+        for (const auto &[pestana, caja] : {std::pair{0, 0}, {1, 1}, {5, 4}, {6, 5}, {7, 6}}) {
+            h->sstabHistoria()->setCurrentIndex(pestana);
+            QCoreApplication::processEvents();
+            const RichTextBox *c = h->RtbHisto1(caja);
+            QVERIFY(c->isVisible());
+            const QString donde = h->sstabHistoria()->tabText(pestana);
+            QVERIFY2(c->verticalScrollBar()->maximum() > 0, qPrintable(donde));
+            QVERIFY2(c->verticalScrollBar()->value() == 0, qPrintable(donde));
+            const QWidget *pagina = h->sstabHistoria()->currentWidget();
+            QVERIFY2(pagina->rect().contains(QRect(c->mapTo(pagina, QPoint()), c->size())), qPrintable(donde));
+            QVERIFY2(h->rect().contains(QRect(c->mapTo(h, QPoint()), c->size())), qPrintable(donde));
+            const LineasVisibles v = LineasVisibles::De(*c);
+            QVERIFY2(v.enteras > 1 && v.cortadas == 0 && v.barra, qPrintable(donde));
+            ++listas;
+        }
+        QCOMPARE(listas, 5);
     }
 
     void soloLoResuelto()

@@ -213,6 +213,39 @@ private slots:
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Construir gráfica"));
     }
 
+    // A long expansion shows in the hub's box line after line, as far as
+    // the concept panel below leaves room, with whole lines and its scroll
+    // bar whole for the rest.
+    void polinomioLargoEnVariasLineas_data()
+    {
+        QTest::addColumn<QSize>("pantalla");
+        QTest::newRow("1024x768") << QSize(1024, 768);
+        QTest::newRow("1280x800") << QSize(1280, 800);
+    }
+    void polinomioLargoEnVariasLineas()
+    {
+        QFETCH(QSize, pantalla);
+        SesionPrueba s;
+        s.principal->resize(pantalla);
+        s.principal->show();
+        TomaMedidas();
+        QString producto;
+        for (int i = 1; i <= 30; ++i)
+            producto += QStringLiteral("(x-%1)").arg(i);
+        s.DaPolinomio(producto);
+        frmPolical *hub = s.Hub();
+        QCoreApplication::processEvents();
+        const RichTextBox *caja = hub->RtfDasPoli2();
+        const LineasVisibles v = LineasVisibles::De(*caja);
+        QVERIFY2(v.enteras >= 3 && v.cortadas == 0 && v.barra && v.total > v.enteras,
+                 qPrintable(QStringLiteral("%1 lines, %2 whole").arg(v.total).arg(v.enteras)));
+        QCOMPARE(caja->verticalScrollBar()->value(), 0);
+        const QRect enMarco(caja->mapTo(hub->fraTitulo(), QPoint()), caja->size());
+        QVERIFY(hub->fraTitulo()->rect().contains(enMarco));
+        QVERIFY(hub->fraTitulo()->geometry().bottom() < hub->UCMarcoMedio()->geometry().top());
+        QVERIFY(hub->UCMarcoMedio()->geometry().bottom() < hub->height());
+    }
+
     // The first "Graficar" of the construction shows the drawn q(x) from
     // its first line, its box and frame grown to its lines on the graph.
     void polinomioGraficadoDesdeSuPrimeraLinea_data()

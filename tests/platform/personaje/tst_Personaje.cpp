@@ -3,6 +3,7 @@
 // without a voice, and its command list is its menu.
 #include "FiguraPersonaje.h"
 #include "GloboPersonaje.h"
+#include "LugarPersonaje.h"
 #include "Personaje.h"
 #include "VozGrabada.h"
 #include "VozQt.h"
@@ -308,6 +309,21 @@ private slots:
                                 "de una función, y de cómo se lee"));
         QTRY_VERIFY(!p->ocupado());
         QCOMPARE(cubiertas, QStringList());
+    }
+
+    // Nowhere clear of what the student reads: the figure goes to the
+    // corner where it covers least, not to the middle of the screen.
+    void sinLugarLibreVaALaEsquina()
+    {
+        const QRect util(0, 0, 1000, 800);
+        const QSize figura(100, 150);
+        // All of it read, the three other corners twice over.
+        const QList<QRect> zonas{util, QRect(0, 0, 200, 200), QRect(800, 0, 200, 200), QRect(0, 600, 200, 200)};
+        QCOMPARE(LugarPersonaje::Elige(util.center(), figura, util, zonas), QPoint(900, 650));
+        // One clear place is still the nearest clear one.
+        const QList<QRect> conHueco{QRect(0, 0, 1000, 300), QRect(0, 300, 400, 500), QRect(600, 300, 400, 500)};
+        const QPoint p = LugarPersonaje::Elige(QPoint(0, 0), figura, util, conHueco);
+        QVERIFY(QRect(400, 300, 200, 500).contains(QRect(p, figura)));
     }
 
     // A window standing on top of the one the character floats above, away
