@@ -3,18 +3,12 @@
 
 #include "CajaMensaje.h"
 #include "Regional.h"
+#include "TerminaConVoz.h"
 #include "VozQt.h"
 
 #include <QApplication>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-
-namespace {
-// How long the end waits for the speech engine's thread, in milliseconds.
-constexpr int kEsperaVoz = 5000;
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -31,14 +25,8 @@ int main(int argc, char *argv[])
     frmMdiCalcDife principal;
     if (!principal.MDIForm_Load())
         return 1;
-    const int estado = app.exec();
     // No thread of the speech engine may outlive the windows and statics it
-    // could still reach. One hung in a speech service that does not answer
-    // is not waited for any longer: the program leaves at once, freeing
-    // nothing, with its status.
-    if (!VozQt::DetieneTodas(kEsperaVoz)) {
-        std::fflush(nullptr);
-        std::_Exit(estado);
-    }
-    return estado;
+    // could still reach: one that does not end in a moment is left behind
+    // by leaving at once, with the status.
+    return TerminaConVoz(app.exec());
 }

@@ -50,7 +50,11 @@ Personaje::Personaje(FabricaVoz fabrica, QWidget *dueno)
         m_leida = true;
         terminaFrase();
     });
-    connect(&m_limiteVoz, &QTimer::timeout, this, [this] { vozDicha(); });
+    connect(&m_limiteVoz, &QTimer::timeout, this, [this] {
+        m_vozAusente = true;
+        m_voz->calla();
+        vozDicha();
+    });
 
     m_lugarPedido = m_figura->pos();
     m_revision.setSingleShot(true);
@@ -183,7 +187,7 @@ void Personaje::siguiente()
         }
         m_leida = false;
         m_enFrase = true;
-        m_vozDicha = !m_voz || !m_voz->disponible();
+        m_vozDicha = !m_voz || m_vozAusente || !m_voz->disponible();
         // The figure makes room for this balloon first, if it must.
         m_globo->fijaTexto(texto);
         colocaFigura();
@@ -192,7 +196,7 @@ void Personaje::siguiente()
             std::max(m_ritmo.msMinimo, int(m_ritmo.msPorLetra * texto.size()));
         m_lectura.start(lectura);
         if (!m_vozDicha) {
-            m_limiteVoz.start(2 * lectura + 3000);
+            m_limiteVoz.start(lectura + m_ritmo.msGraciaVoz);
             m_voz->di(texto);
         }
         break;

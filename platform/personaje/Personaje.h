@@ -27,12 +27,15 @@ class Voz;
 class Personaje : public QObject {
     Q_OBJECT
 public:
-    // How long things last. A sentence stays up while the voice says it and
-    // at least as long as it takes to read.
+    // How long things last. A sentence stays up as long as it takes to read,
+    // and while the voice says it, but for msGraciaVoz at most past its
+    // reading time: a voice that has not finished by then is taken for
+    // absent, and the balloon alone carries the words from then on.
     struct Ritmo {
         int msPorLetra = 60;
         int msMinimo = 1800;
         int msPorCuadro = 160;
+        int msGraciaVoz = 2500;
     };
 
     using FabricaVoz = std::function<std::unique_ptr<Voz>()>;
@@ -117,8 +120,9 @@ private:
     Ritmo m_ritmo;
     QTimer m_lectura;
     // An engine that never reports the end of a sentence does not stop
-    // the character: past this wait the queue goes on.
+    // the character: past this wait the queue goes on without it.
     QTimer m_limiteVoz;
+    bool m_vozAusente = false;
     bool m_leida = false;
     bool m_vozDicha = false;
     // A sentence is up: the engine's end is awaited for it.

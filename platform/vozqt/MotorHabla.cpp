@@ -11,17 +11,6 @@ MotorHabla::MotorHabla(const QString &motor)
 
 void MotorHabla::arranca()
 {
-    // Made here, in the engine's thread.
-    m_arranque = new QTimer(this);
-    m_arranque->setSingleShot(true);
-    m_arranque->setInterval(2000);
-    connect(m_arranque, &QTimer::timeout, this, [this] {
-        if (m_diciendo && !m_empezo) {
-            m_diciendo = false;
-            emit dicha();
-        }
-    });
-
     QStringList motores = QTextToSpeech::availableEngines();
     if (!m_pedido.isEmpty())
         motores = motores.contains(m_pedido) ? QStringList{m_pedido} : QStringList{};
@@ -63,8 +52,6 @@ void MotorHabla::di(const QString &frase)
         return;
     }
     m_diciendo = true;
-    m_empezo = false;
-    m_arranque->start();
     m_habla->say(frase);
 }
 
@@ -78,8 +65,8 @@ void MotorHabla::calla()
 void MotorHabla::cambiaEstado()
 {
     const auto estado = m_habla->state();
-    if (estado == QTextToSpeech::Speaking)
-        m_empezo = true;
+    if (m_diciendo && estado == QTextToSpeech::Speaking)
+        emit empieza();
     if (m_diciendo && (estado == QTextToSpeech::Ready || estado == QTextToSpeech::Error)) {
         m_diciendo = false;
         emit dicha();

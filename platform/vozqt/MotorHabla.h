@@ -1,10 +1,10 @@
 #pragma once
 // The speech engine itself, living in a thread of its own: connecting to
 // the desktop's speech service, or a service that hangs, never stops the
-// windows. It reports by queued signals.
+// windows. It reports by queued signals; the voice on the windows' side
+// decides how long to wait for them.
 #include <QLocale>
 #include <QObject>
-#include <QTimer>
 
 class QTextToSpeech;
 
@@ -22,6 +22,8 @@ public slots:
 signals:
     // The engine found ("" when none) and the language it speaks.
     void listo(const QString &motor, const QLocale &idioma);
+    // The sentence given is sounding.
+    void empieza();
     void dicha();
 
 private:
@@ -30,8 +32,4 @@ private:
     QString m_pedido;
     QTextToSpeech *m_habla = nullptr;
     bool m_diciendo = false;
-    bool m_empezo = false;
-    // An engine without a sound device may take the sentence and never
-    // start it: past this wait the sentence counts as said.
-    QTimer *m_arranque = nullptr;
 };

@@ -7,11 +7,6 @@
 #include <QThread>
 
 namespace {
-// How long a voice going away waits for its engine's thread, in
-// milliseconds: connecting to the speech service takes a second or two
-// when the service is starting.
-constexpr int kEsperaAlSalir = 5000;
-
 // The live voices, and the threads of voices gone before their engine's
 // thread had ended (the program's end waits for those too). Made once and
 // never freed, so that no voice outlives them.
@@ -27,9 +22,12 @@ QList<QThread *> &Huerfanos()
 }
 } // namespace
 
-VozQt::VozQt(const QString &motor, QObject *padre)
+VozQt::VozQt(const QString &motor, int msArranque, QObject *padre)
     : Voz(padre)
 {
+    m_arranque.setSingleShot(true);
+    m_arranque.setInterval(msArranque);
+    connect(&m_arranque, &QTimer::timeout, this, &VozQt::quedaAusente);
     m_hilo = new QThread;
     m_hilo->setObjectName(QStringLiteral("voz"));
     m_habla = new MotorHabla(motor);
@@ -43,7 +41,11 @@ VozQt::VozQt(const QString &motor, QObject *padre)
         m_buscando = false;
         emit preparada();
     });
-    connect(m_habla, &MotorHabla::dicha, this, &Voz::dicha);
+    connect(m_habla, &MotorHabla::empieza, this, [this] { m_arranque.stop(); });
+    connect(m_habla, &MotorHabla::dicha, this, [this] {
+        m_arranque.stop();
+        emit dicha();
+    });
     connect(m_hilo, &QThread::started, m_habla, &MotorHabla::arranca);
     Vivas().append(this);
     m_hilo->start();
@@ -53,9 +55,9 @@ VozQt::~VozQt()
 {
     Vivas().removeAll(this);
     detiene();
-    // A thread that does not end in time is left to the program's end,
-    // which waits for it again.
-    if (m_hilo->wait(QDeadlineTimer(kEsperaAlSalir)))
+    // A thread that does not end in a moment is left to the program's end,
+    // which looks at it again.
+    if (m_hilo->wait(QDeadlineTimer(kEsperaSalida)))
         delete m_hilo;
     else
         Huerfanos().append(m_hilo);
@@ -66,6 +68,7 @@ void VozQt::detiene()
     if (m_detenida)
         return;
     m_detenida = true;
+    m_arranque.stop();
     disconnect(m_habla, nullptr, this, nullptr);
     // Queued behind whatever the engine is doing; the engine is freed by
     // its thread's end, so it is not touched from here after this.
@@ -116,11 +119,22 @@ void VozQt::di(const QString &frase)
         emit dicha();
         return;
     }
+    m_arranque.start();
     QMetaObject::invokeMethod(m_habla, [habla = m_habla, frase] { habla->di(frase); });
 }
 
 void VozQt::calla()
 {
+    m_arranque.stop();
     if (!m_detenida)
         QMetaObject::invokeMethod(m_habla, &MotorHabla::calla);
+}
+
+void VozQt::quedaAusente()
+{
+    m_ausente = true;
+    // Whatever the engine says late is not this voice's any more.
+    disconnect(m_habla, nullptr, this, nullptr);
+    QMetaObject::invokeMethod(m_habla, &MotorHabla::calla);
+    emit dicha();
 }

@@ -1,17 +1,23 @@
 // Leaving the program while the assistant speaks: by every way out, again
-// and again, the voice's engine thread (and the speech client's, with the
-// desktop's engine) has ended before the windows and statics go, as the
-// program's end waits for them. Here the voice has its thread but no
-// speech service, which may take many seconds to start on a busy machine;
+// and again, the window goes at once and the program's end waits for the
+// voice's engine thread (and the speech client's, with the desktop's
+// engine) only a moment. A thread that has ended by then has ended before
+// the windows and statics go; one that has not (a speech service that does
+// not answer) is left running, as the program would leave at once, and
+// must not reach anything the later rounds free. The test itself ends as
+// the program does. Here the voice has its thread but no speech service;
 // scripts/salida-con-voz.sh runs it under the sanitizers with the desktop's
 // engine (QUORVANE_VOZ_ESCRITORIO=1).
 #include "tst_PrincipalArranque.h"
 
 #include "GuiaGenio.h"
 #include "Personaje.h"
+#include "TerminaConVoz.h"
 #include "Voz.h"
 #include "VozQt.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 class tst_SalidaConVoz : public QObject {
@@ -61,11 +67,22 @@ private slots:
                 w.close();
             QVERIFY(!w.isVisible());
             // What the program's end does before its windows go.
-            QVERIFY(VozQt::DetieneTodas(60000));
+            QElapsedTimer reloj;
+            reloj.start();
+            if (!VozQt::DetieneTodas(VozQt::kEsperaSalida))
+                qInfo("round %d: the voice's thread still running, the program leaves at once", vuelta);
+            QVERIFY(reloj.elapsed() < 2000);
             QVERIFY(!voz->disponible());
         }
     }
 };
 
-QTEST_MAIN(tst_SalidaConVoz)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_SalidaConVoz prueba;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return TerminaConVoz(QTest::qExec(&prueba, argc, argv));
+}
 #include "tst_SalidaConVoz.moc"

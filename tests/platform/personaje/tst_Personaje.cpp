@@ -32,6 +32,17 @@ struct Registro {
     }
 };
 
+// A voice that takes every sentence and never reports its end, as one
+// whose engine hangs.
+class VozMuda : public Voz {
+public:
+    void di(const QString &frase) override { frases << frase; }
+    void calla() override { ++calladas; }
+    bool disponible() const override { return true; }
+    QStringList frases;
+    int calladas = 0;
+};
+
 std::unique_ptr<Personaje> Rapido(std::unique_ptr<Voz> voz)
 {
     auto p = std::make_unique<Personaje>(std::move(voz));
@@ -141,6 +152,26 @@ private slots:
             QTRY_VERIFY(!p->ocupado());
             QCOMPARE(globo, (QStringList{"uno", "dos"}));
         }
+    }
+
+    // A voice that never finishes its sentence holds the first one for its
+    // grace past the reading time, and no other: from then on the balloon
+    // alone carries the words, on its own clock (waiting for the voice at
+    // every sentence would take more than 9 s here).
+    void vozQueNoTerminaNoDetieneLaGuia()
+    {
+        auto *voz = new VozMuda;
+        Personaje p{std::unique_ptr<Voz>(voz)};
+        p.fijaRitmo({0, 100, 0, 300});
+        Registro r(p);
+        p.muestra();
+        p.habla(QStringLiteral("uno"));
+        p.habla(QStringLiteral("dos"));
+        p.habla(QStringLiteral("tres"));
+        QTRY_VERIFY_WITH_TIMEOUT(!p.ocupado(), 4000);
+        QCOMPARE(r.pasos, (QStringList{"di:uno", "di:dos", "di:tres"}));
+        QCOMPARE(voz->frases, QStringList{QStringLiteral("uno")});
+        QVERIFY(voz->calladas > 0);
     }
 
     // calla() drops the sentence under way and all that waits behind it,
