@@ -119,10 +119,10 @@ void RichTextBox::SetMuestraPolinomio(bool si)
     setSizePolicy(politica);
     document()->setDocumentMargin(si ? 0 : MargenPolinomio);
     if (si) {
-        // The view's margins are the text's colour.
-        QPalette paleta = palette();
-        paleta.setBrush(QPalette::Window, paleta.brush(QPalette::Base));
-        setPalette(paleta);
+        // The view's margins are the text's colour. A role, not a palette
+        // of its own: the style caches what it paints (the scroll bar) by
+        // palette, and a new box's own palette would be new at every visit.
+        setBackgroundRole(QPalette::Base);
         setAutoFillBackground(true);
     }
     updateGeometry();
