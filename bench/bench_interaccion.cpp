@@ -185,6 +185,7 @@ struct Sesion : SesionPrueba {
     {
         if (actual == texto)
             return;
+        DejaConceptos();
         DaPolinomio(texto);
         actual = texto;
     }
@@ -206,6 +207,14 @@ struct Sesion : SesionPrueba {
     {
         if (Hub()->UCMarcoMedio()->isHidden()) {
             Hub()->mnuConsGraf()->trigger();
+            Suelta();
+        }
+    }
+    // The hub as it stands outside the graph construction.
+    static void DejaConceptos()
+    {
+        if (!Hub()->UCMarcoMedio()->isHidden()) {
+            Hub()->cmdCancelar_Click();
             Suelta();
         }
     }
@@ -338,6 +347,7 @@ void Listo(benchmark::State &estado, const Ejercicio &e)
 void Propone(benchmark::State &estado, const Grado *g)
 {
     Sesion &s = LaSesion();
+    Sesion::DejaConceptos();
     for (auto _ : estado) {
         Hub()->mnutupropo()->trigger();
         frmpidepoli *w = Ventana<frmpidepoli>();
@@ -355,8 +365,7 @@ void Propone(benchmark::State &estado, const Grado *g)
 void ConstruyeGrafica(benchmark::State &estado)
 {
     LaSesion().Usa(QStringLiteral("x^5-5x^3+4x"));
-    if (!Hub()->UCMarcoMedio()->isHidden())
-        Hub()->cmdCancelar_Click();
+    Sesion::DejaConceptos();
     for (auto _ : estado) {
         Suelta();
         estado.SetIterationTime(Mide("ConstruyeGrafica", [] {
