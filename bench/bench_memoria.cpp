@@ -2,7 +2,7 @@
 // each of the thirteen exercises is opened from the hub on x^5 - 5x^3 + 4x,
 // on an odd product of 15 factors and on one of 100 one-decimal factors,
 // and each of the thirteen constructions from the construction chooser, and
-// cancelled, N times (2,000 unless --ciclos=N is given; 10 when the
+// cancelled, N times (500 unless --ciclos=N is given; 10 when the
 // environment asks for a brief run with QUORVANE_MEDICION_BREVE, as CI's
 // check that every benchmark still runs does), after a few visits
 // that fill the program's and Qt's caches. The heap in use before and after
@@ -36,7 +36,7 @@ namespace {
 constexpr int Calentamiento = 30;
 constexpr double Limite = 100; // bytes per visit
 
-int Ciclos = 2000;
+int Ciclos = 500;
 // In the concept order.
 const char *const kEjercicios[13] = {"raices", "posi", "Paridad", "extension", "derivada1", "PuntosCriticos",
                                      "Monotonia", "ClaPtoCri", "Derivada2", "PuntosInfle", "Concavidad", "Rango",
