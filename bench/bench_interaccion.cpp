@@ -1,14 +1,18 @@
 // What a student waits for, offscreen, in a real session on the degree-5
 // polynomial x^5 - 5x^3 + 4x: opening each of the thirteen exercise
-// windows from the hub, "Listo" with a right answer (the first one where an
-// exercise takes several) until the success message is up (the moment the
-// modal hook is asked to show it), and the hub's "El usuario construye la
-// gráfica". Then, on an odd product of 15 factors and on one of 100
-// one-decimal factors, the polynomial proposed (Enter and "Continuar",
-// which make its record: P, P', P'' and all their roots) and each exercise
-// opened. Each is timed alone, everything around it untimed; a table at
-// the end gives each in milliseconds beside one frame (16 ms).
-#include "TiemposPorNombre.h"
+// windows from the hub's concept panel and closing it with "Cancelar", as
+// in the graph construction, where the hub is left as it stands; "Listo"
+// with a right answer (the first one where an exercise takes several) until
+// the success message is up (the moment the modal hook is asked to show
+// it), and the hub's "El usuario construye la gráfica". Then, on an odd
+// product of 15 factors and on one of 100 one-decimal factors, the
+// polynomial proposed (Enter and "Continuar", which make its record: P,
+// P', P'' and all their roots, and write P in the hub) and each exercise
+// opened and closed. Each is timed alone, everything around it untimed, in
+// real time and in the CPU time of the whole program (every thread); a
+// table at the end gives the median of each in milliseconds beside one
+// frame (16 ms).
+#include "GradosAltos.h"
 
 #include "../tests/app/shell/tst_HubSesion.h"
 
@@ -28,21 +32,84 @@
 
 #include "UCDextavo.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
 using Reloj = std::chrono::steady_clock;
+
+// The CPU time of the whole program so far, in seconds.
+double Cpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// One wait measured over several iterations: its medians in ms.
+struct Muestras {
+    std::vector<double> real, cpu;
+    static double Mediana(std::vector<double> v)
+    {
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        const std::size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+};
+std::map<std::string, Muestras> g_medidas;
+
+// The moment a wait ended, when something else than its return marks it.
+struct Marca {
+    std::optional<Reloj::time_point> real;
+    double cpu = 0;
+    void Pon()
+    {
+        if (!real) {
+            real = Reloj::now();
+            cpu = Cpu();
+        }
+    }
+};
+
+// Times espera once, in real and CPU time, under nombre, up to the mark if
+// one is given and set; returns the real time in seconds (the benchmark's
+// own time).
+double Mide(const std::string &nombre, const std::function<void()> &espera, const Marca *fin = nullptr)
+{
+    const double c0 = Cpu();
+    const auto t0 = Reloj::now();
+    espera();
+    auto t1 = Reloj::now();
+    double c1 = Cpu();
+    if (fin && fin->real) {
+        t1 = *fin->real;
+        c1 = fin->cpu;
+    }
+    const double real = std::chrono::duration<double>(t1 - t0).count();
+    Muestras &m = g_medidas[nombre];
+    m.real.push_back(real * 1e3);
+    m.cpu.push_back((c1 - c0) * 1e3);
+    return real;
+}
 
 template <class T> T *Ventana() { return SesionPrueba::Ventana<T>(); }
 frmPolical *Hub() { return SesionPrueba::Hub(); }
@@ -68,18 +135,6 @@ void Intervalo(VentanaIntervalos *w, const QString &izq, const QString &der, int
 }
 QString Numero(double x) { return QString::number(x, 'f', 6); }
 
-// The polynomials beyond degree 5, typed as their factors: x (x^2 - 1/4)
-// (x^2 - 1) ... (x^2 - 49/4), and (x + 5)(x + 4.9) ... (x - 4.9).
-QString Factores(int desde, int hasta, int denominador)
-{
-    QString texto;
-    for (int k = hasta; k >= desde; --k) {
-        const QString raiz = QString::number(std::abs(k) / static_cast<double>(denominador));
-        texto += k == 0 ? QStringLiteral("(x)") : QStringLiteral("(x%1%2)").arg(k > 0 ? '+' : '-').arg(raiz);
-    }
-    return texto;
-}
-
 struct Grado {
     const char *nombre;
     QString texto;
@@ -88,13 +143,13 @@ struct Grado {
 
 const Grado &GradoQuince()
 {
-    static const Grado g{"15", Factores(-7, 7, 2), 40};
+    static const Grado g{"15", PolinomioGradoQuince(), 40};
     return g;
 }
 
 const Grado &GradoCien()
 {
-    static const Grado g{"100", Factores(-49, 50, 10), 10};
+    static const Grado g{"100", PolinomioGradoCien(), 10};
     return g;
 }
 
@@ -106,7 +161,7 @@ const double kInflexion = std::sqrt(1.5);
 // shown after a press notes the time (a right answer shows only its
 // success message).
 struct Sesion : SesionPrueba {
-    std::optional<Reloj::time_point> exito;
+    Marca exito;
 
     QString actual = QStringLiteral("x^5-5x^3+4x");
 
@@ -114,10 +169,7 @@ struct Sesion : SesionPrueba {
     {
         principal->resize(1280, 800);
         DaPolinomio(actual);
-        alMensaje = [this] {
-            if (!exito)
-                exito = Reloj::now();
-        };
+        alMensaje = [this] { exito.Pon(); };
         for (int n = 0; n <= Exitos.UltimaFila(); ++n)
             if (!Exitos.Texto(0, n).empty())
                 textosExito << QString::fromStdString(Exitos.Texto(0, n));
@@ -133,6 +185,7 @@ struct Sesion : SesionPrueba {
     {
         if (actual == texto)
             return;
+        DejaConceptos();
         DaPolinomio(texto);
         actual = texto;
     }
@@ -146,6 +199,24 @@ struct Sesion : SesionPrueba {
         ConceptoResuelto[static_cast<std::size_t>(concepto)] = false;
         Hub()->OptCalcConcepto(concepto)->setEnabled(true);
         Hub()->OptCalcConcepto(concepto)->setChecked(false);
+    }
+
+    // The hub's concept panel on show, as in the graph construction, where
+    // a student opens the exercises from it.
+    static void MuestraConceptos()
+    {
+        if (Hub()->UCMarcoMedio()->isHidden()) {
+            Hub()->mnuConsGraf()->trigger();
+            Suelta();
+        }
+    }
+    // The hub as it stands outside the graph construction.
+    static void DejaConceptos()
+    {
+        if (!Hub()->UCMarcoMedio()->isHidden()) {
+            Hub()->cmdCancelar_Click();
+            Suelta();
+        }
     }
 };
 
@@ -221,20 +292,30 @@ const Ejercicio kEjercicios[] = {
      [] { return Ventana<frmMaxMinAbs>()->cmdListo(); }, [] { return Ventana<frmMaxMinAbs>()->cmdCancelar(); }},
 };
 
+std::string Nombre(const char *que, const Ejercicio &e, const Grado *g)
+{
+    return std::string(que) + "/" + e.nombre + (g ? std::string("/") + g->nombre : std::string());
+}
+
+// The exercise opened from the concept panel (timed), then closed with its
+// "Cancelar" (timed apart, under Cierra/).
 void Abre(benchmark::State &estado, const Ejercicio &e, const Grado *g)
 {
     Sesion &s = LaSesion();
     if (g)
         s.Usa(g->texto);
+    Sesion::MuestraConceptos();
     for (auto _ : estado) {
         s.Olvida(e.concepto, e.previo);
         Suelta();
-        const auto t0 = Reloj::now();
-        Hub()->OptCalcConcepto(e.concepto)->click();
-        Suelta();
-        estado.SetIterationTime(std::chrono::duration<double>(Reloj::now() - t0).count());
-        Pulsa(e.cancelar());
-        Suelta();
+        estado.SetIterationTime(Mide(Nombre("Abre", e, g), [&e] {
+            Hub()->OptCalcConcepto(e.concepto)->click();
+            Suelta();
+        }));
+        Mide(Nombre("Cierra", e, g), [&e] {
+            Pulsa(e.cancelar());
+            Suelta();
+        });
     }
 }
 
@@ -242,19 +323,17 @@ void Listo(benchmark::State &estado, const Ejercicio &e)
 {
     Sesion &s = LaSesion();
     s.Usa(QStringLiteral("x^5-5x^3+4x"));
+    Sesion::MuestraConceptos();
     for (auto _ : estado) {
         s.Olvida(e.concepto, e.previo);
         Hub()->OptCalcConcepto(e.concepto)->click();
         Suelta();
         e.responde();
         Suelta();
-        s.exito.reset();
+        s.exito = {};
         s.mensajes.clear();
-        const auto t0 = Reloj::now();
-        Pulsa(e.listo());
-        const auto t1 = s.exito.value_or(Reloj::now());
-        estado.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-        if (!s.exito || !s.PrimeroExito())
+        estado.SetIterationTime(Mide(Nombre("Listo", e, nullptr), [&e] { Pulsa(e.listo()); }, &s.exito));
+        if (!s.exito.real || !s.PrimeroExito())
             estado.SkipWithError("the right answer was not taken");
         Suelta();
         if (e.ventana())
@@ -268,16 +347,17 @@ void Listo(benchmark::State &estado, const Ejercicio &e)
 void Propone(benchmark::State &estado, const Grado *g)
 {
     Sesion &s = LaSesion();
+    Sesion::DejaConceptos();
     for (auto _ : estado) {
         Hub()->mnutupropo()->trigger();
         frmpidepoli *w = Ventana<frmpidepoli>();
         SesionPrueba::Escribe(*w->RtpPidepoli1(), g->texto);
         Suelta();
-        const auto t0 = Reloj::now();
-        QTest::keyClick(w->RtpPidepoli1()->Caja(), Qt::Key_Return);
-        Pulsa(w->CmdContinuar());
-        Suelta();
-        estado.SetIterationTime(std::chrono::duration<double>(Reloj::now() - t0).count());
+        estado.SetIterationTime(Mide(std::string("Propone/") + g->nombre, [w] {
+            QTest::keyClick(w->RtpPidepoli1()->Caja(), Qt::Key_Return);
+            Pulsa(w->CmdContinuar());
+            Suelta();
+        }));
     }
     s.actual = g->texto;
 }
@@ -285,12 +365,13 @@ void Propone(benchmark::State &estado, const Grado *g)
 void ConstruyeGrafica(benchmark::State &estado)
 {
     LaSesion().Usa(QStringLiteral("x^5-5x^3+4x"));
+    Sesion::DejaConceptos();
     for (auto _ : estado) {
         Suelta();
-        const auto t0 = Reloj::now();
-        Hub()->mnuConsGraf()->trigger();
-        Suelta();
-        estado.SetIterationTime(std::chrono::duration<double>(Reloj::now() - t0).count());
+        estado.SetIterationTime(Mide("ConstruyeGrafica", [] {
+            Hub()->mnuConsGraf()->trigger();
+            Suelta();
+        }));
         Hub()->cmdCancelar_Click();
         Suelta();
     }
@@ -308,11 +389,11 @@ int main(int argc, char **argv)
     const bool breve = !qEnvironmentVariableIsEmpty("QUORVANE_MEDICION_BREVE");
     auto veces = [breve](int n) { return breve ? 2 : n; };
     for (const Ejercicio &e : kEjercicios) {
-        benchmark::RegisterBenchmark((std::string("Abre/") + e.nombre).c_str(), Abre, e, nullptr)
+        benchmark::RegisterBenchmark(Nombre("Abre", e, nullptr).c_str(), Abre, e, nullptr)
             ->UseManualTime()
             ->Iterations(veces(40))
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((std::string("Listo/") + e.nombre).c_str(), Listo, e)
+        benchmark::RegisterBenchmark(Nombre("Listo", e, nullptr).c_str(), Listo, e)
             ->UseManualTime()
             ->Iterations(veces(40))
             ->Unit(benchmark::kMillisecond);
@@ -327,31 +408,38 @@ int main(int argc, char **argv)
             ->Iterations(veces(5))
             ->Unit(benchmark::kMillisecond);
         for (const Ejercicio &e : kEjercicios)
-            benchmark::RegisterBenchmark((std::string("Abre/") + e.nombre + "/" + g->nombre).c_str(), Abre, e, g)
+            benchmark::RegisterBenchmark(Nombre("Abre", e, g).c_str(), Abre, e, g)
                 ->UseManualTime()
                 ->Iterations(veces(g->repeticiones))
                 ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    TiemposPorNombre tabla([](const TiemposPorNombre &t) {
-        std::printf("\n%-28s %10s %8s\n", "espera", "ms", "< 16 ms");
-        auto fila = [&t](const std::string &nombre) {
-            const double ms = t.Tiempo(nombre);
-            if (ms > 0)
-                std::printf("%-28s %10.3f %8s\n", nombre.c_str(), ms, ms < 16 ? "si" : "NO");
-        };
+    benchmark::RunSpecifiedBenchmarks();
+
+    // Medians of every iteration; the proposal's goal is a tenth of a
+    // second, every other wait's one frame of CPU time.
+    std::printf("\n%-28s %10s %10s %8s\n", "espera", "ms", "ms CPU", "meta");
+    auto fila = [](const std::string &nombre, double meta) {
+        const auto it = g_medidas.find(nombre);
+        if (it == g_medidas.end())
+            return;
+        const double cpu = Muestras::Mediana(it->second.cpu);
+        std::printf("%-28s %10.3f %10.3f %5.0f %s\n", nombre.c_str(), Muestras::Mediana(it->second.real), cpu,
+                    meta, cpu < meta ? "si" : "NO");
+    };
+    for (const Ejercicio &e : kEjercicios) {
+        fila(Nombre("Abre", e, nullptr), 16);
+        fila(Nombre("Cierra", e, nullptr), 16);
+        fila(Nombre("Listo", e, nullptr), 16);
+    }
+    fila("ConstruyeGrafica", 16);
+    for (const Grado *g : {&GradoQuince(), &GradoCien()}) {
+        fila(std::string("Propone/") + g->nombre, 100);
         for (const Ejercicio &e : kEjercicios) {
-            fila(std::string("Abre/") + e.nombre);
-            fila(std::string("Listo/") + e.nombre);
+            fila(Nombre("Abre", e, g), 16);
+            fila(Nombre("Cierra", e, g), 16);
         }
-        fila("ConstruyeGrafica");
-        for (const Grado *g : {&GradoQuince(), &GradoCien()}) {
-            fila(std::string("Propone/") + g->nombre);
-            for (const Ejercicio &e : kEjercicios)
-                fila(std::string("Abre/") + e.nombre + "/" + g->nombre);
-        }
-    });
-    benchmark::RunSpecifiedBenchmarks(&tabla);
+    }
     g_sesion.reset();
     benchmark::Shutdown();
 }

@@ -1,12 +1,15 @@
-// Memory kept for good by a visit to a window: offscreen, in a real session
-// on x^5 - 5x^3 + 4x, each of the thirteen exercises is opened from the hub
+// Memory kept for good by a visit to a window: offscreen, in a real session,
+// each of the thirteen exercises is opened from the hub on x^5 - 5x^3 + 4x,
+// on an odd product of 15 factors and on one of 100 one-decimal factors,
 // and each of the thirteen constructions from the construction chooser, and
-// cancelled, N times (2,000 unless --ciclos=N is given; 10 when the
+// cancelled, N times (500 unless --ciclos=N is given; 10 when the
 // environment asks for a brief run with QUORVANE_MEDICION_BREVE, as CI's
 // check that every benchmark still runs does), after a few visits
 // that fill the program's and Qt's caches. The heap in use before and after
 // (glibc's mallinfo2) gives the growth per visit; a table at the end gives
 // it in bytes beside the limit of 100 bytes per visit.
+#include "GradosAltos.h"
+
 #include "../tests/app/shell/tst_HubSesion.h"
 
 #include "PreparaAplicacion.h"
@@ -33,7 +36,7 @@ namespace {
 constexpr int Calentamiento = 30;
 constexpr double Limite = 100; // bytes per visit
 
-int Ciclos = 2000;
+int Ciclos = 500;
 // In the concept order.
 const char *const kEjercicios[13] = {"raices", "posi", "Paridad", "extension", "derivada1", "PuntosCriticos",
                                      "Monotonia", "ClaPtoCri", "Derivada2", "PuntosInfle", "Concavidad", "Rango",
@@ -43,6 +46,7 @@ const char *const kConstrucciones[13] = {"ConRaices", "ConPosi", "ConParidad", "
                                          "ConPuntosInfle", "ConConcavidad", "ConRango", "ConMaxMinAbs"};
 std::map<std::string, double> PorCiclo;
 std::vector<std::string> Orden;
+SesionPrueba *Sesion = nullptr;
 
 std::size_t EnUso()
 {
@@ -83,6 +87,20 @@ bool Visita(const std::function<void()> &abre)
     return false;
 }
 
+// The polynomial under study becomes texto, unless it is already.
+void UsaPolinomio(const QString &texto)
+{
+    static QString actual;
+    if (actual == texto)
+        return;
+    if (frmConceptos *selector = SesionPrueba::Ventana<frmConceptos>()) {
+        SesionPrueba::Pulsa(selector->cmdCancelar());
+        Suelta();
+    }
+    Sesion->DaPolinomio(texto);
+    actual = texto;
+}
+
 // Exercise k from the hub, as if its concept had not been worked (the
 // classification of critical points needs them found first).
 void AbreEjercicio(int k)
@@ -113,8 +131,10 @@ void AbreConstruccion(int k)
         selector->OptConcepto(k)->click();
 }
 
-void Crecimiento(benchmark::State &estado, const std::string &nombre, const std::function<void()> &abre)
+void Crecimiento(benchmark::State &estado, const std::string &nombre, const QString &polinomio,
+                 const std::function<void()> &abre)
 {
+    UsaPolinomio(polinomio);
     for (int i = 0; i < Calentamiento; ++i)
         if (!Visita(abre)) {
             estado.SkipWithError("the window did not open or has no Cancelar");
@@ -150,26 +170,35 @@ int main(int argc, char **argv)
     PreparaAplicacion();
     // The session ends here, before the application does.
     auto sesion = std::make_unique<SesionPrueba>();
+    Sesion = sesion.get();
     sesion->principal->resize(1280, 800);
-    sesion->DaPolinomio(QStringLiteral("x^5-5x^3+4x"));
 
-    const auto registra = [](const std::string &nombre, std::function<void()> abre) {
+    const auto registra = [](const std::string &nombre, const QString &polinomio, std::function<void()> abre) {
         Orden.push_back(nombre);
-        benchmark::RegisterBenchmark(nombre.c_str(),
-                                     [nombre, abre](benchmark::State &e) { Crecimiento(e, nombre, abre); })
+        benchmark::RegisterBenchmark(nombre.c_str(), [nombre, polinomio, abre](benchmark::State &e) {
+            Crecimiento(e, nombre, polinomio, abre);
+        })
             ->Iterations(Ciclos)
             ->Unit(benchmark::kMillisecond);
     };
+    const struct {
+        const char *grado;
+        QString texto;
+    } polinomios[] = {{"5", QStringLiteral("x^5-5x^3+4x")},
+                      {"15", PolinomioGradoQuince()},
+                      {"100", PolinomioGradoCien()}};
+    for (const auto &p : polinomios)
+        for (int k = 0; k < 13; ++k)
+            registra(std::string("Ejercicio/") + kEjercicios[k] + "/" + p.grado, p.texto, [k] { AbreEjercicio(k); });
     for (int k = 0; k < 13; ++k)
-        registra(std::string("Ejercicio/") + kEjercicios[k], [k] { AbreEjercicio(k); });
-    for (int k = 0; k < 13; ++k)
-        registra(std::string("Construccion/") + kConstrucciones[k], [k] { AbreConstruccion(k); });
+        registra(std::string("Construccion/") + kConstrucciones[k], polinomios[0].texto,
+                 [k] { AbreConstruccion(k); });
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\n%-20s %14s %8s\n", "visita", "B por visita", "< 100 B");
+    std::printf("\n%-28s %14s %8s\n", "visita", "B por visita", "< 100 B");
     for (const std::string &nombre : Orden) {
         const auto it = PorCiclo.find(nombre);
         if (it != PorCiclo.end())

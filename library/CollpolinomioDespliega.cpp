@@ -10,47 +10,34 @@
 namespace {
 
 // The text being typeset, one entry per character (a UTF-8 sequence), so
-// that positions match the box's character positions.
+// that positions are the box's character positions.
 struct TextoTipografico {
     std::vector<std::string> caracteres;
     // True for the "e" of a number's exponent part (never the variable).
     std::vector<bool> exponenteDeNumero;
+    // True for a character written raised.
+    std::vector<bool> elevado;
 
     void agrega(const std::string &c, bool exponente = false)
     {
         caracteres.push_back(c);
         exponenteDeNumero.push_back(exponente);
-    }
-    void borra(std::size_t i)
-    {
-        caracteres.erase(caracteres.begin() + static_cast<long>(i));
-        exponenteDeNumero.erase(exponenteDeNumero.begin() + static_cast<long>(i));
+        elevado.push_back(false);
     }
     std::size_t largo() const { return caracteres.size(); }
     bool esDigito(std::size_t i) const
     {
         return i < largo() && caracteres[i].size() == 1 && caracteres[i][0] >= '0' && caracteres[i][0] <= '9';
     }
-    std::size_t busca(const std::string &c, std::size_t desde) const
+    // Marks [desde, fin) raised; fin is past the digits from desdeDigitos on.
+    std::size_t eleva(std::size_t desde, std::size_t desdeDigitos)
     {
-        for (std::size_t i = desde; i < largo(); ++i)
-            if (caracteres[i] == c)
-                return i;
-        return std::string::npos;
-    }
-    std::size_t buscaExponenteDeNumero(std::size_t desde) const
-    {
-        for (std::size_t i = desde; i < largo(); ++i)
-            if (exponenteDeNumero[i])
-                return i;
-        return std::string::npos;
-    }
-    std::string texto() const
-    {
-        std::string t;
-        for (const auto &c : caracteres)
-            t += c;
-        return t;
+        std::size_t fin = std::min(desdeDigitos, largo());
+        while (esDigito(fin))
+            ++fin;
+        for (std::size_t i = desde; i < fin; ++i)
+            elevado[i] = true;
+        return fin;
     }
 };
 
@@ -70,32 +57,41 @@ std::string PrimerCaracter(const std::string &letra)
     return letra.substr(0, n);
 }
 
-void Selecciona(rt::CajaRtf &caja, std::size_t inicio, std::size_t largo)
+// Every "^" dropped, the digits after it raised.
+TextoTipografico SinCircunflejos(const TextoTipografico &t)
 {
-    caja.SetSelStart(static_cast<int>(inicio));
-    caja.SetSelLength(static_cast<int>(largo));
-}
-
-void Eleva(rt::CajaRtf &caja)
-{
-    caja.SetSelFontSize(9);
-    caja.SetSelCharOffset(40); // 2 points above the base line
+    TextoTipografico r;
+    for (std::size_t i = 0; i < t.largo();) {
+        if (t.caracteres[i] != "^") {
+            r.agrega(t.caracteres[i], t.exponenteDeNumero[i]);
+            ++i;
+            continue;
+        }
+        for (++i; t.esDigito(i); ++i) {
+            r.agrega(t.caracteres[i], t.exponenteDeNumero[i]);
+            r.elevado.back() = true;
+        }
+    }
+    return r;
 }
 
 } // namespace
 
+// The text is put together first, with a "^" before each exponent of the
+// variable; then the runs of raised characters are found on it, and the
+// box receives it all at once, run by run.
 void Collpolinomio::Despliega(rt::CajaRtf &cajartf, const std::string &letra) const
 {
     const std::string x = PrimerCaracter(letra);
-    cajartf.SetText("");
 
     TextoTipografico t;
     for (const auto &termino : m_terminos) {
         const double c = termino->coef();
         const int e = termino->expon();
+        // No "+" leads the text.
         if (c < 0)
             t.agrega("-");
-        else if (c > 0)
+        else if (c > 0 && t.largo() > 0)
             t.agrega("+");
         // A unit coefficient is written only for the constant term.
         if (!((c == 1.0 || c == -1.0) && e != 0))
@@ -111,39 +107,20 @@ void Collpolinomio::Despliega(rt::CajaRtf &cajartf, const std::string &letra) co
     }
     if (t.largo() == 0)
         t.agrega("0");
-    else if (t.caracteres[0] == "+")
-        t.borra(0);
 
-    cajartf.SetText(t.texto());
-    cajartf.EmpiezaCambios();
-    Selecciona(cajartf, 0, t.largo());
-    cajartf.SetSelFontSize(12);
-    cajartf.SetSelCharOffset(-40); // 2 points below the base line
-    cajartf.SetSelFontName("Lucida Sans Unicode");
-
-    // Exponents of the variable: drop the "^" and raise the digits after it.
-    for (auto p = t.busca("^", 0); p != std::string::npos;) {
-        Selecciona(cajartf, p, 1);
-        cajartf.SetSelText("");
-        t.borra(p);
-        auto fin = p;
-        while (t.esDigito(fin))
-            ++fin;
-        Selecciona(cajartf, p, fin - p);
-        Eleva(cajartf);
-        p = t.busca("^", fin);
-    }
-
+    TextoTipografico s = SinCircunflejos(t);
     // Exponent parts of numbers: the "e", its sign and its digits.
-    for (auto p = t.buscaExponenteDeNumero(0); p != std::string::npos;) {
-        auto fin = std::min(p + 2, t.largo());
-        while (t.esDigito(fin))
-            ++fin;
-        Selecciona(cajartf, p, fin - p);
-        Eleva(cajartf);
-        p = t.buscaExponenteDeNumero(fin);
-    }
+    for (std::size_t p = 0; p < s.largo();)
+        p = s.exponenteDeNumero[p] ? s.eleva(p, p + 2) : p + 1;
 
-    cajartf.SetSelStart(static_cast<int>(t.largo()));
-    cajartf.TerminaCambios();
+    // The line 2 points below the base line; exponents 2 points above it.
+    const rt::CajaRtf::Tramo base{"", "Lucida Sans Unicode", 12, -40};
+    const rt::CajaRtf::Tramo alto{"", "Lucida Sans Unicode", 9, 40};
+    std::vector<rt::CajaRtf::Tramo> tramos;
+    for (std::size_t i = 0; i < s.largo(); ++i) {
+        if (tramos.empty() || (tramos.back().puntos == alto.puntos) != s.elevado[i])
+            tramos.push_back(s.elevado[i] ? alto : base);
+        tramos.back().texto += s.caracteres[i];
+    }
+    cajartf.EscribeTramos(tramos);
 }

@@ -8,6 +8,7 @@
 // texts are UTF-8.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rt {
 
@@ -32,10 +33,23 @@ public:
     virtual int SelCharOffset() const = 0;      // twips; positive raises
     virtual void SetSelCharOffset(int twips) = 0;
 
-    // The changes between these two are laid out once, at the end: a long
-    // polynomial formats one run per exponent. Not nested.
+    // The changes between these two are laid out once, at the end. Not
+    // nested.
     virtual void EmpiezaCambios() {}
     virtual void TerminaCambios() {}
+
+    // A run of characters written in one format.
+    struct Tramo {
+        std::string texto;
+        std::string fuente;
+        double puntos = 0;
+        int desplazamiento = 0; // twips; positive raises
+    };
+    // Replaces the text with these runs, each in its own format, and puts
+    // the caret at the end, nothing selected. This one writes the text and
+    // then formats each run through the selection; a box that can insert a
+    // run with its format does it in one pass.
+    virtual void EscribeTramos(const std::vector<Tramo> &tramos);
 
     // The numbered list EscribeExpresionRtf is writing in this box: its
     // lines so far and their count. Each box keeps its own, so two lists

@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -54,20 +55,25 @@ int puntosHasta(const QString &s, int indice)
     return n;
 }
 
-// The text with a break mark before each sign that joins two terms: not
-// the leading sign, nor the sign of a number's exponent ("1.5e-07").
+// A break mark goes before each sign that joins two terms: not the
+// leading sign, nor the sign of a number's exponent ("1.5e-07").
+bool CorteAntes(const QString &texto, int i)
+{
+    const QChar c = texto.at(i);
+    const bool signo = c == QLatin1Char('+') || c == QLatin1Char('-');
+    const bool exponente = i >= 2 && (texto.at(i - 1) == QLatin1Char('e') || texto.at(i - 1) == QLatin1Char('E'))
+        && (texto.at(i - 2).isDigit() || texto.at(i - 2) == QLatin1Char('.'));
+    return signo && i > 0 && !exponente && texto.at(i - 1) != QLatin1Char('\n');
+}
+
 QString ConCortes(const QString &texto)
 {
     QString r;
     r.reserve(texto.size() + texto.size() / 4);
     for (int i = 0; i < texto.size(); ++i) {
-        const QChar c = texto.at(i);
-        const bool signo = c == QLatin1Char('+') || c == QLatin1Char('-');
-        const bool exponente = i >= 2 && (texto.at(i - 1) == QLatin1Char('e') || texto.at(i - 1) == QLatin1Char('E'))
-            && (texto.at(i - 2).isDigit() || texto.at(i - 2) == QLatin1Char('.'));
-        if (signo && i > 0 && !exponente && texto.at(i - 1) != QLatin1Char('\n'))
+        if (CorteAntes(texto, i))
             r += CorteTermino;
-        r += c;
+        r += texto.at(i);
     }
     return r;
 }
@@ -113,10 +119,10 @@ void RichTextBox::SetMuestraPolinomio(bool si)
     setSizePolicy(politica);
     document()->setDocumentMargin(si ? 0 : MargenPolinomio);
     if (si) {
-        // The view's margins are the text's colour.
-        QPalette paleta = palette();
-        paleta.setBrush(QPalette::Window, paleta.brush(QPalette::Base));
-        setPalette(paleta);
+        // The view's margins are the text's colour. A role, not a palette
+        // of its own: the style caches what it paints (the scroll bar) by
+        // palette, and a new box's own palette would be new at every visit.
+        setBackgroundRole(QPalette::Base);
         setAutoFillBackground(true);
     }
     updateGeometry();
@@ -533,6 +539,66 @@ void RichTextBox::TerminaCambios()
 {
     m_cambios.endEditBlock();
     m_cambios = QTextCursor();
+}
+
+// The format of a run as the Sel* calls would leave it on text written by
+// SetText: the box's own format with the run's font, size and raise.
+QTextCharFormat RichTextBox::formatoDe(const Tramo &tramo) const
+{
+    QTextCharFormat f = formatoBase();
+    const QString nombre = aQt(tramo.fuente);
+    f.setFontFamilies({plataforma::FamiliaInstalada(nombre)});
+    if (tramo.puntos > 0)
+        f.setFontPointSize(tramo.puntos);
+    f.setProperty(PropNombre, nombre);
+    f.setProperty(PropDesplazamiento, tramo.desplazamiento);
+    fijaLineaBase(f, m_puntosFuente);
+    return f;
+}
+
+// Each run is inserted with its format into a fresh document, in one edit
+// block, so the box is laid out once; a break mark goes with the character
+// before it, as a run selected up to a sign would take it.
+void RichTextBox::EscribeTramos(const std::vector<Tramo> &tramos)
+{
+    std::vector<QString> partes;
+    QString todo;
+    for (const Tramo &t : tramos) {
+        partes.push_back(aQt(t.texto));
+        todo += partes.back();
+    }
+    std::vector<QString> segmentos(partes.size());
+    std::size_t ultimo = 0;
+    for (std::size_t k = 0, i = 0; k < partes.size(); ++k)
+        for (const QChar ch : partes[k]) {
+            if (m_cortaEntreTerminos && CorteAntes(todo, int(i)))
+                segmentos[ultimo] += CorteTermino;
+            segmentos[k] += ch;
+            ultimo = k;
+            ++i;
+        }
+
+    document()->clear();
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.setBlockCharFormat(formatoBase());
+    std::vector<std::pair<const Tramo *, QTextCharFormat>> formatos;
+    for (std::size_t k = 0; k < tramos.size(); ++k) {
+        if (segmentos[k].isEmpty())
+            continue;
+        const Tramo &t = tramos[k];
+        auto it = std::find_if(formatos.begin(), formatos.end(), [&t](const auto &f) {
+            return f.first->fuente == t.fuente && f.first->puntos == t.puntos
+                && f.first->desplazamiento == t.desplazamiento;
+        });
+        if (it == formatos.end())
+            it = formatos.insert(formatos.end(), {&t, formatoDe(t)});
+        c.insertText(segmentos[k], it->second);
+    }
+    c.endEditBlock();
+    verticalScrollBar()->setValue(0);
+    c.movePosition(QTextCursor::End);
+    poneCursor(c);
 }
 
 void RichTextBox::recalculaLineaBase()

@@ -43,6 +43,7 @@ public:
     void SetSelCharOffset(int twips) override;
     void EmpiezaCambios() override;
     void TerminaCambios() override;
+    void EscribeTramos(const std::vector<Tramo> &tramos) override; // one pass, laid out once
 
     // The box's own font: what SetText writes in (default "Arial", 10).
     QString FontName() const { return m_nombreFuente; }
@@ -89,6 +90,7 @@ private:
     int aDocumento(int pos) const;       // code point position -> document position
     int deDocumento(int pos) const;      // document position -> code point position
     void aplicaFormato(const QTextCharFormat &formato);
+    QTextCharFormat formatoDe(const Tramo &tramo) const;
     void recalculaLineaBase();
     QTextCharFormat formatoBase() const;
     int altoTexto() const;               // the whole text, frame included, in pixels

@@ -24,6 +24,7 @@ private slots:
     void fuentesInstaladas();
     void polinomioSeVeEntero();
     void primeraLineaAlMostrarse();
+    void barraDeEstiloComun();
 };
 
 void TstRichTextBox::textoYSeleccion()
@@ -197,6 +198,26 @@ void TstRichTextBox::primeraLineaAlMostrarse()
     QVERIFY2(v.total > 1 && v.barra, qPrintable(QString::number(v.total)));
     QCOMPARE(caja->verticalScrollBar()->value(), 0);
     QVERIFY(v.todoAlAlcance());
+}
+
+// Every box that shows a polynomial draws its scroll bar in one palette,
+// so what the style caches of it serves them all (a palette of each box's
+// own filled that cache anew at every window opened); its margins are
+// still the text's colour.
+void TstRichTextBox::barraDeEstiloComun()
+{
+    RichTextBox primera, segunda;
+    for (RichTextBox *caja : {&primera, &segunda}) {
+        caja->SetMuestraPolinomio(true);
+        caja->resize(120, 60);
+        caja->SetText("-48626.028x5+49027.896x4-123456.789x3+987654.321x2-48626.028x+49027.896");
+        caja->show();
+        QVERIFY(QTest::qWaitForWindowExposed(caja));
+    }
+    QVERIFY(primera.verticalScrollBar()->isVisible());
+    QCOMPARE(primera.verticalScrollBar()->palette().cacheKey(), segunda.verticalScrollBar()->palette().cacheKey());
+    const int borde = primera.frameWidth() + 1;
+    QCOMPARE(primera.grab().toImage().pixelColor(borde, borde), primera.palette().color(QPalette::Base));
 }
 
 void TstRichTextBox::fuentesInstaladas()

@@ -2,11 +2,16 @@
 // in a real rich text box: a typeset polynomial, infinity signs in interval
 // sentences, and numbered lines with subscript indices.
 #include "Collpolinomio.h"
+#include "EscribeNumero.h"
 #include "ExpresionRtf.h"
 #include "Regional.h"
 #include "RichTextBox.h"
 
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+
+#include <cmath>
 
 namespace {
 
@@ -35,13 +40,85 @@ PoliPtr polinomio(std::initializer_list<std::pair<double, int>> terminos)
 
 const std::string Infinito = "\u221E";
 
+// The polynomial written in x as the box used to receive it: the whole text
+// with a "^" before each exponent, formatted through the selection, one
+// exponent at a time. The reference for the one-pass writing.
+void DespliegaPorSeleccion(const Collpolinomio &p, rt::CajaRtf &caja)
+{
+    std::string t;
+    for (const auto &m : p) {
+        const double c = m->coef();
+        t += c < 0 ? "-" : "+";
+        if (!((c == 1.0 || c == -1.0) && m->expon() != 0))
+            t += EscribeNumero(std::fabs(c), 3, 3);
+        if (m->expon() > 0)
+            t += "x";
+        if (m->expon() > 1)
+            t += "^" + std::to_string(m->expon());
+    }
+    if (t.empty())
+        t = "0";
+    else if (t[0] == '+')
+        t.erase(0, 1);
+    caja.SetText(t);
+    caja.SetSelStart(0);
+    caja.SetSelLength(int(t.size()));
+    caja.SetSelFontSize(12);
+    caja.SetSelCharOffset(-40);
+    caja.SetSelFontName("Lucida Sans Unicode");
+    const auto eleva = [&](std::size_t inicio, std::size_t fin) {
+        while (fin < t.size() && std::isdigit(static_cast<unsigned char>(t[fin])))
+            ++fin;
+        caja.SetSelStart(int(inicio));
+        caja.SetSelLength(int(fin - inicio));
+        caja.SetSelFontSize(9);
+        caja.SetSelCharOffset(40);
+        return fin;
+    };
+    for (auto q = t.find('^'); q != std::string::npos; q = t.find('^', eleva(q, q))) {
+        caja.SetSelStart(int(q));
+        caja.SetSelLength(1);
+        caja.SetSelText("");
+        t.erase(q, 1);
+    }
+    for (auto q = t.find('e'); q != std::string::npos; q = t.find('e', eleva(q, std::min(q + 2, t.size()))))
+        ;
+    caja.SetSelStart(int(t.size()));
+}
+
+// Every character of the document (break marks too) with its whole format,
+// and the caret with its typing format.
+QStringList Documento(const RichTextBox &caja)
+{
+    QStringList r;
+    const QTextDocument *doc = caja.document();
+    r << QStringLiteral("bloque %1").arg(QDebug::toString(doc->begin().charFormat().properties()));
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QString formato = QDebug::toString(f.charFormat().properties());
+            for (QChar ch : f.text())
+                r << QStringLiteral("U+%1 %2").arg(ch.unicode(), 4, 16, QLatin1Char('0')).arg(formato);
+        }
+    const QTextCursor c = caja.textCursor();
+    r << QStringLiteral("cursor %1-%2 %3")
+             .arg(c.anchor())
+             .arg(c.position())
+             .arg(QDebug::toString(c.charFormat().properties()));
+    return r;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PoliPtr)
 
 class TstExpresionRtf : public QObject {
     Q_OBJECT
 private slots:
     void init() { rt::FijaSeparadorLocal('.'); }
     void despliegaPoliCaja();
+    void despliegaDeUnaVez_data();
+    void despliegaDeUnaVez();
     void infinitoEnIntervalos_data();
     void infinitoEnIntervalos();
     void infinitoConservaFormato();
@@ -78,6 +155,54 @@ void TstExpresionRtf::despliegaPoliCaja()
     DespliegaPoliCaja(*polinomio({{-1, 3}, {2.5, 1}, {-1, 0}}), caja);
     QCOMPARE(caja.Text(), std::string("-x3+2.5x-1"));
     comparaTramos(caja, {n, n, e, n, n, n, n, n, n, n});
+}
+
+void TstExpresionRtf::despliegaDeUnaVez_data()
+{
+    QTest::addColumn<PoliPtr>("p");
+    QTest::addColumn<bool>("polinomio"); // a box that shows a polynomial (break marks, its own view)
+    PoliPtr factores = polinomio({{1, 0}});
+    for (int k = -49; k <= 50; ++k)
+        factores = factores->Producto(*polinomio({{1, 1}, {k / 10.0, 0}}));
+    const struct {
+        const char *nombre;
+        PoliPtr p;
+    } casos[] = {
+        {"cero", Collpolinomio::Nuevo()},
+        {"grado 3", polinomio({{-1, 3}, {2.5, 1}, {-1, 0}})},
+        {"exponentes de numeros", polinomio({{1.5e-07, 12}, {2e20, 2}, {-1.0 / 3, 1}, {1e-05, 0}})},
+        {"(x+1)^100", polinomio({{1, 1}, {1, 0}})->Potencia(100)},
+        {"(x-0.5)^100", polinomio({{1, 1}, {-0.5, 0}})->Potencia(100)},
+        {"100 factores", factores},
+    };
+    for (const auto &c : casos) {
+        QTest::addRow("%s, caja de polinomio", c.nombre) << c.p << true;
+        QTest::addRow("%s, caja simple", c.nombre) << c.p << false;
+    }
+}
+
+// Written at once, the box holds what formatting it run by run gave:
+// the same characters with the same formats and caret. A polynomial's box
+// opens on its first line; any other shows the caret.
+void TstExpresionRtf::despliegaDeUnaVez()
+{
+    QFETCH(PoliPtr, p);
+    QFETCH(bool, polinomio);
+    RichTextBox antes, ahora;
+    for (RichTextBox *caja : {&antes, &ahora}) {
+        caja->resize(300, 120);
+        caja->SetMuestraPolinomio(polinomio);
+        caja->SetText("texto anterior");
+        caja->show();
+    }
+    DespliegaPorSeleccion(*p, antes);
+    p->Despliega(ahora, "");
+    QCOMPARE(ahora.Text(), antes.Text());
+    QCOMPARE(Documento(ahora), Documento(antes));
+    if (polinomio)
+        QCOMPARE(ahora.verticalScrollBar()->value(), 0);
+    else
+        QVERIFY(ahora.viewport()->rect().contains(ahora.cursorRect()));
 }
 
 void TstExpresionRtf::infinitoEnIntervalos_data()
