@@ -9,6 +9,7 @@
 // student is told and how many values are left.
 #include "FactoresPrueba.h"
 #include "JuicioVerdad.h"
+#include "SemillasPrueba.h"
 
 #include <QPointer>
 #include <random>
@@ -249,7 +250,7 @@ private slots:
         QTest::addColumn<int>("ejercicio");
         QTest::addColumn<int>("semilla");
         for (std::size_t i = 0; i < Ejercicios().size(); ++i)
-            for (int s = 0; s < 8; ++s)
+            for (int s = 0; s < Semillas(8); ++s)
                 QTest::addRow("%s, semilla %d", Ejercicios()[i].nombre, s) << int(i) << s;
     }
     void apinadas()
