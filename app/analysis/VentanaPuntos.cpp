@@ -156,7 +156,9 @@ int VentanaPuntos::porCadena(double x, double tol, Grupo grupo, bool soloCopias)
             const double p = m_dados[k].punto;
             return mueve(k) && CasiIgual(x, p, tol) && (!soloCopias || enGrupo(p, Grupo::Multiple));
         },
-        [&](std::size_t k, std::size_t j) { return mueve(j) && CasiIgual(m_dados[k].respuesta, m_dados[j].punto, tol); },
+        [&](std::size_t k, std::size_t j) {
+            return mueve(j) && CasiIgual(m_dados[k].respuesta, m_dados[j].punto, tol);
+        },
         [&](std::size_t k) { return cercano(m_dados[k].respuesta, tol, grupo); });
     m_cadena = cadena.tomados;
     return cadena.libre;
