@@ -6,8 +6,9 @@
 // values already taken, each one's answer fitting the next, the last one's
 // a value still free. The points and the interval exercises search it the
 // same way. Only an answer equal to one already accepted is told so
-// before the search; any other is given already only when no chain frees
-// a value for it.
+// before the search (in the roots exercise only once no chain frees a copy
+// of a multiple root for it); any other is given already only when no
+// chain frees a value for it.
 #include <cstddef>
 #include <vector>
 

@@ -141,11 +141,24 @@ int VentanaPuntos::tomaDelGrupo(double x, double tol, Grupo grupo)
 {
     if (const int i = cercano(x, tol, grupo); i >= 0)
         return i;
+    return porCadena(x, tol, grupo, false);
+}
+
+int VentanaPuntos::porCadena(double x, double tol, Grupo grupo, bool soloCopias)
+{
     // x may stand for a point already given, whose answer then stands for
-    // a remaining one (through other given points if need be).
+    // a remaining one (through other given points if need be). An answer
+    // equal to x stays: its moving on would be x standing for where it went.
+    auto mueve = [&](std::size_t k) { return m_dados[k].respuesta != x; };
     const CadenaRespuestas cadena = CadenaRespuestas::busca(
-        m_dados.size(), [&](std::size_t k) { return CasiIgual(x, m_dados[k].punto, tol); },
-        [&](std::size_t k, std::size_t j) { return CasiIgual(m_dados[k].respuesta, m_dados[j].punto, tol); },
+        m_dados.size(),
+        [&](std::size_t k) {
+            const double p = m_dados[k].punto;
+            return mueve(k) && CasiIgual(x, p, tol) && (!soloCopias || enGrupo(p, Grupo::Multiple));
+        },
+        [&](std::size_t k, std::size_t j) {
+            return mueve(j) && CasiIgual(m_dados[k].respuesta, m_dados[j].punto, tol);
+        },
         [&](std::size_t k) { return cercano(m_dados[k].respuesta, tol, grupo); });
     m_cadena = cadena.tomados;
     return cadena.libre;
@@ -160,10 +173,15 @@ int VentanaPuntos::buscaFaltante(double x, double tol)
 {
     m_cadena.clear();
     // The same value typed again stands for no neighbour: only for another
-    // copy of a multiple root while one is left.
+    // copy of a multiple root, one left or one an earlier answer holds and
+    // hands over, moving on along the chain to a point still free.
     if (std::any_of(m_dados.begin(), m_dados.end(), [x](const Dado &d) { return d.respuesta == x; })) {
-        const int copia = cercano(x, tol, Grupo::Multiple);
-        return copia >= 0 ? copia : Repetido;
+        if (const int copia = cercano(x, tol, Grupo::Multiple); copia >= 0)
+            return copia;
+        for (const Grupo grupo : {Grupo::SinCopia, Grupo::ConCopia})
+            if (const int i = porCadena(x, tol, grupo, true); i >= 0)
+                return i;
+        return Repetido;
     }
     for (const Grupo grupo : {Grupo::SinCopia, Grupo::ConCopia})
         if (const int i = tomaDelGrupo(x, tol, grupo); i >= 0)

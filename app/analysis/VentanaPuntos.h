@@ -83,7 +83,8 @@ protected:
     // The point not given yet that x stands for within tol (CasiIgual);
     // Repetido, or -1 for none. A value equal to an answer accepted
     // stands for no neighbour: only for another copy of a multiple point
-    // (a multiple root) left that it fits. Any other value: the points
+    // (a multiple root) that it fits, one left or else one that an earlier
+    // answer holds and may hand over along a chain. Any other value: the points
     // without a copy given come first, so that the answers stand for as
     // many distinct points as they can; then the further copies. Among
     // either, the nearest one, or when none is near one that an earlier
@@ -122,6 +123,9 @@ private:
     // The point of the group that x takes, directly or along a chain of
     // points given whose answers move on (kept in m_cadena); -1.
     int tomaDelGrupo(double x, double tol, Grupo grupo);
+    // The point of the group that x takes along such a chain alone; when
+    // soloCopias, x itself takes only a copy of a multiple point.
+    int porCadena(double x, double tol, Grupo grupo, bool soloCopias);
 
     Reglas m_reglas;
     std::vector<double> m_faltantes;

@@ -5,6 +5,7 @@
 // a graph (within 0.7 of the tolerance) and in any order, is accepted;
 // answers moved past twice the tolerance are refused.
 #include "JuicioVerdad.h"
+#include "SemillasPrueba.h"
 
 using namespace juicio;
 
@@ -94,7 +95,7 @@ private slots:
     {
         QTest::addColumn<int>("semilla");
         QTest::addColumn<int>("forma");
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < Semillas(60); ++i)
             QTest::newRow(qPrintable(QStringLiteral("semilla %1").arg(i))) << 1000 + i << i % 3;
     }
     void todoCamino()
@@ -112,7 +113,7 @@ private slots:
     void multiplesApinados_data()
     {
         QTest::addColumn<int>("semilla");
-        for (int i = 0; i < 24; ++i)
+        for (int i = 0; i < Semillas(24); ++i)
             QTest::newRow(qPrintable(QStringLiteral("semilla %1").arg(i))) << 3700 + i;
     }
     void multiplesApinados()

@@ -212,6 +212,27 @@ std::vector<Caso> Casos()
          {A, GP},
          {Valor("4.004", Exito(2)), Valor("4", Exito(2)), Valor("4", Exito(2)), Valor("-1", Exito(12)),
           Fin(Exito(1))}},
+        // Every copy of -5.9 held, one by -5.88049, which fits -5.87 too:
+        // -5.9 typed again takes its copy and -5.88049 moves on to -5.87.
+        {"raíces -5.9 otra vez, por cadena",
+         Forma::P,
+         -2,
+         {{-5.9, 3}, {-5.87, 3}},
+         0,
+         {A, GP},
+         {Valor("-5.87", Exito(2)), Valor("-5.88049", Exito(2)), Valor("-5.9", Exito(2)), Valor("-5.895", Exito(2)),
+          Valor("-5.9", Exito(2)), Valor("-5.87", Exito(12)), Fin(Exito(1))}},
+        // The same with the copies of 4.53 held by 4.515 and 4.52, which
+        // fit 4.5 too; no answer moves where only the same value would.
+        {"raíces 4.53 otra vez, por cadena",
+         Forma::P,
+         2,
+         {{-1.9, 1}, {4.5, 3}, {4.53, 3}},
+         0,
+         {A, GP},
+         {Valor("4.5", Exito(2)), Valor("4.515", Exito(2)), Valor("4.53", Exito(2)), Valor("4.52", Exito(2)),
+          Valor("4.53", Exito(2)), Valor("4.5", Exito(2)), Valor("4.5", Error(60)), Valor("-1.9", Exito(12)),
+          Fin(Exito(1))}},
     };
 }
 

@@ -4,11 +4,13 @@
 // answers typed again exactly. An answer is accepted exactly when, with
 // those accepted before, it can stand for a distinct true value (a
 // distinct copy, for the roots); an answer typed again stands for nothing
-// new. The truth is the factors each
-// polynomial was built from; what the program is judged by is what the
-// student is told and how many values are left.
+// new, but a root typed again may take another copy of a multiple root,
+// and is only never accepted where no such matching exists. The truth is
+// the factors each polynomial was built from; what the program is judged
+// by is what the student is told and how many values are left.
 #include "FactoresPrueba.h"
 #include "JuicioVerdad.h"
+#include "SemillasPrueba.h"
 
 #include <QPointer>
 #include <random>
@@ -103,12 +105,9 @@ public:
         std::vector<double> dadas;
         QStringList textos;
         for (int paso = 0; paso < 4 * int(verdad.size()) && w; ++paso) {
-            // A root typed again takes a copy of a multiple root while one
-            // is left, which depends on the copies the earlier answers took:
-            // the table of tst_Repetidas holds those cases.
             QString texto;
             const unsigned como = textos.isEmpty() ? 0 : m_azar() % 4;
-            if (como == 1 && concepto != 0)
+            if (como == 1)
                 texto = textos[int(m_azar() % textos.size())];
             else if (como >= 2) // near an earlier answer
                 texto = Cerca(m_azar, dadas[m_azar() % dadas.size()], tol, largo, AnchoRepetida(m_azar));
@@ -116,18 +115,24 @@ public:
                 texto = Cerca(m_azar, verdad[m_azar() % verdad.size()], tol, largo);
             const double x = texto.toDouble();
             const bool igual = std::find(dadas.begin(), dadas.end(), x) != dadas.end();
-            if (EnElBorde(x, verdad, tol) || (igual && concepto == 0))
+            if (EnElBorde(x, verdad, tol))
                 continue;
             auto con = dadas;
             con.push_back(x);
-            const bool bien = !igual && Emparejables(con.size(), verdad.size(), [&](std::size_t i, std::size_t k) {
-                                  return juicio::Error(con[i], verdad[k]) < tol;
-                              });
+            const bool cabe = Emparejables(con.size(), verdad.size(), [&](std::size_t i, std::size_t k) {
+                return juicio::Error(con[i], verdad[k]) < tol;
+            });
+            const bool bien = !igual && cabe;
+            // A root typed again takes a copy of a multiple root where the
+            // earlier answers can make room for it, which depends on the
+            // copies they took (the table of tst_Repetidas holds those
+            // cases): here it is only never accepted without a matching.
+            const bool juzga = !(igual && concepto == 0 && cabe);
             const std::size_t faltan = w->puntosFaltantes().size();
             e.mensajes.clear();
             Da(*w, texto);
             const bool aceptado = EsExito(e.mensajes) && w && w->puntosFaltantes().size() + 1 == faltan;
-            if (aceptado != bien)
+            if (juzga && aceptado != bien)
                 return falla(QStringLiteral("%1 tras {%2}: %3 (%4)")
                                  .arg(texto, textos.join(QStringLiteral(", ")),
                                       bien ? QStringLiteral("rechazado") : QStringLiteral("aceptado"),
@@ -249,7 +254,7 @@ private slots:
         QTest::addColumn<int>("ejercicio");
         QTest::addColumn<int>("semilla");
         for (std::size_t i = 0; i < Ejercicios().size(); ++i)
-            for (int s = 0; s < 8; ++s)
+            for (int s = 0; s < Semillas(8); ++s)
                 QTest::addRow("%s, semilla %d", Ejercicios()[i].nombre, s) << int(i) << s;
     }
     void apinadas()

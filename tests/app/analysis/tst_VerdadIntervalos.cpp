@@ -2,6 +2,7 @@
 // monotonicity and concavity intervals and the range, answered on every
 // road that offers them, against what the factors say.
 #include "JuicioVerdad.h"
+#include "SemillasPrueba.h"
 
 class tst_VerdadIntervalos : public QObject {
     Q_OBJECT
@@ -10,7 +11,7 @@ private slots:
     void todoCamino_data()
     {
         QTest::addColumn<int>("semilla");
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < Semillas(60); ++i)
             QTest::newRow(qPrintable(QStringLiteral("semilla %1").arg(i))) << i;
     }
     void todoCamino()

@@ -3,6 +3,7 @@
 // the class of each critical point, answered on every road that offers
 // them, against what the factors say.
 #include "JuicioVerdad.h"
+#include "SemillasPrueba.h"
 
 class tst_VerdadPuntos : public QObject {
     Q_OBJECT
@@ -11,7 +12,7 @@ private slots:
     void todoCamino_data()
     {
         QTest::addColumn<int>("semilla");
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < Semillas(60); ++i)
             QTest::newRow(qPrintable(QStringLiteral("semilla %1").arg(i))) << i;
     }
     void todoCamino()
