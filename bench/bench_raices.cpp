@@ -1,11 +1,14 @@
 // Time of the function record (P, P', P'' and all their real roots with
 // multiplicity, decided exactly) next to GSL's solver for the complex roots
-// of P alone and to the exact roots of P, P' and P'' by Arb alone, on the
-// same polynomials: classroom products of degree 1 to 15 in bands and of
-// degree 30 and 100, and random integer polynomials of degree 2 to 8, 30
-// and 100. At the end a table gives, per band, the time per polynomial of
-// each, the record's slowest polynomial and its ratios (medians when run
-// with --benchmark_repetitions).
+// of P alone, to FLINT's square-free decomposition and Arb's certified
+// complex roots of P alone, and to the exact roots of P, P' and P'' by Arb
+// alone, on the same polynomials: classroom products of degree 1 to 15 in
+// bands (roots at least 0.05 apart, or crowded in pairs 0.001 to 0.02
+// apart) and of degree 30 and 100, and random integer polynomials of degree
+// 2 to 8, 30 and 100. At the end a table gives, per band, the CPU time per
+// polynomial of each and the record's ratios (medians when run with
+// --benchmark_repetitions; --benchmark_enable_random_interleaving=true
+// interleaves the repetitions, which a busy machine needs).
 #include "CollFuncPolin.h"
 #include "RaicesExactas.h"
 #include "TiemposPorNombre.h"
@@ -23,18 +26,26 @@
 
 namespace {
 
+enum class Clase {
+    Aula,     // a classroom product, roots at least 0.05 apart
+    Apinada,  // a classroom product with roots in pairs 0.001 to 0.02 apart
+    Enteros,  // random integer coefficients
+};
+
 struct Banda {
     const char *nombre;
     int gradoMin, gradoMax;
-    bool enteros; // random integer coefficients instead of a product
-    int cuantos;  // polynomials in the band
+    Clase clase;
+    int cuantos; // polynomials in the band
 };
 
 const Banda kBandas[] = {
-    {"aula 1-3", 1, 3, false, 120},     {"aula 4-6", 4, 6, false, 120},   {"aula 7-9", 7, 9, false, 120},
-    {"aula 10-12", 10, 12, false, 120}, {"aula 13-15", 13, 15, false, 120}, {"enteros 2-8", 2, 8, true, 120},
-    {"aula 30", 30, 30, false, 20},     {"aula 100", 100, 100, false, 10}, {"enteros 30", 30, 30, true, 20},
-    {"enteros 100", 100, 100, true, 10},
+    {"aula 1-3", 1, 3, Clase::Aula, 120},         {"aula 4-6", 4, 6, Clase::Aula, 120},
+    {"aula 7-9", 7, 9, Clase::Aula, 120},         {"aula 10-12", 10, 12, Clase::Aula, 120},
+    {"aula 13-15", 13, 15, Clase::Aula, 120},     {"apinadas 4-9", 4, 9, Clase::Apinada, 120},
+    {"apinadas 10-15", 10, 15, Clase::Apinada, 120}, {"enteros 2-8", 2, 8, Clase::Enteros, 120},
+    {"aula 30", 30, 30, Clase::Aula, 20},         {"aula 100", 100, 100, Clase::Aula, 10},
+    {"enteros 30", 30, 30, Clase::Enteros, 20},   {"enteros 100", 100, 100, Clase::Enteros, 10},
 };
 
 PoliExacto DeEnteros(std::mt19937 &azar, int grado)
@@ -49,11 +60,16 @@ PoliExacto DeEnteros(std::mt19937 &azar, int grado)
 
 std::vector<PoliExacto> Polinomios(const Banda &b)
 {
-    std::mt19937 azar(20261210u + static_cast<unsigned>(b.gradoMin * 31 + b.enteros));
+    std::mt19937 azar(20261210u + static_cast<unsigned>(b.gradoMin * 31 + static_cast<int>(b.clase == Clase::Enteros) +
+                                                        2 * static_cast<int>(b.clase == Clase::Apinada)));
     std::vector<PoliExacto> lista;
     for (int i = 0; i < b.cuantos; ++i) {
         const int grado = b.gradoMin + i % (b.gradoMax - b.gradoMin + 1);
-        lista.push_back(b.enteros ? DeEnteros(azar, grado) : ExactoAula(SorteaAula(azar, grado, 0.05)));
+        switch (b.clase) {
+        case Clase::Aula: lista.push_back(ExactoAula(SorteaAula(azar, grado, 0.05))); break;
+        case Clase::Apinada: lista.push_back(ExactoAula(SorteaApinada(azar, grado))); break;
+        case Clase::Enteros: lista.push_back(DeEnteros(azar, grado)); break;
+        }
     }
     return lista;
 }
@@ -94,6 +110,18 @@ void MideGslP(benchmark::State &estado, const Banda &b)
     estado.SetItemsProcessed(estado.iterations() * b.cuantos);
 }
 
+// FLINT's square-free decomposition and Arb's certified complex roots of
+// each factor, on P alone: every real root of P proved, with its
+// multiplicity, as the record gives them.
+void MideFlintArbP(benchmark::State &estado, const Banda &b)
+{
+    const std::vector<PoliExacto> lista = Polinomios(b);
+    for (auto _ : estado)
+        for (const PoliExacto &e : lista)
+            benchmark::DoNotOptimize(RaicesExactas::CalculaConArb(e).size());
+    estado.SetItemsProcessed(estado.iterations() * b.cuantos);
+}
+
 // The exact roots of P, P' and P'' with Arb on every square-free factor,
 // as the record took them before the search in doubles came first.
 void MideArb(benchmark::State &estado, const Banda &b)
@@ -119,19 +147,24 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("GslP/" + std::string(b.nombre)).c_str(), MideGslP, b)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("FlintArbP/" + std::string(b.nombre)).c_str(), MideFlintArbP, b)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Arb/" + std::string(b.nombre)).c_str(), MideArb, b)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
     TiemposPorNombre tabla([](const TiemposPorNombre &t) {
-        std::printf("\n%-12s %12s %12s %12s %10s %10s\n", "banda", "registro us", "GSL(P) us", "Arb us",
-                    "/GSL", "/Arb");
+        std::printf("\nCPU us per polynomial\n%-15s %10s %10s %12s %10s %8s %10s %8s\n", "banda", "registro", "GSL(P)",
+                    "FLINT+Arb(P)", "Arb", "/GSL", "/FLINTArb", "/Arb");
         for (const Banda &b : kBandas) {
-            const double r = t.Tiempo("Registro/" + std::string(b.nombre)) / b.cuantos;
-            const double g = t.Tiempo("GslP/" + std::string(b.nombre)) / b.cuantos;
-            const double a = t.Tiempo("Arb/" + std::string(b.nombre)) / b.cuantos;
-            if (r > 0 && g > 0 && a > 0)
-                std::printf("%-12s %12.2f %12.2f %12.2f %10.2f %10.2f\n", b.nombre, r, g, a, r / g, r / a);
+            const std::string n(b.nombre);
+            const double r = t.TiempoCpu("Registro/" + n) / b.cuantos;
+            const double g = t.TiempoCpu("GslP/" + n) / b.cuantos;
+            const double f = t.TiempoCpu("FlintArbP/" + n) / b.cuantos;
+            const double a = t.TiempoCpu("Arb/" + n) / b.cuantos;
+            if (r > 0 && g > 0 && f > 0 && a > 0)
+                std::printf("%-15s %10.2f %10.2f %12.2f %10.2f %8.2f %10.2f %8.2f\n", b.nombre, r, g, f, a, r / g,
+                            r / f, r / a);
         }
     });
     benchmark::RunSpecifiedBenchmarks(&tabla);

@@ -4,6 +4,7 @@
 #include "TextoNumero.h"
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
 CollFuncPolin::CollFuncPolin()
@@ -48,14 +49,17 @@ RaizPtr CollFuncPolin::Agrega(double raiz, std::int16_t tpol)
     return nueva;
 }
 
-void CollFuncPolin::Coloca(RaizPtr nueva, double raiz, std::int16_t tpol, std::size_t desde)
+void CollFuncPolin::Coloca(RaizPtr nueva, double raiz, std::int16_t tpol, std::size_t desde,
+                           const ClsRaices *propias, std::size_t cuantas)
 {
     nueva->Raiz(raiz);
     nueva->tipopol(tpol);
     const double tolerancia = Tolerancia();
     for (auto it = m_raices.begin() + static_cast<std::ptrdiff_t>(desde); it != m_raices.end(); ++it) {
         const ClsRaices &r = **it;
-        if (r.tipopol() == tpol && std::fabs(r.Raiz() - raiz) < tolerancia) {
+        const bool propia = propias && std::less_equal<const ClsRaices *>()(propias, &r) &&
+                            std::less<const ClsRaices *>()(&r, propias + cuantas);
+        if (r.tipopol() == tpol && !propia && std::fabs(r.Raiz() - raiz) < tolerancia) {
             nueva->Raiz(r.Raiz());
             m_raices.insert(it, std::move(nueva));
             return;

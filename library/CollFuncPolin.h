@@ -59,8 +59,11 @@ public:
     // P'' (2).
     void CalculaRaices(std::int16_t t);
     void RaicesDirectas(PoliPtr &pol, std::int16_t t);
-    // Stores every root found, each as many times as its multiplicity.
-    void AgregaHalladas(std::span<const RaizMultiple> halladas, std::int16_t t);
+    // Stores every root found, each as many times as its multiplicity, in
+    // ascending order. Agrupadas: their merging is already decided (roots
+    // meant to be one share their value), and a root joins only one that
+    // was stored before the call.
+    void AgregaHalladas(std::span<const RaizMultiple> halladas, std::int16_t t, bool agrupadas = false);
     bool RaicesCuadrat(PoliPtr &pol, double &x1, double &x2);
     void CalculaCotas(const PoliPtr &pol, double &cpos, double &cneg);
 
@@ -76,8 +79,10 @@ private:
     // Puts a new root in its place; Agrega without the allocation. The
     // place is looked for from position desde on: every root before it
     // must be of a lower type. Taken by value and moved in: each copy of a
-    // shared pointer is an atomic count.
-    void Coloca(RaizPtr nueva, double raiz, std::int16_t tpol, std::size_t desde = 0);
+    // shared pointer is an atomic count. The roots of propias (cuantas of
+    // them) are never joined by the tolerance.
+    void Coloca(RaizPtr nueva, double raiz, std::int16_t tpol, std::size_t desde = 0,
+                const ClsRaices *propias = nullptr, std::size_t cuantas = 0);
 
     std::vector<RaizPtr> m_raices;
     std::int16_t m_precis = 0;

@@ -27,12 +27,16 @@ PoliExacto SinPotenciaDeX(const PoliExacto &p, int j)
     return PoliExacto::DesdeCoeficientes(coef);
 }
 
-// Whether the two values of y in a y^2 + b y + c, real or not, lie closer
-// than sqrt(tol) together: |b^2 - 4ac| / a^2 below tol, a rule that a
-// constant factor does not change (for a monic quadratic, |D| < tol).
-bool DiscriminanteCasiNulo(const Racional &d, const Racional &a, const Racional &tol)
+// Whether the two values of y in a y^2 + b y + c, real or not, are taken
+// as one: both |D| and |D| / a^2 below tol, D = b^2 - 4ac. The first is the
+// rule as it reads on the coefficients; the second keeps it from joining
+// roots of a scaled-down polynomial (a = 1e-7) that lie far apart. Neither
+// alone: only what both join is joined. d is D times escala^2, a is a
+// times escala (coefficients over a common denominator 1 / escala).
+bool DiscriminanteCasiNulo(const Racional &d, const Racional &a, const Racional &escala, const Racional &tol)
 {
-    return d.Abs() < tol * a * a;
+    const Racional abs = d.Abs();
+    return abs < tol * a * a && abs < tol * escala * escala;
 }
 
 // Whether the discriminant b^2 - 4ac is surely too far from zero for the
@@ -51,7 +55,8 @@ bool LejosDeCero(double a, double b, double c, double tol)
             return false;
     if (!std::isnormal(a2) || (b2 + ac4) < 1e-280)
         return false;
-    return d - error > tol * a2 * (1 + 1e-14);
+    // Far from either bound is far from the rule.
+    return d - error > tol * std::min(a2, 1.0) * (1 + 1e-14);
 }
 
 // Q = a x^(2K) + b x^K + c, c not zero, with a discriminant b^2 - 4ac that
@@ -71,11 +76,11 @@ std::optional<PoliExacto> ConRaizDoble(const PoliExacto &q, const CollFuncPolin 
         return std::nullopt; // a binomial
     if (LejosDeCero(q.CoeficienteDouble(n), q.CoeficienteDouble(k), q.CoeficienteDouble(0), registro.Tolerancia()))
         return std::nullopt;
-    // Over their common denominator, which D / a^2 does not see: whole
-    // numbers, no fraction reduced.
+    // Over their common denominator 1 / escala, which D / a^2 does not see
+    // and |D| sees as escala^2: whole numbers, no fraction reduced.
     const Racional a = q.NumeradorComun(n), b = q.NumeradorComun(k), c = q.NumeradorComun(0);
     const Racional d = b * b - a * Racional(4) * c;
-    if (d.EsCero() || !DiscriminanteCasiNulo(d, a, registro.ToleranciaExacta()))
+    if (d.EsCero() || !DiscriminanteCasiNulo(d, a, a / q.Coeficiente(n), registro.ToleranciaExacta()))
         return std::nullopt;
     // b / 2a is the same over any denominator; the leading coefficient is
     // q's own.
@@ -121,19 +126,32 @@ void CollFuncPolin::CalculaRaices(std::int16_t t)
             separadores.push_back(r->Raiz());
 
     // Every distinct real root, its multiplicity decided exactly; only the
-    // record's own tolerance merges them further (Coloca).
-    if (ceros > 0)
-        halladas.push_back({0.0, ceros});
+    // record's own tolerance merges them further, decided on the exact
+    // roots: one closer than it to the first of the group before joins it.
     if (t == 0)
         m_busqueda.entradas.clear();
-    for (const RaizExacta &r : RaicesExactas::Calcula(resto, separadores, &m_busqueda))
-        halladas.push_back({r.valor, r.multiplicidad});
-    std::sort(halladas.begin(), halladas.end(),
-              [](const RaizMultiple &a, const RaizMultiple &b) { return a.valor < b.valor; });
-    AgregaHalladas(halladas, t);
+    std::vector<RaizExacta> exactas = RaicesExactas::Calcula(resto, separadores, &m_busqueda);
+    if (ceros > 0) {
+        RaizExacta cero;
+        cero.multiplicidad = ceros;
+        const auto lugar = std::lower_bound(exactas.begin(), exactas.end(), 0.0,
+                                            [](const RaizExacta &r, double v) { return r.valor < v; });
+        exactas.insert(lugar, std::move(cero));
+    }
+    const Racional tolerancia = ToleranciaExacta();
+    const RaizExacta *primera = nullptr;
+    for (const RaizExacta &r : exactas) {
+        if (primera && RaicesExactas::MasCercanasQue(resto, *primera, r, tolerancia)) {
+            halladas.push_back({primera->valor, r.multiplicidad});
+        } else {
+            primera = &r;
+            halladas.push_back({r.valor, r.multiplicidad});
+        }
+    }
+    AgregaHalladas(halladas, t, true);
 }
 
-void CollFuncPolin::AgregaHalladas(std::span<const RaizMultiple> halladas, std::int16_t t)
+void CollFuncPolin::AgregaHalladas(std::span<const RaizMultiple> halladas, std::int16_t t, bool agrupadas)
 {
     // Every root stored in one allocation, each copy of a multiple root an
     // object of its own; the block lives as long as any of them.
@@ -152,7 +170,7 @@ void CollFuncPolin::AgregaHalladas(std::span<const RaizMultiple> halladas, std::
     std::size_t k = 0;
     for (const RaizMultiple &r : halladas)
         for (int i = 0; i < r.multiplicidad; ++i)
-            Coloca(RaizPtr(bloque, &bloque[k++]), r.valor, t, desde);
+            Coloca(RaizPtr(bloque, &bloque[k++]), r.valor, t, desde, agrupadas ? bloque.get() : nullptr, total);
 }
 
 void CollFuncPolin::RaicesDirectas(PoliPtr &pol, std::int16_t t)
@@ -197,7 +215,7 @@ bool CollFuncPolin::RaicesCuadrat(PoliPtr &pol, double &x1, double &x2)
     const Racional d = b * b - a * Racional(4) * c;
     // Roots closer than the square root of the tolerance, or complex ones
     // as close, are taken as the double root.
-    if (DiscriminanteCasiNulo(d, a, ToleranciaExacta())) {
+    if (DiscriminanteCasiNulo(d, a, Racional(1), ToleranciaExacta())) {
         x1 = x2 = (-b / (Racional(2) * a)).ADouble();
         return true;
     }

@@ -471,6 +471,70 @@ bool BuscaEnDoubles(const fmpz_poly_t f, std::vector<RaizMultiple> &halladas,
     return true;
 }
 
+// Newton's method on f's nearest doubles, each value worked by Horner's
+// rule with the error of every product and sum carried along (as if in
+// twice the precision of the doubles): near a simple root where plain
+// doubles lose the last digits, it still lands on or next to the nearest
+// double. Only a guess: the caller proves it.
+class NewtonCompensado {
+public:
+    explicit NewtonCompensado(const fmpz_poly_t f)
+    {
+        // Each coefficient as the sum of two doubles: whole numbers up to
+        // about 2^106 exactly.
+        const slong n = fmpz_poly_degree(f);
+        fmpz_t d, resto;
+        fmpz_init(d);
+        fmpz_init(resto);
+        for (int derivada = 0; derivada < 2; ++derivada) {
+            std::vector<Doble> &c = derivada == 0 ? m_f : m_d;
+            for (slong k = derivada; k <= n; ++k) {
+                fmpz_mul_si(d, f->coeffs + k, derivada == 0 ? 1 : k);
+                const double alto = fmpz_get_d(d);
+                fmpz_set_d(resto, alto);
+                fmpz_sub(resto, d, resto);
+                c.push_back({alto, fmpz_get_d(resto)});
+            }
+        }
+        fmpz_clear(d);
+        fmpz_clear(resto);
+    }
+
+    std::optional<double> Raiz(double x) const
+    {
+        for (int paso = 0; paso < 3; ++paso) {
+            const double fx = Valor(m_f, x), dx = Valor(m_d, x);
+            const double siguiente = x - fx / dx;
+            if (!std::isfinite(siguiente))
+                return std::nullopt;
+            if (siguiente == x)
+                break;
+            x = siguiente;
+        }
+        return x;
+    }
+
+private:
+    struct Doble {
+        double alto, bajo;
+    };
+
+    static double Valor(const std::vector<Doble> &c, double x)
+    {
+        double s = c.back().alto, error = c.back().bajo;
+        for (std::size_t k = c.size() - 1; k-- > 0;) {
+            const double p = s * x, errorP = std::fma(s, x, -p);
+            const double t = p + c[k].alto, z = t - p;
+            const double errorS = (p - (t - z)) + (c[k].alto - z);
+            s = t;
+            error = error * x + (errorP + errorS + c[k].bajo);
+        }
+        return s + error;
+    }
+
+    std::vector<Doble> m_f, m_d;
+};
+
 // Whether x is the double nearest to a root of f: f changes sign between
 // the points halfway to the neighbouring doubles. r gets that bracket.
 bool EsLaMasCercana(const fmpz_poly_t f, double x, RaizExacta &r)
@@ -483,6 +547,27 @@ bool EsLaMasCercana(const fmpz_poly_t f, double x, RaizExacta &r)
     r.derecha = Medio(x, arriba);
     const int si = SignoEn(f, r.izquierda);
     return si != 0 && SignoEn(f, r.derecha) == -si;
+}
+
+// The root of f between a and b, as its nearest double proved, when
+// Newton's steps on values worked to twice the precision of the doubles
+// reach it from x: most often where the search's double came short, and
+// far cheaper than the steps on balls (Refina), which are left for the
+// rest. newton is made on first use, once per f.
+bool PorNewton(std::optional<NewtonCompensado> &newton, const fmpz_poly_t f, double x, const Racional &a,
+               const Racional &b, RaizExacta &r)
+{
+    if (!std::isfinite(x))
+        return false;
+    if (!newton)
+        newton.emplace(f);
+    const std::optional<double> y = newton->Raiz(x);
+    RaizExacta cerca;
+    cerca.multiplicidad = r.multiplicidad;
+    if (!y || !EsLaMasCercana(f, *y, cerca) || !(a < cerca.izquierda && cerca.derecha < b))
+        return false;
+    r = std::move(cerca);
+    return true;
 }
 
 // The roots of f (square-free, degree >= 2) from the search in doubles,
@@ -527,6 +612,7 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
             separa.push_back(std::move(m));
         }
         separa.push_back(cota);
+        std::optional<NewtonCompensado> newton;
         std::vector<int> signos;
         for (const Racional &x : separa)
             signos.push_back(SignoEn(f, x));
@@ -535,6 +621,8 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
                 return false;
             RaizExacta &r = nuevas[i];
             if (probada[i] && separa[i] < r.izquierda && r.derecha < separa[i + 1])
+                continue;
+            if (PorNewton(newton, f, halladas[i].valor, separa[i], separa[i + 1], r))
                 continue;
             r.izquierda = separa[i];
             r.derecha = separa[i + 1];
@@ -608,6 +696,7 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
     }
     bien = bien && cambios == n;
     std::size_t h = 0;
+    std::optional<NewtonCompensado> newton;
     for (std::size_t i = 0; bien && i + 1 < quedan.size(); ++i) {
         if (signos[i] == signos[i + 1])
             continue;
@@ -617,7 +706,7 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
             ++h;
         const bool probada = h < halladas.size() && EsLaMasCercana(g, halladas[h].valor, r) &&
                              quedan[i] < r.izquierda && r.derecha < quedan[i + 1];
-        if (!probada) {
+        if (!probada && !(h < halladas.size() && PorNewton(newton, g, halladas[h].valor, quedan[i], quedan[i + 1], r))) {
             r.izquierda = quedan[i];
             r.derecha = quedan[i + 1];
             Refina(g, r, h < halladas.size() ? halladas[h].valor : std::numeric_limits<double>::quiet_NaN());
@@ -1137,6 +1226,135 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
 }
 
 } // namespace
+
+namespace {
+
+// An interval around one root of a square-free f, halved by f's signs:
+// signo is the sign f takes between izquierda and the root (0 once the
+// root is found rational and both ends are it).
+struct Encierro {
+    Racional izquierda, derecha;
+    int signo = 0;
+};
+
+// The sign of f just right of a, a simple root of f: that of f'(a).
+int SignoTrasRaiz(const fmpz_poly_t f, const Racional &a)
+{
+    fmpz_poly_t d;
+    fmpz_poly_init(d);
+    fmpz_poly_derivative(d, f);
+    const int s = SignoEn(d, a);
+    fmpz_poly_clear(d);
+    return s;
+}
+
+Encierro Encierra(const fmpz_poly_t f, const RaizExacta &r)
+{
+    Encierro e{r.izquierda, r.derecha, 0};
+    if (r.EsRacional())
+        return e;
+    // Most often the halfway points to the neighbours of the root's double
+    // enclose it, which saves the halvings down to them.
+    const double v = r.valor;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    if (std::isfinite(v) && std::isfinite(std::nextafter(v, -inf)) && std::isfinite(std::nextafter(v, inf))) {
+        Racional a = Medio(std::nextafter(v, -inf), v), b = Medio(v, std::nextafter(v, inf));
+        if (a > r.izquierda && b < r.derecha) {
+            const int sa = SignoEn(f, a), sb = SignoEn(f, b);
+            if (sa != 0 && sb != 0 && sa != sb)
+                return {std::move(a), std::move(b), sa};
+        }
+    }
+    // An end held open may be a neighbouring root.
+    const int s = SignoEn(f, e.izquierda);
+    e.signo = s != 0 ? s : SignoTrasRaiz(f, e.izquierda);
+    return e;
+}
+
+void Parte(const fmpz_poly_t f, Encierro &e)
+{
+    Racional m = (e.izquierda + e.derecha) * Racional(1, 2);
+    const int s = SignoEn(f, m);
+    if (s == 0) {
+        e.izquierda = e.derecha = std::move(m);
+        e.signo = 0;
+    } else if (s == e.signo) {
+        e.izquierda = std::move(m);
+    } else {
+        e.derecha = std::move(m);
+    }
+}
+
+// Whether the roots of f enclosed by a and by b lie exactly d apart: then
+// the root x of a is also one of f(x + d), so of their greatest common
+// divisor g, which as a factor of f has no other root in a's interval; it
+// is there exactly when g has a root where a's interval meets b's moved
+// back by d.
+bool DistanJusto(const fmpz_poly_t f, const Encierro &a, const Encierro &b, const Racional &d)
+{
+    const Racional desde = std::max(a.izquierda, b.izquierda - d), hasta = std::min(a.derecha, b.derecha - d);
+    if (desde > hasta)
+        return false;
+    PoliExacto q, movido, g;
+    fmpq_poly_set_fmpz_poly(Flint(q), f);
+    PoliExacto corrido = PoliExacto::Monomio(Racional(1), 1) + PoliExacto::Constante(d);
+    fmpq_poly_compose(Flint(movido), Flint(q), Flint(corrido));
+    fmpq_poly_gcd(Flint(g), Flint(q), Flint(movido));
+    if (g.Grado() < 1)
+        return false;
+    return g.SignoEn(desde) * g.SignoEn(hasta) <= 0;
+}
+
+} // namespace
+
+bool RaicesExactas::MasCercanasQue(const PoliExacto &p, const RaizExacta &a, const RaizExacta &b,
+                                   const Racional &distancia)
+{
+    // The nearest doubles tell most pairs: each within half a unit in its
+    // last place of its root.
+    const double dif = b.valor - a.valor, d = distancia.ADouble();
+    auto ulp = [](double x) { return std::nextafter(std::fabs(x), std::numeric_limits<double>::infinity()) - std::fabs(x); };
+    const double margen = 2 * (ulp(a.valor) + ulp(b.valor) + ulp(dif) + ulp(d));
+    if (std::isfinite(dif) && std::isfinite(margen)) {
+        if (dif < d - margen)
+            return true;
+        if (dif > d + margen)
+            return false;
+    }
+    // Close to the distance: on intervals with rational ends, halved by
+    // the signs of P's square-free part until they tell.
+    fmpz_poly_t f;
+    fmpz_poly_init(f);
+    if (!a.EsRacional() || !b.EsRacional())
+        Primitivo(f, LibreDeCuadrados(p));
+    Encierro ea = Encierra(f, a), eb = Encierra(f, b);
+    bool cerca = dif < d;
+    bool justoVisto = false;
+    // Each round halves one interval; the bound only guards the loop.
+    for (int vuelta = 0; vuelta < 20000; ++vuelta) {
+        if (eb.derecha - ea.izquierda < distancia) {
+            cerca = true;
+            break;
+        }
+        if (eb.izquierda - ea.derecha >= distancia) {
+            cerca = false;
+            break;
+        }
+        // Two irrational roots may lie exactly the distance apart, which
+        // no halving tells; a rational and an irrational one never do.
+        if (!justoVisto && vuelta >= 64 && ea.signo != 0 && eb.signo != 0) {
+            justoVisto = true;
+            if (DistanJusto(f, ea, eb, distancia)) {
+                cerca = false;
+                break;
+            }
+        }
+        const bool laPrimera = eb.signo == 0 || (ea.signo != 0 && ea.derecha - ea.izquierda > eb.derecha - eb.izquierda);
+        Parte(f, laPrimera ? ea : eb);
+    }
+    fmpz_poly_clear(f);
+    return cerca;
+}
 
 std::vector<RaizExacta> RaicesExactas::Calcula(const PoliExacto &p, const std::vector<double> &separadores,
                                                RaicesReales::Memoria *memoria)

@@ -33,6 +33,10 @@ public:
                                            RaicesReales::Memoria *memoria = nullptr);
     // The same with Arb on every factor.
     static std::vector<RaizExacta> CalculaConArb(const PoliExacto &p);
+    // Whether b - a is less than distancia, exactly, for two roots a < b of
+    // p as Calcula gives them (a rational root need not be one of p).
+    static bool MasCercanasQue(const PoliExacto &p, const RaizExacta &a, const RaizExacta &b,
+                               const Racional &distancia);
     // How many distinct real roots P has (0 for the constants and zero).
     static int CuentaDistintas(const PoliExacto &p);
     // P divided by the greatest common divisor of P and P': the same

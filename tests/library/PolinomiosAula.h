@@ -20,28 +20,71 @@ struct PolinomioAula {
     std::vector<std::pair<double, int>> factores; // root, multiplicity
 };
 
+// A classroom root: whole, half or tenth.
+inline double RaizAula(std::mt19937 &azar)
+{
+    switch (azar() % 3) {
+    case 0: return static_cast<int>(azar() % 11) - 5;
+    case 1: return (static_cast<int>(azar() % 15) - 7) + 0.5;
+    default: return (static_cast<int>(azar() % 81) - 40) / 10.0;
+    }
+}
+
+inline double PrincipalAula(std::mt19937 &azar)
+{
+    const double principales[] = {1, -1, 2, -2, 3, 0.5};
+    return principales[azar() % 6];
+}
+
+// Whether r lies closer than separacion to a root of p.
+inline bool CercaDeRaizAula(const PolinomioAula &p, double r, double separacion)
+{
+    for (const auto &[v, m] : p.factores)
+        if (std::fabs(v - r) < separacion)
+            return true;
+    return false;
+}
+
 // Of the given degree, its distinct roots at least separacion apart.
 inline PolinomioAula SorteaAula(std::mt19937 &azar, int grado, double separacion)
 {
-    const double principales[] = {1, -1, 2, -2, 3, 0.5};
     PolinomioAula p;
-    p.principal = principales[azar() % 6];
+    p.principal = PrincipalAula(azar);
     int resto = grado;
     while (resto > 0) {
-        double r = 0;
-        switch (azar() % 3) {
-        case 0: r = static_cast<int>(azar() % 11) - 5; break;
-        case 1: r = (static_cast<int>(azar() % 15) - 7) + 0.5; break;
-        default: r = (static_cast<int>(azar() % 81) - 40) / 10.0; break;
-        }
-        bool cerca = false;
-        for (const auto &[v, m] : p.factores)
-            cerca = cerca || std::fabs(v - r) < separacion;
-        if (cerca)
+        const double r = RaizAula(azar);
+        if (CercaDeRaizAula(p, r, separacion))
             continue;
         const int m = std::min(resto, 1 + static_cast<int>(azar() % 4));
         p.factores.push_back({r, m});
         resto -= m;
+    }
+    return p;
+}
+
+// Of the given degree, its roots crowded: each classroom root drawn comes
+// with a neighbour 0.001 to 0.02 to its right, as in (x - 1)^2 (x - 1.01),
+// both of multiplicity 1 to 4; the pairs lie at least 0.05 apart.
+inline PolinomioAula SorteaApinada(std::mt19937 &azar, int grado)
+{
+    const double distancias[] = {0.001, 0.002, 0.005, 0.01, 0.02};
+    PolinomioAula p;
+    p.principal = PrincipalAula(azar);
+    int resto = grado;
+    while (resto > 0) {
+        const double r = RaizAula(azar);
+        if (CercaDeRaizAula(p, r, 0.05) || CercaDeRaizAula(p, r + 0.02, 0.05))
+            continue;
+        const int m = std::min(resto, 1 + static_cast<int>(azar() % 4));
+        p.factores.push_back({r, m});
+        resto -= m;
+        if (resto == 0)
+            break;
+        // Three decimals at most, as typed.
+        const double vecina = std::round((r + distancias[azar() % 5]) * 1000) / 1000;
+        const int mv = std::min(resto, 1 + static_cast<int>(azar() % 4));
+        p.factores.push_back({vecina, mv});
+        resto -= mv;
     }
     return p;
 }

@@ -706,8 +706,14 @@ TEST(CalculaRaices, OnlyTheRecordToleranceAndTheQuadraticRuleJoinRoots)
         // keeps its two critical points 2 -+ 1/sqrt(3) ...
         {"0.0000003x^(2)-0.0000012x+0.0000011", {2 - 1 / std::sqrt(3.0), 2 + 1 / std::sqrt(3.0)}},
         {"0.001x^(2)+0.001x+0.0001", {-0.5 - std::sqrt(0.15), -0.5 + std::sqrt(0.15)}},
-        // ... and 1000 (x^2 - 2x + 0.9999999) keeps its double root.
-        {"1000x^(2)-2000x+999.9999", {1, 1}},
+        // A double root needs |D| below 1e-6 as well: 1000 (x^2 - 2x +
+        // 0.9999999) has D = 0.4 and two roots, 1000 (x - 1)^2 - 4e-10
+        // has D = 1.6e-6, and D = 4e-7 is one root.
+        {"1000x^(2)-2000x+999.9999", {1 - std::sqrt(0.4) / 2000, 1 + std::sqrt(0.4) / 2000}},
+        {"1000x^(2)-2000x+999.9999999996", {1 - std::sqrt(1.6e-6) / 2000, 1 + std::sqrt(1.6e-6) / 2000}},
+        {"1000x^(2)-2000x+999.9999999999", {1, 1}},
+        {"1000x^(4)-2000x^(2)+999.9999", {-std::sqrt(1 + std::sqrt(0.4) / 2000), -std::sqrt(1 - std::sqrt(0.4) / 2000),
+                                          std::sqrt(1 - std::sqrt(0.4) / 2000), std::sqrt(1 + std::sqrt(0.4) / 2000)}},
         // A cubic is no quadratic: its close roots stay apart.
         {"(x-1)(x^(2)-2x+0.9999995)", {1 - std::sqrt(5e-7), 1, 1 + std::sqrt(5e-7)}},
     };
@@ -739,5 +745,38 @@ TEST(CalculaRaices, CoefficientsOfWidelyDifferentSizesKeepTheNearestDouble)
         for (const RaizExacta &r : RaicesExactas::CalculaConArb(leido->Exacto()))
             esperadas.insert(esperadas.end(), r.multiplicidad, r.valor);
         EsperaRaices(RaicesDe(leido), esperadas, 0.0, texto.substr(0, 40));
+    }
+}
+
+// The record's tolerance is decided on the exact roots: roots exactly 1e-6
+// apart stay two, whatever the difference of their doubles
+// (9.99999999917733e-7 for 1 and 1.000001), and a hair closer join.
+TEST(CalculaRaices, ToleranceDecidedOnExactRoots)
+{
+    auto repite = [](std::vector<std::pair<double, int>> grupos) {
+        std::vector<double> v;
+        for (const auto &[r, m] : grupos)
+            v.insert(v.end(), static_cast<std::size_t>(m), r);
+        return v;
+    };
+    const double r2 = std::sqrt(2.0);
+    const struct {
+        const char *texto;
+        std::vector<double> raices;
+    } casos[] = {
+        {"(x-1)^(50)(x-1.000001)^(50)", repite({{1, 50}, {1.000001, 50}})},
+        {"(x-1)^(2)(x-1.000001)^(3)(x-3)", repite({{1, 2}, {1.000001, 3}, {3, 1}})},
+        {"(x-1)(x-1.00000099999999999999)(x-3)", {1, 1, 3}},
+        {"x(x-0.000001)(x-3)", {0, 0.000001, 3}},
+        {"x^(2)(x+0.00000099999999999999)(x-3)", {-0.000001, -0.000001, -0.000001, 3}},
+        // Irrational roots exactly 1e-6 apart, and a hair closer.
+        {"(x^(2)-2)((x-0.000001)^(2)-2)", {-r2, -r2 + 1e-6, r2, r2 + 1e-6}},
+        {"(x^(2)-2)((x-0.00000099999999999999)^(2)-2)", {-r2, -r2, r2, r2}},
+    };
+    for (const auto &c : casos) {
+        PoliPtr p;
+        int ut = 0;
+        ASSERT_EQ(ParserPoli().Polinomio(c.texto, p, ut), 0) << c.texto;
+        EsperaRaices(RaicesDe(p), c.raices, 4e-16, c.texto);
     }
 }

@@ -240,19 +240,29 @@ TEST(DecisionesExactas, TwoRootsInOneGapOfTheDoubles)
         EXPECT_EQ(IntervalosSigno(*CreaFuncPolin(Teclea(c.texto))).codigos, c.signos) << c.texto;
 }
 
-// The quadratic rule does not change with a constant factor:
-// 0.0000001(x - 1)(x - 2)(x - 3) typed expanded keeps its two critical
-// points 2 -+ 1/sqrt(3), a maximum and a minimum, and both monotonicity
-// changes.
+// The quadratic rule neither changes with a constant factor nor joins more
+// than |D| < 1e-6 does: 0.0000001(x - 1)(x - 2)(x - 3) typed expanded keeps
+// its two critical points 2 -+ 1/sqrt(3), and so does the primitive of
+// P' = 1000(x - 1)(x - 1.0009), 1 and 1.0009 (D = 0.81): a maximum and a
+// minimum, and both monotonicity changes.
 TEST(DecisionesExactas, ScaledQuadraticKeepsBothCriticalPoints)
 {
-    const FuncPolinPtr fp = CreaFuncPolin(Teclea("0.0000001x^(3)-0.0000006x^(2)+0.0000011x-0.0000006"));
-    const PuntosCriticos c = ClasificaPuntosCriticos(*fp);
-    ASSERT_EQ(c.x.size(), 2u);
-    EXPECT_NEAR(c.x[0], 2 - 1 / std::sqrt(3.0), 1e-15);
-    EXPECT_NEAR(c.x[1], 2 + 1 / std::sqrt(3.0), 1e-15);
-    EXPECT_EQ(c.clase, (std::vector<std::int16_t>{CLASE_MAXIMO, CLASE_MINIMO}));
-    EXPECT_EQ(CalculaMonotonia(*fp).codigos, (std::vector<std::int16_t>{1, -1, 1}));
+    const struct {
+        const char *texto;
+        double x1, x2;
+    } casos[] = {
+        {"0.0000001x^(3)-0.0000006x^(2)+0.0000011x-0.0000006", 2 - 1 / std::sqrt(3.0), 2 + 1 / std::sqrt(3.0)},
+        {"1000/3x^(3)-1000.45x^(2)+1000.9x", 1, 1.0009},
+    };
+    for (const auto &caso : casos) {
+        const FuncPolinPtr fp = CreaFuncPolin(Teclea(caso.texto));
+        const PuntosCriticos c = ClasificaPuntosCriticos(*fp);
+        ASSERT_EQ(c.x.size(), 2u) << caso.texto;
+        EXPECT_NEAR(c.x[0], caso.x1, 1e-15) << caso.texto;
+        EXPECT_NEAR(c.x[1], caso.x2, 1e-15) << caso.texto;
+        EXPECT_EQ(c.clase, (std::vector<std::int16_t>{CLASE_MAXIMO, CLASE_MINIMO})) << caso.texto;
+        EXPECT_EQ(CalculaMonotonia(*fp).codigos, (std::vector<std::int16_t>{1, -1, 1})) << caso.texto;
+    }
 }
 
 // Extreme values: exactly 0 where the critical point is a root of P, the
