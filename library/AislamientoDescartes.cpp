@@ -577,6 +577,29 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
 
 } // namespace
 
+int SignoConBolas(const fmpz_poly_t f, const Racional &x)
+{
+    const slong puntoBits = static_cast<slong>(std::max(fmpz_bits(fmpq_numref(Flint(x))), fmpz_bits(fmpq_denref(Flint(x)))));
+    const slong tope = 4 * (puntoBits + std::abs(fmpz_poly_max_bits(f))) + 1024;
+    arb_poly_t h;
+    arb_poly_init(h);
+    arb_t y, punto;
+    arb_init(y), arb_init(punto);
+    int signo = 2;
+    for (slong prec = puntoBits + 128; prec <= tope; prec *= 2) {
+        arb_poly_set_fmpz_poly(h, f, prec);
+        arb_set_fmpq(punto, Flint(x), prec);
+        arb_poly_evaluate(y, h, punto, prec);
+        if (!arb_contains_zero(y)) {
+            signo = arb_is_positive(y) ? 1 : -1;
+            break;
+        }
+    }
+    arb_clear(y), arb_clear(punto);
+    arb_poly_clear(h);
+    return signo;
+}
+
 std::vector<IntervaloAislante> AislaRaicesReales(const fmpz_poly_t f)
 {
     std::vector<IntervaloAislante> intervalos;
