@@ -25,6 +25,13 @@ public:
         return it == m_tiempos.end() ? 0.0 : it->second;
     }
 
+    // The same, in CPU time of the process.
+    double TiempoCpu(const std::string &nombre) const
+    {
+        const auto it = m_cpu.find(nombre);
+        return it == m_cpu.end() ? 0.0 : it->second;
+    }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -34,8 +41,10 @@ public:
                 continue;
             const std::string &args = r.run_name.args;
             const std::string nombre = r.run_name.function_name + (args.empty() ? "" : "/" + args);
-            if (mediana || !m_conMediana.count(nombre))
+            if (mediana || !m_conMediana.count(nombre)) {
                 m_tiempos[nombre] = r.GetAdjustedRealTime();
+                m_cpu[nombre] = r.GetAdjustedCPUTime();
+            }
             if (mediana)
                 m_conMediana.insert(nombre);
         }
@@ -50,5 +59,6 @@ public:
 private:
     std::function<void(const TiemposPorNombre &)> m_tabla;
     std::map<std::string, double> m_tiempos;
+    std::map<std::string, double> m_cpu;
     std::set<std::string> m_conMediana;
 };

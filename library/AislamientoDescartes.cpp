@@ -153,17 +153,20 @@ bool Racimo(const fmpz_poly_t g, slong v, slong prec, arf_t lugar)
 // holds the guess when Descartes' rule proves no root of g on (0, 1)
 // outside that cell (none on either side, none at its ends). True, and t
 // is that cell, when it does.
-bool Acerca(Tramo &t, slong v, fmpz_poly_t aux)
+// With alCero, the cell is the first one of width 2^-alCero, unguessed.
+bool Acerca(Tramo &t, slong v, fmpz_poly_t aux, slong alCero = 0)
 {
-    const slong n = t.salto;
+    const slong n = alCero > 0 ? alCero : t.salto;
     arf_t lugar;
     arf_init(lugar);
     fmpz_t c, resto;
     fmpz_init(c), fmpz_init(resto);
-    bool bien = Racimo(t.g, v, n + 64, lugar);
+    bool bien = alCero > 0 || Racimo(t.g, v, n + 64, lugar);
     if (bien) {
-        arf_mul_2exp_si(lugar, lugar, n);
-        arf_get_fmpz(c, lugar, ARF_RND_FLOOR);
+        if (alCero == 0) {
+            arf_mul_2exp_si(lugar, lugar, n);
+            arf_get_fmpz(c, lugar, ARF_RND_FLOOR);
+        }
         // 2^N - c - 1: the cells right of c.
         fmpz_one(resto);
         fmpz_mul_2exp(resto, resto, static_cast<ulong>(n));
@@ -215,6 +218,23 @@ bool Acerca(Tramo &t, slong v, fmpz_poly_t aux)
     fmpz_clear(c), fmpz_clear(resto);
     arf_clear(lugar);
     return bien;
+}
+
+// Roots spread over many orders of magnitude leave a cluster far nearer
+// the stretch's left end than its width, which zooms of a few bits would
+// take long to reach. No root of g lies below 2^-E, E the bound of the
+// roots of g reversed: the zoom goes at once towards the end, as near as
+// that bound allows, less near while Descartes' rule refuses the cell.
+bool AcercaAlCero(Tramo &t, slong v, fmpz_poly_t aux)
+{
+    if (fmpz_is_zero(t.g->coeffs))
+        return false;
+    fmpz_poly_reverse(aux, t.g, fmpz_poly_length(t.g));
+    const slong cota = ExponenteCota(aux);
+    for (slong n = cota - static_cast<slong>(FLINT_BIT_COUNT(fmpz_poly_degree(t.g))) - 2; n > t.salto; n /= 2)
+        if (Acerca(t, v, aux, n))
+            return true;
+    return false;
 }
 
 // The sign of g at the exact point x, from balls of growing precision;
@@ -431,10 +451,13 @@ Par PartePar(const Tramo &t, slong e, int s, std::vector<IntervaloAislante> &int
         }
         if (enMedio != enCero)
             continue;
+        // g keeps its sign where g' vanishes: more precision moves xi too
+        // little to change that, unless g' vanishes once only and the
+        // pair, real or complex, lies closer to xi than xi's error.
         if (unaCritica < 0)
             unaCritica = VariacionesEnUnidad(d, aux) == 1;
         if (!unaCritica)
-            continue;
+            break;
         // No real root: g' changes sign between xi - w and xi + w, w well
         // above the guess's error, and g keeps its sign over that cell.
         // The cell's ends (k -+ 2^32) / 2^q, exactly.
@@ -491,6 +514,8 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
     fmpz_poly_set_coeff_si(lineal, 0, -1);
     fmpz_t siguiente;
     fmpz_init(siguiente);
+    // Each failure may have climbed to a high precision: a few in all.
+    int fallosPar = 0;
     while (!pila.empty()) {
         Tramo t = pila.back();
         pila.pop_back();
@@ -500,7 +525,7 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
         // after a miss.
         t.racha = v == t.vPadre ? t.racha + 1 : 0;
         // A pair of close roots is parted at once where it can be.
-        if (v == 2 && t.racha >= 3 && t.partes < 3) {
+        if (v == 2 && t.racha >= 3 && t.partes < 3 && fallosPar < 4) {
             const Par par = PartePar(t, e, s, intervalos, aux);
             if (par == Par::Partido) {
                 fmpz_poly_clear(t.g);
@@ -509,9 +534,10 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
                 continue;
             }
             t.partes += par == Par::Fallido;
+            fallosPar += par == Par::Fallido;
         }
         if (v >= 2 && t.racha >= 3) {
-            if (Acerca(t, v, aux)) {
+            if (AcercaAlCero(t, v, aux) || Acerca(t, v, aux)) {
                 t.salto = std::min<slong>(2 * t.salto, 1 << 14);
                 t.vPadre = v;
                 t.racha = 2;
