@@ -87,6 +87,7 @@ struct Tramo {
     slong racha = 0;     // halvings since the count last changed
     slong salto = 16;    // bits of the next zoom tried
     int partes = 0;      // times a pair of close roots failed to be parted at once
+    int fallosAlCero = 0; // zooms towards the left end the bound misled
 };
 
 // h(t) = 2^(N m) g(t / 2^N), m the degree of g: g on (0, 2^-N) scaled to
@@ -225,16 +226,21 @@ bool Acerca(Tramo &t, slong v, fmpz_poly_t aux, slong alCero = 0)
 // take long to reach. No root of g lies below 2^-E, E the bound of the
 // roots of g reversed: the zoom goes at once towards the end, as near as
 // that bound allows, less near while Descartes' rule refuses the cell.
-bool AcercaAlCero(Tramo &t, slong v, fmpz_poly_t aux)
+// 1 when it zoomed, -1 when Descartes' rule refused every cell tried, 0
+// when the bound leaves no cell narrower than the zoom's own.
+int AcercaAlCero(Tramo &t, slong v, fmpz_poly_t aux)
 {
     if (fmpz_is_zero(t.g->coeffs))
-        return false;
+        return 0;
     fmpz_poly_reverse(aux, t.g, fmpz_poly_length(t.g));
     const slong cota = ExponenteCota(aux);
-    for (slong n = cota - static_cast<slong>(FLINT_BIT_COUNT(fmpz_poly_degree(t.g))) - 2; n > t.salto; n /= 2)
+    int intento = 0;
+    for (slong n = cota - static_cast<slong>(FLINT_BIT_COUNT(fmpz_poly_degree(t.g))) - 2; n > t.salto; n /= 2) {
         if (Acerca(t, v, aux, n))
-            return true;
-    return false;
+            return 1;
+        intento = -1;
+    }
+    return intento;
 }
 
 // The sign of g at the exact point x, from balls of growing precision;
@@ -318,9 +324,9 @@ int SignoEnCelda(const fmpz_poly_t d, const fmpz_t k, slong q, int lado, slong p
     return signo;
 }
 
-// A bound of |g| over the ball x, taken from g and g' at its middle and
-// g'' over the whole ball (a second-order Taylor form, far tighter than
-// g over the ball where g's terms cancel).
+// A bound of how far g strays over the ball x from its value at the
+// middle, taken from g' there and g'' over the whole ball (a second-order
+// Taylor form, far tighter than g over the ball where g's terms cancel).
 void CotaDeVariacion(arf_t cota, const arb_poly_t g, const arb_poly_t d2, const arb_t x, slong prec)
 {
     arb_t medio, y, dy, radio, t;
@@ -537,7 +543,11 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
             fallosPar += par == Par::Fallido;
         }
         if (v >= 2 && t.racha >= 3) {
-            if (AcercaAlCero(t, v, aux) || Acerca(t, v, aux)) {
+            // Where the bound of the smallest root misled a few times (a
+            // root near the end but outside the stretch), it is left.
+            const int alCero = t.fallosAlCero < 3 ? AcercaAlCero(t, v, aux) : 0;
+            t.fallosAlCero += alCero < 0;
+            if (alCero > 0 || Acerca(t, v, aux)) {
                 t.salto = std::min<slong>(2 * t.salto, 1 << 14);
                 t.vPadre = v;
                 t.racha = 2;
@@ -581,6 +591,7 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
         der.racha = t.racha;
         der.salto = t.salto;
         der.partes = t.partes;
+        der.fallosAlCero = t.fallosAlCero;
         if (fmpz_is_zero(derecha->coeffs)) {
             // The middle is a root, exactly: taken out of both halves.
             IntervaloAislante r;
