@@ -347,6 +347,34 @@ void CotaDeVariacion(arf_t cota, const arb_poly_t g, const arb_poly_t d2, const 
     arb_clear(medio), arb_clear(y), arb_clear(dy), arb_clear(radio), arb_clear(t);
 }
 
+// The sign of g over the ball x, whose middle is exact: that of g at the
+// middle when it stands clear of how far g strays over the ball; 2 when
+// it does not.
+int SignoSobreBola(const fmpz_poly_t g, const fmpz_poly_t d2, const arb_t x, slong prec)
+{
+    arb_poly_t ag, ad2;
+    arb_poly_init(ag), arb_poly_init(ad2);
+    arb_poly_set_fmpz_poly(ag, g, prec);
+    arb_poly_set_fmpz_poly(ad2, d2, prec);
+    arf_t cota, bajo;
+    arf_init(cota), arf_init(bajo);
+    CotaDeVariacion(cota, ag, ad2, x, prec);
+    arb_t medio, valor;
+    arb_init(medio), arb_init(valor);
+    arb_get_mid_arb(medio, x);
+    arb_poly_evaluate(valor, ag, medio, prec);
+    int signo = 2;
+    if (!arb_contains_zero(valor)) {
+        arb_get_abs_lbound_arf(bajo, valor, prec);
+        if (arf_cmp(bajo, cota) > 0)
+            signo = arb_is_positive(valor) ? 1 : -1;
+    }
+    arb_clear(medio), arb_clear(valor);
+    arf_clear(cota), arf_clear(bajo);
+    arb_poly_clear(ag), arb_poly_clear(ad2);
+    return signo;
+}
+
 // A stretch whose sign changes stay 2 through several halvings holds two
 // roots, real or complex, far closer together than the stretch: Mignotte's
 // x^100 - 2(a x - 1)^2 has two a^-51 apart, and halving towards them, or
@@ -382,15 +410,13 @@ Par PartePar(const Tramo &t, slong e, int s, std::vector<IntervaloAislante> &int
     // g' with one root in the stretch (g falls to it and rises after, or
     // the other way round), counted when first needed.
     int unaCritica = -1;
-    arb_poly_t ad, ag, ad2;
-    arb_poly_init(ad), arb_poly_init(ag), arb_poly_init(ad2);
+    arb_poly_t ad;
+    arb_poly_init(ad);
     arb_t x, xi, lado;
     arb_init(x), arb_init(xi), arb_init(lado);
     arb_set_d(x, 0.5);
     fmpz_t k, limite;
     fmpz_init(k), fmpz_init(limite);
-    arf_t cota;
-    arf_init(cota);
     bool hecho = false, lugar = false;
     for (slong prec = 128; prec <= PrecisionMaxima && !hecho; prec *= 2) {
         arb_poly_set_fmpz_poly(ad, d, prec);
@@ -473,25 +499,11 @@ Par PartePar(const Tramo &t, slong e, int s, std::vector<IntervaloAislante> &int
             continue;
         arb_set(lado, xi);
         mag_set_ui_2exp_si(arb_radref(lado), 1, -(q - 32));
-        arb_poly_set_fmpz_poly(ag, t.g, 2 * prec);
-        arb_poly_set_fmpz_poly(ad2, d2, 2 * prec);
-        CotaDeVariacion(cota, ag, ad2, lado, 2 * prec);
-        // |g(xi)| above the bound of its variation over the cell.
-        arb_t valor;
-        arb_init(valor);
-        arb_poly_evaluate(valor, ag, xi, 2 * prec);
-        arb_abs(valor, valor);
-        arf_t bajo;
-        arf_init(bajo);
-        arb_get_lbound_arf(bajo, valor, 2 * prec);
-        hecho = arf_cmp(bajo, cota) > 0;
-        arf_clear(bajo);
-        arb_clear(valor);
+        hecho = SignoSobreBola(t.g, d2, lado, 2 * prec) == enCero;
     }
-    arf_clear(cota);
     fmpz_clear(k), fmpz_clear(limite);
     arb_clear(x), arb_clear(xi), arb_clear(lado);
-    arb_poly_clear(ad), arb_poly_clear(ag), arb_poly_clear(ad2);
+    arb_poly_clear(ad);
     fmpz_poly_clear(d), fmpz_poly_clear(d2);
     return hecho ? Par::Partido : lugar ? Par::Fallido : Par::SinLugar;
 }
