@@ -6,9 +6,13 @@
 // must get its message or its analysis within 0.2 s. The texts are those of
 // the parser's table test; the table at the end gives each one's answer.
 //
+// A band of its own (Lento/NAME) analyses each text of the whole-chain
+// fuzzer's slow corpus (fuzz/corpus-cadena-lentos) once, in CPU time:
+// every one must be analysed within a second.
+//
 // Under QUORVANE_MEDICION_BREVE (CI's brief run) each text is read once
-// and nothing is analysed: the fuzz replay of the degree-100 texts does
-// that under the sanitizers.
+// and nothing is analysed: the fuzz replay of the slow corpus does that
+// under the sanitizers.
 #include "ClsParserPoli.h"
 #include "ExtremosExactos.h"
 #include "ModCalculos.h"
@@ -19,8 +23,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,6 +37,22 @@ namespace {
 const std::vector<TextoHostil> &Textos()
 {
     static const std::vector<TextoHostil> textos = TextosHostiles();
+    return textos;
+}
+
+struct TextoLento {
+    std::string nombre, texto;
+};
+
+// The files of the slow corpus, by name.
+std::vector<TextoLento> TextosLentos()
+{
+    std::vector<TextoLento> textos;
+    for (const auto &e : std::filesystem::directory_iterator(QUORVANE_LENTOS)) {
+        std::ifstream f(e.path(), std::ios::binary);
+        textos.push_back({e.path().filename().string(), std::string(std::istreambuf_iterator<char>(f), {})});
+    }
+    std::sort(textos.begin(), textos.end(), [](const TextoLento &a, const TextoLento &b) { return a.nombre < b.nombre; });
     return textos;
 }
 
@@ -71,12 +95,13 @@ void MideLectura(benchmark::State &estado, std::size_t i)
     }
 }
 
-void MideTodo(benchmark::State &estado, std::size_t i)
+void MideTodo(benchmark::State &estado, const std::string &texto)
 {
     rt::ConSeparadorLocal punto('.');
     for (auto _ : estado) {
         PoliPtr p;
-        if (Lee(Textos()[i], p) == 0)
+        int ut = 0;
+        if (ParserPoli().Polinomio(texto, p, ut) == 0)
             Analiza(p);
     }
 }
@@ -92,10 +117,17 @@ int main(int argc, char **argv)
             lee->Iterations(1);
         if (Textos()[i].codigo != 0 || breve)
             continue;
-        benchmark::RegisterBenchmark(Nombre("Todo", i).c_str(), MideTodo, i)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(Nombre("Todo", i).c_str(), MideTodo, Textos()[i].texto)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
+    const std::vector<TextoLento> lentos = breve ? std::vector<TextoLento>{} : TextosLentos();
+    for (const TextoLento &l : lentos)
+        benchmark::RegisterBenchmark(("Lento/" + l.nombre).c_str(), MideTodo, l.texto)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     benchmark::Initialize(&argc, argv);
-    TiemposPorNombre tabla([](const TiemposPorNombre &t) {
+    TiemposPorNombre tabla([&lentos](const TiemposPorNombre &t) {
         std::printf("\n%-50s %10s %10s %14s\n", "texto", "respuesta", "lee ms", "todo ms");
         for (std::size_t i = 0; i < Textos().size(); ++i) {
             const TextoHostil &h = Textos()[i];
@@ -105,6 +137,16 @@ int main(int argc, char **argv)
                 std::snprintf(todo, sizeof todo, "%.3f", t.Tiempo(Nombre("Todo", i)));
             std::printf("%-50s %10s %10.3f %14s\n", h.nombre.c_str(), respuesta.c_str(), t.Tiempo(Nombre("Lee", i)), todo);
         }
+        if (lentos.empty())
+            return;
+        std::printf("\n%-50s %14s\n", "texto lento (fuzz/corpus-cadena-lentos)", "todo ms CPU");
+        const TextoLento *peor = nullptr;
+        for (const TextoLento &l : lentos) {
+            std::printf("%-50s %14.3f\n", l.nombre.c_str(), t.TiempoCpu("Lento/" + l.nombre));
+            if (!peor || t.TiempoCpu("Lento/" + l.nombre) > t.TiempoCpu("Lento/" + peor->nombre))
+                peor = &l;
+        }
+        std::printf("el más lento: %s, %.3f ms CPU\n", peor->nombre.c_str(), t.TiempoCpu("Lento/" + peor->nombre));
     });
     benchmark::RunSpecifiedBenchmarks(&tabla);
     benchmark::Shutdown();

@@ -86,6 +86,8 @@ struct Tramo {
     slong vPadre = -1;   // the sign changes of the stretch it was halved from
     slong racha = 0;     // halvings since the count last changed
     slong salto = 16;    // bits of the next zoom tried
+    int partes = 0;      // times a pair of close roots failed to be parted at once
+    int fallosAlCero = 0; // zooms towards the left end the bound misled
 };
 
 // h(t) = 2^(N m) g(t / 2^N), m the degree of g: g on (0, 2^-N) scaled to
@@ -152,17 +154,20 @@ bool Racimo(const fmpz_poly_t g, slong v, slong prec, arf_t lugar)
 // holds the guess when Descartes' rule proves no root of g on (0, 1)
 // outside that cell (none on either side, none at its ends). True, and t
 // is that cell, when it does.
-bool Acerca(Tramo &t, slong v, fmpz_poly_t aux)
+// With alCero, the cell is the first one of width 2^-alCero, unguessed.
+bool Acerca(Tramo &t, slong v, fmpz_poly_t aux, slong alCero = 0)
 {
-    const slong n = t.salto;
+    const slong n = alCero > 0 ? alCero : t.salto;
     arf_t lugar;
     arf_init(lugar);
     fmpz_t c, resto;
     fmpz_init(c), fmpz_init(resto);
-    bool bien = Racimo(t.g, v, n + 64, lugar);
+    bool bien = alCero > 0 || Racimo(t.g, v, n + 64, lugar);
     if (bien) {
-        arf_mul_2exp_si(lugar, lugar, n);
-        arf_get_fmpz(c, lugar, ARF_RND_FLOOR);
+        if (alCero == 0) {
+            arf_mul_2exp_si(lugar, lugar, n);
+            arf_get_fmpz(c, lugar, ARF_RND_FLOOR);
+        }
         // 2^N - c - 1: the cells right of c.
         fmpz_one(resto);
         fmpz_mul_2exp(resto, resto, static_cast<ulong>(n));
@@ -216,6 +221,293 @@ bool Acerca(Tramo &t, slong v, fmpz_poly_t aux)
     return bien;
 }
 
+// Roots spread over many orders of magnitude leave a cluster far nearer
+// the stretch's left end than its width, which zooms of a few bits would
+// take long to reach. No root of g lies below 2^-E, E the bound of the
+// roots of g reversed: the zoom goes at once towards the end, as near as
+// that bound allows, less near while Descartes' rule refuses the cell.
+// 1 when it zoomed, -1 when Descartes' rule refused every cell tried, 0
+// when the bound leaves no cell narrower than the zoom's own.
+int AcercaAlCero(Tramo &t, slong v, fmpz_poly_t aux)
+{
+    if (fmpz_is_zero(t.g->coeffs))
+        return 0;
+    fmpz_poly_reverse(aux, t.g, fmpz_poly_length(t.g));
+    const slong cota = ExponenteCota(aux);
+    int intento = 0;
+    for (slong n = cota - static_cast<slong>(FLINT_BIT_COUNT(fmpz_poly_degree(t.g))) - 2; n > t.salto; n /= 2) {
+        if (Acerca(t, v, aux, n))
+            return 1;
+        intento = -1;
+    }
+    return intento;
+}
+
+// The sign of g at the exact point x, from balls of growing precision;
+// 2 when even the largest precision tried cannot tell (the point is a
+// root, or too close to one).
+int SignoEnPunto(const fmpz_poly_t g, const arb_t x, slong prec)
+{
+    constexpr slong PrecisionMaxima = slong{1} << 20;
+    arb_poly_t h;
+    arb_poly_init(h);
+    arb_t y;
+    arb_init(y);
+    int signo = 2;
+    for (; prec <= PrecisionMaxima; prec *= 2) {
+        arb_poly_set_fmpz_poly(h, g, prec);
+        arb_poly_evaluate(y, h, x, prec);
+        if (!arb_contains_zero(y)) {
+            signo = arb_is_positive(y) ? 1 : -1;
+            break;
+        }
+        if (arb_is_exact(y)) {
+            signo = 0;
+            break;
+        }
+    }
+    arb_clear(y);
+    arb_poly_clear(h);
+    return signo;
+}
+
+// Newton's steps on d from x, worked on balls of prec bits, until the
+// step is below the precision; false when they leave (0, 1) or do not
+// settle.
+bool PasosDeNewton(const arb_poly_t d, arb_t x, slong prec)
+{
+    arb_t y, dy;
+    arb_init(y), arb_init(dy);
+    bool bien = false;
+    for (int paso = 0; paso < 100; ++paso) {
+        arb_poly_evaluate2(y, dy, d, x, prec);
+        if (arb_contains_zero(dy))
+            break;
+        arb_div(y, y, dy, prec);
+        arb_sub(x, x, y, prec);
+        arb_get_mid_arb(x, x);
+        if (arf_sgn(arb_midref(x)) <= 0 || arf_cmp_si(arb_midref(x), 1) >= 0)
+            break;
+        // Below the precision, relative to x: the pair may lie very near
+        // the stretch's end.
+        const slong orden = arf_abs_bound_lt_2exp_si(arb_midref(x));
+        if (arf_is_zero(arb_midref(y)) || arf_cmpabs_2exp_si(arb_midref(y), orden - (prec - 48)) < 0) {
+            bien = true;
+            break;
+        }
+    }
+    arb_clear(y), arb_clear(dy);
+    return bien;
+}
+
+// The sign of d at (k + lado 2^32) / 2^q, or 2 when that point is not
+// inside (0, 1) or its sign cannot be told.
+int SignoEnCelda(const fmpz_poly_t d, const fmpz_t k, slong q, int lado, slong prec)
+{
+    fmpz_t punto;
+    fmpz_init(punto);
+    fmpz_one(punto);
+    fmpz_mul_2exp(punto, punto, 32);
+    if (lado < 0)
+        fmpz_neg(punto, punto);
+    fmpz_add(punto, punto, k);
+    int signo = 2;
+    if (fmpz_sgn(punto) > 0 && fmpz_bits(punto) <= static_cast<flint_bitcnt_t>(q)) {
+        arb_t x;
+        arb_init(x);
+        arb_set_fmpz(x, punto);
+        arb_mul_2exp_si(x, x, -q);
+        signo = SignoEnPunto(d, x, prec);
+        arb_clear(x);
+    }
+    fmpz_clear(punto);
+    return signo;
+}
+
+// A bound of how far g strays over the ball x from its value at the
+// middle, taken from g' there and g'' over the whole ball (a second-order
+// Taylor form, far tighter than g over the ball where g's terms cancel).
+void CotaDeVariacion(arf_t cota, const arb_poly_t g, const arb_poly_t d2, const arb_t x, slong prec)
+{
+    arb_t medio, y, dy, radio, t;
+    arb_init(medio), arb_init(y), arb_init(dy), arb_init(radio), arb_init(t);
+    arb_get_mid_arb(medio, x);
+    arb_poly_evaluate2(y, dy, g, medio, prec);
+    arb_get_rad_arb(radio, x);
+    // |g'(m)| r + max |g''| r^2 / 2
+    arb_abs(dy, dy);
+    arb_mul(dy, dy, radio, prec);
+    arb_poly_evaluate(t, d2, x, prec);
+    arb_abs(t, t);
+    arb_mul(t, t, radio, prec);
+    arb_mul(t, t, radio, prec);
+    arb_mul_2exp_si(t, t, -1);
+    arb_add(t, t, dy, prec);
+    arb_get_abs_ubound_arf(cota, t, prec);
+    arb_clear(medio), arb_clear(y), arb_clear(dy), arb_clear(radio), arb_clear(t);
+}
+
+// The sign of g over the ball x, whose middle is exact: that of g at the
+// middle when it stands clear of how far g strays over the ball; 2 when
+// it does not.
+int SignoSobreBola(const fmpz_poly_t g, const fmpz_poly_t d2, const arb_t x, slong prec)
+{
+    arb_poly_t ag, ad2;
+    arb_poly_init(ag), arb_poly_init(ad2);
+    arb_poly_set_fmpz_poly(ag, g, prec);
+    arb_poly_set_fmpz_poly(ad2, d2, prec);
+    arf_t cota, bajo;
+    arf_init(cota), arf_init(bajo);
+    CotaDeVariacion(cota, ag, ad2, x, prec);
+    arb_t medio, valor;
+    arb_init(medio), arb_init(valor);
+    arb_get_mid_arb(medio, x);
+    arb_poly_evaluate(valor, ag, medio, prec);
+    int signo = 2;
+    if (!arb_contains_zero(valor)) {
+        arb_get_abs_lbound_arf(bajo, valor, prec);
+        if (arf_cmp(bajo, cota) > 0)
+            signo = arb_is_positive(valor) ? 1 : -1;
+    }
+    arb_clear(medio), arb_clear(valor);
+    arf_clear(cota), arf_clear(bajo);
+    arb_poly_clear(ag), arb_poly_clear(ad2);
+    return signo;
+}
+
+// A stretch whose sign changes stay 2 through several halvings holds two
+// roots, real or complex, far closer together than the stretch: Mignotte's
+// x^100 - 2(a x - 1)^2 has two a^-51 apart, and halving towards them, or
+// zooming with whole coefficients, writes polynomials of millions of bits.
+// Instead the place between them, the root of g' there, is found by
+// Newton's steps at growing precision, and g's sign is taken there alone:
+// opposite to its sign at the ends, it parts two real roots (Descartes
+// allows no more than two); the same, with g' changing sign once in the
+// stretch and g keeping its sign over a small cell around that change,
+// there is no real root. True, and the roots in intervalos (ends
+// (c + k / 2^q) / 2^j), when either is proved.
+enum class Par { Partido, SinLugar, Fallido };
+
+Par PartePar(const Tramo &t, slong e, int s, std::vector<IntervaloAislante> &intervalos, fmpz_poly_t aux)
+{
+    constexpr slong PrecisionMaxima = slong{1} << 18;
+    const slong m = fmpz_poly_degree(t.g);
+    if (m < 2 || fmpz_is_zero(t.g->coeffs))
+        return Par::Fallido;
+    const int enCero = fmpz_sgn(t.g->coeffs);
+    fmpz_t suma;
+    fmpz_init(suma);
+    for (slong i = 0; i <= m; ++i)
+        fmpz_add(suma, suma, t.g->coeffs + i);
+    const int enUno = fmpz_sgn(suma);
+    fmpz_clear(suma);
+    if (enCero != enUno)
+        return Par::Fallido;
+    fmpz_poly_t d, d2;
+    fmpz_poly_init(d), fmpz_poly_init(d2);
+    fmpz_poly_derivative(d, t.g);
+    fmpz_poly_derivative(d2, d);
+    // g' with one root in the stretch (g falls to it and rises after, or
+    // the other way round), counted when first needed.
+    int unaCritica = -1;
+    arb_poly_t ad;
+    arb_poly_init(ad);
+    arb_t x, xi, lado;
+    arb_init(x), arb_init(xi), arb_init(lado);
+    arb_set_d(x, 0.5);
+    fmpz_t k, limite;
+    fmpz_init(k), fmpz_init(limite);
+    bool hecho = false, lugar = false;
+    for (slong prec = 128; prec <= PrecisionMaxima && !hecho; prec *= 2) {
+        arb_poly_set_fmpz_poly(ad, d, prec);
+        if (!PasosDeNewton(ad, x, prec)) {
+            // A pair far nearer the stretch's left end than its width is
+            // where g' is on its two lowest terms.
+            if (lugar || fmpz_is_zero(d->coeffs + 1))
+                break;
+            arb_set_fmpz(x, d->coeffs);
+            arb_div_fmpz(x, x, d->coeffs + 1, prec);
+            arb_neg(x, x);
+            arb_get_mid_arb(x, x);
+            if (arf_sgn(arb_midref(x)) <= 0 || arf_cmp_si(arb_midref(x), 1) >= 0 || !PasosDeNewton(ad, x, prec))
+                break;
+        }
+        lugar = true;
+        // xi = k / 2^q, the guess rounded to prec - 32 bits inside (0, 1).
+        slong q = prec - 32 - arf_abs_bound_lt_2exp_si(arb_midref(x));
+        arf_mul_2exp_si(arb_midref(xi), arb_midref(x), q);
+        arf_get_fmpz(k, arb_midref(xi), ARF_RND_FLOOR);
+        fmpz_one(limite);
+        fmpz_mul_2exp(limite, limite, static_cast<ulong>(q));
+        if (fmpz_sgn(k) <= 0 || fmpz_cmp(k, limite) >= 0)
+            break;
+        arb_set_fmpz(xi, k);
+        arb_mul_2exp_si(xi, xi, -q);
+        const int enMedio = SignoEnPunto(t.g, xi, prec);
+        if (enMedio == -enCero) {
+            // The shortest point of that sign, k / 2^q cut to fewer bits:
+            // the exact signs taken later at the ends cost with their size.
+            fmpz_t corto;
+            fmpz_init(corto);
+            slong bajo = 1, alto = q;
+            while (bajo < alto) {
+                const slong r = (bajo + alto) / 2;
+                fmpz_fdiv_q_2exp(corto, k, static_cast<ulong>(q - r));
+                arb_set_fmpz(xi, corto);
+                arb_mul_2exp_si(xi, xi, -r);
+                if (fmpz_sgn(corto) > 0 && SignoEnPunto(t.g, xi, 128) == -enCero)
+                    alto = r;
+                else
+                    bajo = r + 1;
+            }
+            fmpz_fdiv_q_2exp(k, k, static_cast<ulong>(q - alto));
+            q = alto;
+            fmpz_clear(corto);
+            // c / 2^j, (c 2^q + k) / 2^(j + q), (c + 1) / 2^j
+            fmpz_t medio, siguiente;
+            fmpz_init(medio), fmpz_init(siguiente);
+            fmpz_mul_2exp(medio, t.c, static_cast<ulong>(q));
+            fmpz_add(medio, medio, k);
+            fmpz_add_ui(siguiente, t.c, 1);
+            IntervaloAislante a{Punto(t.c, t.j, e, s), Punto(medio, t.j + q, e, s)};
+            IntervaloAislante b{Punto(medio, t.j + q, e, s), Punto(siguiente, t.j, e, s)};
+            if (s < 0) {
+                std::swap(a.izquierda, a.derecha);
+                std::swap(b.izquierda, b.derecha);
+            }
+            intervalos.push_back(std::move(a));
+            intervalos.push_back(std::move(b));
+            fmpz_clear(medio), fmpz_clear(siguiente);
+            hecho = true;
+            break;
+        }
+        if (enMedio != enCero)
+            continue;
+        // g keeps its sign where g' vanishes: more precision moves xi too
+        // little to change that, unless g' vanishes once only and the
+        // pair, real or complex, lies closer to xi than xi's error.
+        if (unaCritica < 0)
+            unaCritica = VariacionesEnUnidad(d, aux) == 1;
+        if (!unaCritica)
+            break;
+        // No real root: g' changes sign between xi - w and xi + w, w well
+        // above the guess's error, and g keeps its sign over that cell.
+        // The cell's ends (k -+ 2^32) / 2^q, exactly.
+        const int izquierda = SignoEnCelda(d, k, q, -1, prec);
+        const int derecha = SignoEnCelda(d, k, q, 1, prec);
+        if (izquierda == 2 || derecha == 2 || izquierda == 0 || derecha == 0 || izquierda == derecha)
+            continue;
+        arb_set(lado, xi);
+        mag_set_ui_2exp_si(arb_radref(lado), 1, -(q - 32));
+        hecho = SignoSobreBola(t.g, d2, lado, 2 * prec) == enCero;
+    }
+    fmpz_clear(k), fmpz_clear(limite);
+    arb_clear(x), arb_clear(xi), arb_clear(lado);
+    arb_poly_clear(ad);
+    fmpz_poly_clear(d), fmpz_poly_clear(d2);
+    return hecho ? Par::Partido : lugar ? Par::Fallido : Par::SinLugar;
+}
+
 // The roots of f in (0, 2^e) when s is 1, in (-2^e, 0) when s is -1.
 void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAislante> &intervalos)
 {
@@ -240,6 +532,8 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
     fmpz_poly_set_coeff_si(lineal, 0, -1);
     fmpz_t siguiente;
     fmpz_init(siguiente);
+    // Each failure may have climbed to a high precision: a few in all.
+    int fallosPar = 0;
     while (!pila.empty()) {
         Tramo t = pila.back();
         pila.pop_back();
@@ -248,8 +542,24 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
         // again at once and twice as far while the zoom holds, half as far
         // after a miss.
         t.racha = v == t.vPadre ? t.racha + 1 : 0;
+        // A pair of close roots is parted at once where it can be.
+        if (v == 2 && t.racha >= 3 && t.partes < 3 && fallosPar < 4) {
+            const Par par = PartePar(t, e, s, intervalos, aux);
+            if (par == Par::Partido) {
+                fmpz_poly_clear(t.g);
+                delete t.g;
+                fmpz_clear(t.c);
+                continue;
+            }
+            t.partes += par == Par::Fallido;
+            fallosPar += par == Par::Fallido;
+        }
         if (v >= 2 && t.racha >= 3) {
-            if (Acerca(t, v, aux)) {
+            // Where the bound of the smallest root misled a few times (a
+            // root near the end but outside the stretch), it is left.
+            const int alCero = t.fallosAlCero < 3 ? AcercaAlCero(t, v, aux) : 0;
+            t.fallosAlCero += alCero < 0;
+            if (alCero > 0 || Acerca(t, v, aux)) {
                 t.salto = std::min<slong>(2 * t.salto, 1 << 14);
                 t.vPadre = v;
                 t.racha = 2;
@@ -292,6 +602,8 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
         der.vPadre = t.vPadre = v;
         der.racha = t.racha;
         der.salto = t.salto;
+        der.partes = t.partes;
+        der.fallosAlCero = t.fallosAlCero;
         if (fmpz_is_zero(derecha->coeffs)) {
             // The middle is a root, exactly: taken out of both halves.
             IntervaloAislante r;
@@ -313,6 +625,29 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
 }
 
 } // namespace
+
+int SignoConBolas(const fmpz_poly_t f, const Racional &x)
+{
+    const slong puntoBits = static_cast<slong>(std::max(fmpz_bits(fmpq_numref(Flint(x))), fmpz_bits(fmpq_denref(Flint(x)))));
+    const slong tope = 4 * (puntoBits + std::abs(fmpz_poly_max_bits(f))) + 1024;
+    arb_poly_t h;
+    arb_poly_init(h);
+    arb_t y, punto;
+    arb_init(y), arb_init(punto);
+    int signo = 2;
+    for (slong prec = puntoBits + 128; prec <= tope; prec *= 2) {
+        arb_poly_set_fmpz_poly(h, f, prec);
+        arb_set_fmpq(punto, Flint(x), prec);
+        arb_poly_evaluate(y, h, punto, prec);
+        if (!arb_contains_zero(y)) {
+            signo = arb_is_positive(y) ? 1 : -1;
+            break;
+        }
+    }
+    arb_clear(y), arb_clear(punto);
+    arb_poly_clear(h);
+    return signo;
+}
 
 std::vector<IntervaloAislante> AislaRaicesReales(const fmpz_poly_t f)
 {

@@ -18,3 +18,9 @@ struct IntervaloAislante {
 
 // Every real root of f (square-free, degree >= 1), ascending.
 std::vector<IntervaloAislante> AislaRaicesReales(const fmpz_poly_t f);
+
+// The sign of f at x from balls of growing precision, for a point of many
+// bits (one that parts roots far closer together than the doubles), where
+// the exact value would carry the point's size times the degree; 2 when
+// the balls, up to a precision that stays cheaper than that, cannot tell.
+int SignoConBolas(const fmpz_poly_t f, const Racional &x);

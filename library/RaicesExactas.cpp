@@ -38,6 +38,12 @@ int SignoEn(const fmpz_poly_t f, const Racional &x)
     const slong n = fmpz_poly_degree(f);
     if (n < 0)
         return 0;
+    // A long point, parting roots far closer than the doubles: balls first.
+    if (fmpz_bits(fmpq_denref(Flint(x))) > 2048) {
+        const int signo = SignoConBolas(f, x);
+        if (signo != 2)
+            return signo;
+    }
     struct Espacio {
         mpz_t a, b, suma, potencia, c;
         Espacio()

@@ -182,5 +182,16 @@ inline std::vector<TextoHostil> TextosHostiles()
     r.push_back({"potencia desplazada más una constante", "-(298-x)^(93)+21", 0,
                  PoliExacto::Constante(Racional(21))
                      - (PoliExacto::Constante(Racional(298)) - PoliExacto::Monomio(Racional(1), 1)).Potencia(93)});
+    // Mignotte's polynomials x^100 - 2(a x - 1)^2: two real roots about
+    // a^-51 apart beside 1/a; with the sign turned, two complex ones as close.
+    for (const int ceros : {20, 50, 150}) {
+        const std::string a = "1" + std::string(static_cast<std::size_t>(ceros), '0');
+        const PoliExacto cuadrado =
+            (PoliExacto::Monomio(Numero(a), 1) - PoliExacto::Constante(Racional(1))).Potencia(2);
+        const PoliExacto x100 = PoliExacto::Monomio(Racional(1), 100);
+        const std::string sufijo = " con a = 10^" + std::to_string(ceros);
+        r.push_back({"Mignotte" + sufijo, "x^(100)-2(" + a + "x-1)^(2)", 0, x100 - Racional(2) * cuadrado});
+        r.push_back({"Mignotte complejo" + sufijo, "x^(100)+2(" + a + "x-1)^(2)", 0, x100 + Racional(2) * cuadrado});
+    }
     return r;
 }

@@ -4,6 +4,7 @@
 #include "TextosHostiles.h"
 
 #include "ClsParserPoli.h"
+#include "RaicesExactas.h"
 #include "Regional.h"
 
 #include <gtest/gtest.h>
@@ -65,4 +66,46 @@ TEST(TextosHostiles, ElTamanoSeMideAntesDeCadaPaso)
         }
     }
     EXPECT_EQ(ParserPoli().Polinomio(suma, p, ut), ClsParserPoli::CodigoCoeficientesLargos);
+}
+
+TEST(TextosHostiles, LasRaicesDeMignotteSeParten)
+{
+    // x^100 - 2(a x - 1)^2 has four real roots: two within a^-50 of 1/a,
+    // a^-51 apart, and two of size about a^(1/49); with the sign turned it
+    // is positive everywhere.
+    rt::ConSeparadorLocal punto('.');
+    int vistos = 0;
+    for (const TextoHostil &h : TextosHostiles()) {
+        if (h.nombre.rfind("Mignotte", 0) != 0)
+            continue;
+        SCOPED_TRACE(h.nombre);
+        ++vistos;
+        const PoliExacto &p = *h.verdad;
+        const std::vector<RaizExacta> raices = RaicesExactas::Calcula(p);
+        if (h.nombre.find("complejo") != std::string::npos) {
+            EXPECT_TRUE(raices.empty());
+            continue;
+        }
+        ASSERT_EQ(raices.size(), 4u);
+        // a read back from the text: 1 followed by the zeros.
+        const std::size_t abre = h.texto.find("2(") + 2;
+        const Racional a = hostiles::Numero(h.texto.substr(abre, h.texto.find('x', abre) - abre));
+        Racional cerca = Racional(1);
+        for (int i = 0; i < 50; ++i)
+            cerca = cerca / a;
+        const Racional centro = Racional(1) / a;
+        for (std::size_t k = 0; k < raices.size(); ++k) {
+            const RaizExacta &r = raices[k];
+            ASSERT_FALSE(r.EsRacional());
+            EXPECT_EQ(p.SignoEn(r.izquierda) * p.SignoEn(r.derecha), -1) << k;
+            if (k + 1 < raices.size())
+                EXPECT_LE(r.derecha, raices[k + 1].izquierda) << k;
+        }
+        // What parts the pair lies between them, so within a^-50 of 1/a.
+        for (const Racional &x : {raices[1].derecha, raices[2].izquierda}) {
+            EXPECT_LT(centro - cerca, x);
+            EXPECT_LT(x, centro + cerca);
+        }
+    }
+    EXPECT_EQ(vistos, 6);
 }
