@@ -31,13 +31,6 @@ public:
         return it == m_cpu.end() ? 0.0 : it->second;
     }
 
-    // The same, in CPU time of the process.
-    double TiempoCpu(const std::string &nombre) const
-    {
-        const auto it = m_cpu.find(nombre);
-        return it == m_cpu.end() ? 0.0 : it->second;
-    }
-
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
