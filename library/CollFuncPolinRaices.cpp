@@ -131,22 +131,32 @@ void CollFuncPolin::CalculaRaices(std::int16_t t)
     if (t == 0)
         m_busqueda.entradas.clear();
     std::vector<RaizExacta> exactas = RaicesExactas::Calcula(resto, separadores, &m_busqueda);
+    std::size_t lugarCero = exactas.size() + 1;
     if (ceros > 0) {
         RaizExacta cero;
         cero.multiplicidad = ceros;
         const auto lugar = std::lower_bound(exactas.begin(), exactas.end(), 0.0,
                                             [](const RaizExacta &r, double v) { return r.valor < v; });
+        lugarCero = static_cast<std::size_t>(lugar - exactas.begin());
         exactas.insert(lugar, std::move(cero));
     }
+    // The root 0 of a power of x is the first one found and is exact, so a
+    // group that holds it keeps the value 0, whichever root comes first.
     const Racional tolerancia = ToleranciaExacta();
     const RaizExacta *primera = nullptr;
-    for (const RaizExacta &r : exactas) {
+    std::size_t inicioGrupo = 0;
+    for (std::size_t k = 0; k < exactas.size(); ++k) {
+        const RaizExacta &r = exactas[k];
         if (primera && RaicesExactas::MasCercanasQue(resto, *primera, r, tolerancia)) {
-            halladas.push_back({primera->valor, r.multiplicidad});
+            halladas.push_back({halladas.back().valor, r.multiplicidad});
         } else {
             primera = &r;
+            inicioGrupo = halladas.size();
             halladas.push_back({r.valor, r.multiplicidad});
         }
+        if (k == lugarCero)
+            for (std::size_t j = inicioGrupo; j < halladas.size(); ++j)
+                halladas[j].valor = 0.0;
     }
     AgregaHalladas(halladas, t, true);
 }
