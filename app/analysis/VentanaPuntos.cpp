@@ -193,7 +193,7 @@ double VentanaPuntos::acepta(int i, double x)
 {
     EscribeExpresionRtf(*m_lista, m_respuesta->Text().toStdString(), 0);
     const Marca &m = m_reglas.marca;
-    MarcaAbscisas(x, m.sobreEje ? 0.0 : PoliActual->Polin()->Eval(x), m.tam, false, m.color);
+    MarcaAbscisas(x, m.sobreEje ? 0.0 : OrdenadaCurva(*PoliActual->Polin(), x), m.tam, false, m.color);
     const auto donde = m_faltantes.begin() + i;
     const double punto = *donde;
     m_faltantes.erase(donde);

@@ -160,7 +160,7 @@ void frmraices::revisaRaiz(double x)
     const bool cerca = std::any_of(puntosFaltantes().begin(), puntosFaltantes().end(),
                                    [x](double r) { return CasiIgual(x, r, ToleranciaCerca); });
     const auto error = static_cast<std::int16_t>(rt::EnteroAzar0(3) + (cerca ? 3 : 0));
-    MarcaAbscisas(x, PoliActual->Polin()->Eval(x), 3, true, ColorFallo);
+    MarcaAbscisas(x, OrdenadaCurva(*PoliActual->Polin(), x), 3, true, ColorFallo);
     MuestraError("", error);
     vaciaRespuesta(true);
 }
@@ -181,7 +181,7 @@ void frmraices::marcaDadas() const
     if (!PoliActual || !PoliActual->Polin())
         return;
     for (double r : m_dadas)
-        MarcaAbscisas(r, PoliActual->Polin()->Eval(r), 5, false, ColorRaiz);
+        MarcaAbscisas(r, OrdenadaCurva(*PoliActual->Polin(), r), 5, false, ColorRaiz);
 }
 
 void frmraices::alSalir(bool terminado)

@@ -1,5 +1,7 @@
 #include "VentanaGrafica.h"
 
+#include "ModCalculos.h"
+
 #include <cmath>
 #include <tuple>
 
@@ -18,12 +20,14 @@ void Menor(double &valor, double otro)
 }
 
 // Pushes one end outwards, at most ten growing steps, until the curve
-// there reaches half of the ordinate range.
+// there reaches half of the ordinate range. P's values here and below are
+// exact ones: on long products the expanded doubles cancel into noise far
+// larger than the curve.
 void Ensancha(double &extremo, const Collpolinomio &p, double ymin, double ymax)
 {
     for (int k = 1; k <= 10; ++k) {
         extremo *= 1.0 + 0.1 * k;
-        const double v = p.Eval(extremo);
+        const double v = ValorExacto(p, extremo);
         if (v <= ymin / 2 || v >= ymax / 2)
             return;
     }
@@ -67,7 +71,7 @@ void CalculaVentana(CollFuncPolin &fp)
         for (const auto &r : fp) {
             if (r->tipopol() != tipo)
                 continue;
-            const double v = p->Eval(r->Raiz());
+            const double v = ValorExacto(*p, r->Raiz());
             Menor(ymin, v);
             Mayor(ymax, v);
         }

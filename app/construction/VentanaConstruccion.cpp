@@ -423,7 +423,7 @@ void VentanaConstruccion::DibujaSobreAbscisas(const PoliPtr &p, const std::vecto
     Dibuja(*p, colorP);
     for (int i = 1; i <= n; ++i) {
         const double a = xs.at(static_cast<std::size_t>(i));
-        MarcaAbscisas(a, p->Eval(a), 5, false, colorPuntos);
+        MarcaAbscisas(a, OrdenadaCurva(*p, a), 5, false, colorPuntos);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "EntradaPolinomio.h"
 #include "Globales.h"
 #include "ModCadena.h"
+#include "ModCalculos.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -322,7 +323,7 @@ void VentanaRecta::GraficaConPunto()
     const CollFuncPolin &f = *PoliActual;
     const Collpolinomio &p = *f.Polin();
     const double a = m_abscisa;
-    const double ya = p.Eval(a);
+    const double ya = ValorExacto(p, a);
     // Widened, where need be, to show the point.
     const double xmin = std::min({1.5 * a, f.Xmin(), f.Xmax()});
     const double xmax = std::max({1.5 * a, f.Xmin(), f.Xmax()});
@@ -333,7 +334,7 @@ void VentanaRecta::GraficaConPunto()
         return;
     MuestraEscalaRecuadro(*graf, xmin, xmax, ymin, ymax);
     GraficaPolinomio(p, *graf, rt::QBColor(3), 13);
-    MarcaAbscisas(a, ya, 5, false, m_datos.colorPunto);
+    MarcaAbscisas(a, OrdenadaCurva(p, *graf, a), 5, false, m_datos.colorPunto);
 }
 
 void VentanaRecta::GraficaPoliActual()

@@ -2,6 +2,7 @@
 
 #include "Utilerias.h"
 #include "EvaluadorCurva.h"
+#include "ModCalculos.h"
 #include "VentanaDibujo.h"
 #include "VentanaGrafica.h"
 #include "Ventanas.h"
@@ -47,6 +48,14 @@ void Escribe(PictureEjes &panel, const std::string &texto, const std::array<doub
 void Borra(PictureEjes &panel, const std::string &texto, const std::array<double, 2> &lugar)
 {
     panel.BorraEnCoor(QString::fromStdString(texto), lugar[0], lugar[1]);
+}
+
+// Each ordinate within a quarter of a pixel of the truth, with its sign,
+// or beyond the edge of graf the truth lies beyond.
+void EnMarco(EvaluadorCurva &curva, const PictureEjes &graf)
+{
+    const double pixel = graf.PixelToReal(SOBREY, 0) - graf.PixelToReal(SOBREY, 1);
+    curva.Marco(graf.MinY(), graf.MaxY(), pixel / 4);
 }
 
 void RotulosDeLectura(VentanaDibujo &ventana)
@@ -178,11 +187,8 @@ std::vector<QPointF> VerticesCurva(const Collpolinomio &p, const PictureEjes &gr
     for (long k = 1; k <= n; ++k)
         xs.push_back(xmin + static_cast<double>(k) * dx);
 
-    // Each ordinate within a quarter of a pixel of the truth, with its
-    // sign, or beyond the edge the truth lies beyond.
-    const double pixel = graf.PixelToReal(SOBREY, 0) - graf.PixelToReal(SOBREY, 1);
     EvaluadorCurva curva(p);
-    curva.Marco(graf.MinY(), graf.MaxY(), pixel / 4);
+    EnMarco(curva, graf);
     std::vector<double> ys;
     curva.Ordenadas(xs, ys);
     std::vector<QPointF> vertices;
@@ -190,6 +196,20 @@ std::vector<QPointF> VerticesCurva(const Collpolinomio &p, const PictureEjes &gr
     for (std::size_t k = 0; k < xs.size(); ++k)
         vertices.emplace_back(xs[k], ys[k]);
     return vertices;
+}
+
+double OrdenadaCurva(const Collpolinomio &p, const PictureEjes &graf, double x)
+{
+    EvaluadorCurva curva(p);
+    EnMarco(curva, graf);
+    return curva.Ordenada(x);
+}
+
+double OrdenadaCurva(const Collpolinomio &p, double x)
+{
+    if (VentanaDibujo *ventana = VentanaGraficaActual())
+        return OrdenadaCurva(p, ventana->picejGraf(), x);
+    return ValorExacto(p, x);
 }
 
 void GraficaPolinomio(const Collpolinomio &p, PictureEjes &graf, std::int32_t color, int modo)

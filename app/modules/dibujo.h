@@ -47,6 +47,11 @@ void GraficaPolinomio(const Collpolinomio &p, PictureEjes &graf, std::int32_t co
 // column, each within a quarter of a pixel of p's true value there and of
 // its sign, or beyond the edge of graf the true value lies beyond.
 std::vector<QPointF> VerticesCurva(const Collpolinomio &p, const PictureEjes &graf);
+// p's ordinate at x as its curve is drawn on graf, so that a point marked
+// there sits on the curve; the second form on the main graph (without a
+// graph window, p's exact value rounded once).
+double OrdenadaCurva(const Collpolinomio &p, const PictureEjes &graf, double x);
+double OrdenadaCurva(const Collpolinomio &p, double x);
 
 // Marks (x, y) on the main graph with a circle of tam pixels, and with a
 // dotted dark red line down to the x axis when conLinea; only when x lies

@@ -5,6 +5,7 @@
 
 #include "Globales.h"
 #include "Utilerias.h"
+#include "dibujo.h"
 
 #include "LugarPersonaje.h"
 #include "PictureEjes.h"
@@ -234,8 +235,8 @@ void frmGrafica2::picejGraf_MouseDown(int, int, double x, double)
 {
     if (!m_recorre || !PoliActual || !PoliActual->Polin())
         return;
-    const double yCurva = PoliActual->Polin()->Eval(x);
     PictureEjes &graf = *m_picejGraf;
+    const double yCurva = OrdenadaCurva(*PoliActual->Polin(), graf, x);
     const int modo = graf.DrawMode();
     graf.DrawMode(7); // exclusive-or: drawing the mark again removes it
     if (m_hayMarca) {

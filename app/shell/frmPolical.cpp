@@ -533,7 +533,7 @@ void frmPolical::MarcaConceptosResueltos()
     if (ConceptoResuelto[5]) {
         const ResultadoRaices criticos = RaicesDistintas(*PoliActual);
         for (double x : criticos.raices)
-            MarcaAbscisas(x, PoliActual->Polin()->Eval(x), 5, false, Rgb(0, 0, 255));
+            MarcaAbscisas(x, OrdenadaCurva(*PoliActual->Polin(), x), 5, false, Rgb(0, 0, 255));
     }
 }
 

@@ -306,5 +306,5 @@ void PanelHerramientas::cmdGraficaPtos_Click(int)
     // would otherwise never end the loop.
     int puntos = 0;
     for (double x = a; (paso > 0 ? x <= ultimo : x >= ultimo) && puntos < 21; x += paso, ++puntos)
-        MarcaAbscisas(x, p->Eval(x), 2, false, ColorPuntoMuestra);
+        MarcaAbscisas(x, OrdenadaCurva(*p, x), 2, false, ColorPuntoMuestra);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,4 +70,36 @@ TEST(CalculaVentana, RunningAgainGivesTheSameWindow)
     EXPECT_EQ(f->Ymax(), antes[3]);
     EXPECT_LT(f->Xmin(), f->Xmax());
     EXPECT_LT(f->Ymin(), f->Ymax());
+}
+
+// (x - 1)(x - 2)...(x - n) built from its factors. Its expanded doubles
+// cancel into values of 1e32 (n = 30) or 1e200 (n = 100) on [1, n]; the
+// window must be fitted to the true values at the critical and inflection
+// points, taken here from the factors.
+TEST(CalculaVentana, LongProductsFittedToTheirTrueValues)
+{
+    for (const int n : {30, 100}) {
+        PoliPtr p = Poli({{1, 1}, {-1, 0}});
+        for (int i = 2; i <= n; ++i)
+            p = p->Producto(*Poli({{1, 1}, {static_cast<double>(-i), 0}}));
+        const auto f = CreaFuncPolin(p);
+        double menor = -2, mayor = 2;
+        for (const auto &r : *f) {
+            if (r->tipopol() != 1 && r->tipopol() != 2)
+                continue;
+            double v = 1;
+            for (int i = 1; i <= n; ++i)
+                v *= r->Raiz() - i;
+            menor = std::min(menor, v);
+            mayor = std::max(mayor, v);
+        }
+        // Each axis keeps a tenth of its larger side beyond zero.
+        const double ymin = std::min(menor, -mayor / 10);
+        const double ymax = std::max(mayor, -menor / 10);
+        EXPECT_NEAR(f->Ymin() / (1.5 * ymin), 1, 1e-9) << n;
+        EXPECT_NEAR(f->Ymax() / (1.5 * ymax), 1, 1e-9) << n;
+        // The roots 1..n stand inside the window.
+        EXPECT_LT(f->Xmin(), 1);
+        EXPECT_GT(f->Xmax(), n);
+    }
 }

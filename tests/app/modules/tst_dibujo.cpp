@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -218,6 +219,36 @@ private slots:
                                                        .arg(QString::fromStdString(fallo))));
             }
         }
+    }
+
+    // Points marked on (x-1)...(x-30), whose expanded doubles swing by
+    // 1e32 on [1, 30]: in the window its record fits, the ordinate of a
+    // root lies within half a pixel of the axis and its mark covers the
+    // axis there; between the roots the ordinate is the curve's, within
+    // half a pixel of the truth or beyond the edge the truth lies beyond.
+    void marcasSobreUnProductoLargo()
+    {
+        const CurvaLarga c = CurvasLargas()[0];
+        const PoliPtr p = TecleaCurva(c);
+        QVERIFY(p);
+        const FuncPolinPtr fp = CreaFuncPolin(p);
+        PictureEjes &g = ventana->graf;
+        g.resize(1024, 768);
+        MuestraEscalaEjes(*fp);
+        const double pixel = g.PixelToReal(SOBREY, 0) - g.PixelToReal(SOBREY, 1);
+        const PoliExacto verdad = VerdadCurva(c)[0];
+        for (int r = 1; r <= 30; ++r) {
+            const double y = OrdenadaCurva(*p, r);
+            QVERIFY2(std::fabs(y) <= pixel / 2, qPrintable(QString("raíz %1: %2").arg(r).arg(y)));
+            const double x = r + 0.5;
+            const std::string fallo = FalloOrdenada(verdad, x, OrdenadaCurva(*p, x), g.MinY(), g.MaxY(), pixel);
+            QVERIFY2(fallo.empty(), fallo.c_str());
+        }
+        // The mark covers exactly the pixels of a mark on the axis.
+        MarcaAbscisas(7, OrdenadaCurva(*p, 7), 5, false, 0xFF);
+        const QImage marcada = g.Imagen().copy();
+        MarcaAbscisas(7, 0, 5, false, 0xFF);
+        QCOMPARE(g.Imagen(), marcada);
     }
 
     // A wrong curve is flashed in exclusive-or mode over the graph: it must
