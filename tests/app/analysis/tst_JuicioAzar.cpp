@@ -73,9 +73,26 @@ ProblemaAula SorteaMultiples(std::mt19937 &azar, Factorizado forma)
     return p;
 }
 
+// Whether two distinct real roots of P, P' or P'' lie about as close as the
+// record's tolerance (1e-6), which joins them on purpose into one value: a
+// truth of distinct roots does not hold there, and the joining has tests
+// of its own.
+bool ConRaicesJuntas(const ProblemaAula &p)
+{
+    for (int orden = 0; orden <= 2; ++orden) {
+        const auto raices = RaicesVerdad(p, orden);
+        for (std::size_t i = 1; i < raices.size(); ++i)
+            if (raices[i].valor - raices[i - 1].valor < 2e-6)
+                return true;
+    }
+    return false;
+}
+
 // Every exercise on every road that offers it, judged against the factors.
 void JuzgaEnTodoCamino(const ProblemaAula &p, std::mt19937 &azar)
 {
+    if (ConRaicesJuntas(p))
+        QSKIP("two roots closer than the record's tolerance join on purpose");
     EntornoEjercicios e;
     PoliActual = CreaFuncPolin(Collpolinomio::DesdeExacto(p.p));
     PoliDado = true;
