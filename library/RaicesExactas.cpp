@@ -986,6 +986,21 @@ int SacaLineal(fmpz_poly_t f, const Racional &c)
 // that what is left is most often square-free or nothing. A multiple
 // root, which the search finds to fewer digits, is tried rounded to
 // fewer too. The search's roots not taken are returned.
+// The rational root c of multiplicity veces, alone in its interval.
+void AgregaRacional(std::vector<RaizExacta> &raices, Racional c, int veces)
+{
+    RaizExacta r;
+    r.multiplicidad = veces;
+    r.valor = c.ADouble();
+    r.izquierda = c;
+    r.derecha = std::move(c);
+    raices.push_back(std::move(r));
+}
+
+// How far from a cluster the search merged its typed roots may lie: the
+// cluster's value is their mean, weighted by multiplicity.
+constexpr double kRadioCumulo = 0.025;
+
 std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMultiple> &halladas,
                                         std::vector<RaizExacta> &raices)
 {
@@ -1006,16 +1021,22 @@ std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMul
                 veces = SacaLineal(f, c);
             }
         }
-        if (veces == 0) {
-            quedan.push_back(h);
+        if (veces > 0) {
+            AgregaRacional(raices, std::move(c), veces);
             continue;
         }
-        RaizExacta r;
-        r.multiplicidad = veces;
-        r.valor = c.ADouble();
-        r.izquierda = c;
-        r.derecha = std::move(c);
-        raices.push_back(std::move(r));
+        // A multiple root found to no short decimal is most often a cluster
+        // the search merged, typed roots a few thousandths apart: those
+        // within reach are taken out as they divide.
+        bool alguna = false;
+        if (h.multiplicidad > 1 && fmpz_poly_degree(f) >= 1)
+            for (Racional &d : DecimalesQuePuedenSerRaiz(f, h.valor, kRadioCumulo))
+                if (const int v = SacaLineal(f, d); v > 0) {
+                    AgregaRacional(raices, std::move(d), v);
+                    alguna = true;
+                }
+        if (!alguna)
+            quedan.push_back(h);
     }
     return quedan;
 }
