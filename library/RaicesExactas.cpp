@@ -980,12 +980,6 @@ int SacaLineal(fmpz_poly_t f, const Racional &c)
     return veces;
 }
 
-// The roots of this program are mostly typed decimals: each root the
-// search found that reads back as a short decimal and divides f exactly
-// is taken out of it, as many times as it divides (its multiplicity), so
-// that what is left is most often square-free or nothing. A multiple
-// root, which the search finds to fewer digits, is tried rounded to
-// fewer too. The search's roots not taken are returned.
 // The rational root c of multiplicity veces, alone in its interval.
 void AgregaRacional(std::vector<RaizExacta> &raices, Racional c, int veces)
 {
@@ -1001,10 +995,20 @@ void AgregaRacional(std::vector<RaizExacta> &raices, Racional c, int veces)
 // cluster's value is their mean, weighted by multiplicity.
 constexpr double kRadioCumulo = 0.025;
 
+// The roots of this program are mostly typed decimals: each root the
+// search found that reads back as a short decimal and divides f exactly
+// is taken out of it, as many times as it divides (its multiplicity), so
+// that what is left is most often square-free or nothing. A multiple
+// root, which the search finds to fewer digits, is tried rounded to
+// fewer too. The search's roots not taken are returned; completas tells
+// whether they are all simple and every root taken out divided as often
+// as the search counted it, so that they may stand for the search of
+// what is left.
 std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMultiple> &halladas,
-                                        std::vector<RaizExacta> &raices)
+                                        std::vector<RaizExacta> &raices, bool &completas)
 {
     std::vector<RaizMultiple> quedan;
+    completas = true;
     for (const RaizMultiple &h : halladas) {
         int veces = 0;
         Racional c = Racional::DesdeDouble(h.valor);
@@ -1022,20 +1026,22 @@ std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMul
             }
         }
         if (veces > 0) {
+            completas = completas && veces == h.multiplicidad;
             AgregaRacional(raices, std::move(c), veces);
             continue;
         }
         // A multiple root found to no short decimal is most often a cluster
         // the search merged, typed roots a few thousandths apart: those
         // within reach are taken out as they divide.
-        bool alguna = false;
+        int tomadas = 0;
         if (h.multiplicidad > 1 && fmpz_poly_degree(f) >= 1)
             for (Racional &d : DecimalesQuePuedenSerRaiz(f, h.valor, kRadioCumulo))
                 if (const int v = SacaLineal(f, d); v > 0) {
                     AgregaRacional(raices, std::move(d), v);
-                    alguna = true;
+                    tomadas += v;
                 }
-        if (!alguna)
+        completas = completas && (tomadas == h.multiplicidad || (tomadas == 0 && h.multiplicidad == 1));
+        if (tomadas == 0)
             quedan.push_back(h);
     }
     return quedan;
@@ -1197,13 +1203,13 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     fmpz_poly_factor_t fac;
     fmpz_poly_factor_init(fac);
     std::vector<RaizMultiple> halladas;
-    bool buscada = false;
+    bool buscada = false, completas = false;
     bool hecho = conBusqueda && fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices);
     if (!hecho)
         fmpz_poly_primitive_part(f, f);
     if (!hecho && conBusqueda && fmpz_poly_degree(f) >= 2 && BuscaEnDoubles(f, halladas, memoria)) {
         const slong antes = fmpz_poly_degree(f);
-        halladas = SacaDecimales(f, halladas, raices);
+        halladas = SacaDecimales(f, halladas, raices, completas);
         deFactor(nullptr);
         buscada = fmpz_poly_degree(f) == antes;
         // What the typed decimals leave of a cubic, or of any product of
@@ -1211,9 +1217,16 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
         hecho = !buscada && (fmpz_poly_degree(f) < 1 || (fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices)));
     }
     deFactor(f);
+    // What is left is most often square-free, which a prime tells at once.
+    const bool libre = !hecho && (fmpz_poly_degree(f) < 1 || EsLibreDeCuadradosModular(f));
+    // Where the search accounted for every root taken out, its other roots
+    // are most often all that is left: proved on what is left, they spare
+    // searching it again.
+    if (libre && !buscada && completas && fmpz_poly_degree(f) > 2 && RaicesRapidas(f, 1, halladas, raices)) {
+        deFactor(f);
+        hecho = true;
+    }
     if (!hecho) {
-        // What is left is most often square-free, which a prime tells at once.
-        const bool libre = fmpz_poly_degree(f) < 1 || EsLibreDeCuadradosModular(f);
         if (libre)
             fmpz_poly_factor_insert(fac, f, 1);
         else
