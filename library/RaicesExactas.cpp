@@ -590,12 +590,20 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
     std::vector<RaizExacta> nuevas(halladas.size());
     std::vector<bool> probada(halladas.size(), false);
     bool todas = true;
+    // The search's doubles come short near crowded roots: a few of Newton's
+    // steps on compensated values first, far cheaper than an exact sign
+    // missed, and a no-op on a double that is the nearest already.
+    std::optional<NewtonCompensado> newton;
     for (std::size_t i = 0; i < halladas.size(); ++i) {
         if (halladas[i].multiplicidad != 1 || (i > 0 && !(halladas[i - 1].valor < halladas[i].valor)))
             return false;
         nuevas[i].multiplicidad = multiplicidad;
-        probada[i] = EsLaMasCercana(f, halladas[i].valor, nuevas[i]);
-        todas = todas && probada[i];
+        if (!newton)
+            newton.emplace(f);
+        const double x = newton->Raiz(halladas[i].valor).value_or(halladas[i].valor);
+        probada[i] = EsLaMasCercana(f, x, nuevas[i]);
+        // Two doubles the steps brought to one root prove it once only.
+        todas = todas && probada[i] && (i == 0 || nuevas[i - 1].valor < nuevas[i].valor);
     }
     if (!todas) {
         // Separators: beyond the roots on either side, and a short decimal
@@ -612,7 +620,6 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
             separa.push_back(std::move(m));
         }
         separa.push_back(cota);
-        std::optional<NewtonCompensado> newton;
         std::vector<int> signos;
         for (const Racional &x : separa)
             signos.push_back(SignoEn(f, x));
