@@ -8,6 +8,7 @@
 #include <flint/ulong_extras.h>
 
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -99,13 +100,16 @@ std::vector<Racional> DecimalesQuePuedenSerRaiz(const fmpz_poly_t f, double cent
     nmod_poly_init(g, p);
     fmpz_poly_get_nmod_poly(g, f);
     const mp_limb_t inverso = n_invmod(static_cast<mp_limb_t>(kMil), p);
-    const fmpz *principal = f->coeffs + fmpz_poly_degree(f), *independiente = f->coeffs;
+    const fmpz *independiente = f->coeffs;
+    // What of 1000 divides the leading coefficient.
+    const auto enPrincipal = static_cast<unsigned long>(
+        std::gcd(fmpz_fdiv_ui(f->coeffs + fmpz_poly_degree(f), kMil), static_cast<mp_limb_t>(kMil)));
     for (auto k = static_cast<long>(desde); k <= static_cast<long>(hasta); ++k) {
         // a/b in lowest terms can be a root only where b divides the leading
         // coefficient and a the constant term: most fail at once.
         const auto absoluto = static_cast<mp_limb_t>(k < 0 ? -k : k);
-        const mp_limb_t comun = n_gcd(absoluto, kMil);
-        if (!fmpz_divisible_si(principal, kMil / static_cast<slong>(comun)) ||
+        const mp_limb_t comun = std::gcd(absoluto % kMil, static_cast<mp_limb_t>(kMil));
+        if (enPrincipal % (kMil / comun) != 0 ||
             !(fmpz_is_zero(independiente) ||
               (absoluto != 0 && fmpz_divisible_si(independiente, static_cast<slong>(absoluto / comun)))))
             continue;
