@@ -596,12 +596,20 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
     std::vector<RaizExacta> nuevas(halladas.size());
     std::vector<bool> probada(halladas.size(), false);
     bool todas = true;
+    // The search's doubles come short near crowded roots: a few of Newton's
+    // steps on compensated values first, far cheaper than an exact sign
+    // missed, and a no-op on a double that is the nearest already.
+    std::optional<NewtonCompensado> newton;
     for (std::size_t i = 0; i < halladas.size(); ++i) {
         if (halladas[i].multiplicidad != 1 || (i > 0 && !(halladas[i - 1].valor < halladas[i].valor)))
             return false;
         nuevas[i].multiplicidad = multiplicidad;
-        probada[i] = EsLaMasCercana(f, halladas[i].valor, nuevas[i]);
-        todas = todas && probada[i];
+        if (!newton)
+            newton.emplace(f);
+        const double x = newton->Raiz(halladas[i].valor).value_or(halladas[i].valor);
+        probada[i] = EsLaMasCercana(f, x, nuevas[i]);
+        // Two doubles the steps brought to one root prove it once only.
+        todas = todas && probada[i] && (i == 0 || nuevas[i - 1].valor < nuevas[i].valor);
     }
     if (!todas) {
         // Separators: beyond the roots on either side, and a short decimal
@@ -618,7 +626,6 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
             separa.push_back(std::move(m));
         }
         separa.push_back(cota);
-        std::optional<NewtonCompensado> newton;
         std::vector<int> signos;
         for (const Racional &x : separa)
             signos.push_back(SignoEn(f, x));
@@ -986,16 +993,35 @@ int SacaLineal(fmpz_poly_t f, const Racional &c)
     return veces;
 }
 
+// The rational root c of multiplicity veces, alone in its interval.
+void AgregaRacional(std::vector<RaizExacta> &raices, Racional c, int veces)
+{
+    RaizExacta r;
+    r.multiplicidad = veces;
+    r.valor = c.ADouble();
+    r.izquierda = c;
+    r.derecha = std::move(c);
+    raices.push_back(std::move(r));
+}
+
+// How far from a cluster the search merged its typed roots may lie: the
+// cluster's value is their mean, weighted by multiplicity.
+constexpr double kRadioCumulo = 0.025;
+
 // The roots of this program are mostly typed decimals: each root the
 // search found that reads back as a short decimal and divides f exactly
 // is taken out of it, as many times as it divides (its multiplicity), so
 // that what is left is most often square-free or nothing. A multiple
 // root, which the search finds to fewer digits, is tried rounded to
-// fewer too. The search's roots not taken are returned.
+// fewer too. The search's roots not taken are returned; completas tells
+// whether they are all simple and every root taken out divided as often
+// as the search counted it, so that they may stand for the search of
+// what is left.
 std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMultiple> &halladas,
-                                        std::vector<RaizExacta> &raices)
+                                        std::vector<RaizExacta> &raices, bool &completas)
 {
     std::vector<RaizMultiple> quedan;
+    completas = true;
     for (const RaizMultiple &h : halladas) {
         int veces = 0;
         Racional c = Racional::DesdeDouble(h.valor);
@@ -1012,16 +1038,24 @@ std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMul
                 veces = SacaLineal(f, c);
             }
         }
-        if (veces == 0) {
-            quedan.push_back(h);
+        if (veces > 0) {
+            completas = completas && veces == h.multiplicidad;
+            AgregaRacional(raices, std::move(c), veces);
             continue;
         }
-        RaizExacta r;
-        r.multiplicidad = veces;
-        r.valor = c.ADouble();
-        r.izquierda = c;
-        r.derecha = std::move(c);
-        raices.push_back(std::move(r));
+        // A multiple root found to no short decimal is most often a cluster
+        // the search merged, typed roots a few thousandths apart: those
+        // within reach are taken out as they divide.
+        int tomadas = 0;
+        if (h.multiplicidad > 1 && fmpz_poly_degree(f) >= 1)
+            for (Racional &d : DecimalesQuePuedenSerRaiz(f, h.valor, kRadioCumulo))
+                if (const int v = SacaLineal(f, d); v > 0) {
+                    AgregaRacional(raices, std::move(d), v);
+                    tomadas += v;
+                }
+        completas = completas && (tomadas == h.multiplicidad || (tomadas == 0 && h.multiplicidad == 1));
+        if (tomadas == 0)
+            quedan.push_back(h);
     }
     return quedan;
 }
@@ -1182,13 +1216,13 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     fmpz_poly_factor_t fac;
     fmpz_poly_factor_init(fac);
     std::vector<RaizMultiple> halladas;
-    bool buscada = false;
+    bool buscada = false, completas = false;
     bool hecho = conBusqueda && fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices);
     if (!hecho)
         fmpz_poly_primitive_part(f, f);
     if (!hecho && conBusqueda && fmpz_poly_degree(f) >= 2 && BuscaEnDoubles(f, halladas, memoria)) {
         const slong antes = fmpz_poly_degree(f);
-        halladas = SacaDecimales(f, halladas, raices);
+        halladas = SacaDecimales(f, halladas, raices, completas);
         deFactor(nullptr);
         buscada = fmpz_poly_degree(f) == antes;
         // What the typed decimals leave of a cubic, or of any product of
@@ -1196,9 +1230,16 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
         hecho = !buscada && (fmpz_poly_degree(f) < 1 || (fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices)));
     }
     deFactor(f);
+    // What is left is most often square-free, which a prime tells at once.
+    const bool libre = !hecho && (fmpz_poly_degree(f) < 1 || EsLibreDeCuadradosModular(f));
+    // Where the search accounted for every root taken out, its other roots
+    // are most often all that is left: proved on what is left, they spare
+    // searching it again.
+    if (libre && !buscada && completas && fmpz_poly_degree(f) > 2 && RaicesRapidas(f, 1, halladas, raices)) {
+        deFactor(f);
+        hecho = true;
+    }
     if (!hecho) {
-        // What is left is most often square-free, which a prime tells at once.
-        const bool libre = fmpz_poly_degree(f) < 1 || EsLibreDeCuadradosModular(f);
         if (libre)
             fmpz_poly_factor_insert(fac, f, 1);
         else

@@ -7,6 +7,9 @@
 #include <flint/nmod_poly_factor.h>
 #include <flint/ulong_extras.h>
 
+#include <cmath>
+#include <numeric>
+
 namespace {
 
 // A prime of 62 bits that does not divide the leading coefficient of f,
@@ -82,4 +85,40 @@ bool EsLibreDeCuadradosModular(const fmpz_poly_t f)
     nmod_poly_clear(d);
     nmod_poly_clear(mcd);
     return libre;
+}
+
+std::vector<Racional> DecimalesQuePuedenSerRaiz(const fmpz_poly_t f, double centro, double radio)
+{
+    std::vector<Racional> posibles;
+    constexpr long kMil = 1000;
+    const double desde = std::ceil((centro - radio) * kMil), hasta = std::floor((centro + radio) * kMil);
+    // Far out or far too many, none: the caller's other ways remain.
+    if (!(desde >= -1e9 && hasta <= 1e9 && hasta - desde <= 1e4) || fmpz_poly_degree(f) < 1)
+        return posibles;
+    const mp_limb_t p = PrimoPara(f);
+    nmod_poly_t g;
+    nmod_poly_init(g, p);
+    fmpz_poly_get_nmod_poly(g, f);
+    const mp_limb_t inverso = n_invmod(static_cast<mp_limb_t>(kMil), p);
+    const fmpz *independiente = f->coeffs;
+    // What of 1000 divides the leading coefficient.
+    const auto enPrincipal = static_cast<unsigned long>(
+        std::gcd(fmpz_fdiv_ui(f->coeffs + fmpz_poly_degree(f), kMil), static_cast<mp_limb_t>(kMil)));
+    for (auto k = static_cast<long>(desde); k <= static_cast<long>(hasta); ++k) {
+        // a/b in lowest terms can be a root only where b divides the leading
+        // coefficient and a the constant term: most fail at once.
+        const auto absoluto = static_cast<mp_limb_t>(k < 0 ? -k : k);
+        const mp_limb_t comun = std::gcd(absoluto % kMil, static_cast<mp_limb_t>(kMil));
+        if (enPrincipal % (kMil / comun) != 0 ||
+            !(fmpz_is_zero(independiente) ||
+              (absoluto != 0 && fmpz_divisible_si(independiente, static_cast<slong>(absoluto / comun)))))
+            continue;
+        mp_limb_t x = nmod_mul(absoluto % p, inverso, g->mod);
+        if (k < 0)
+            x = nmod_neg(x, g->mod);
+        if (nmod_poly_evaluate_nmod(g, x) == 0)
+            posibles.emplace_back(k, kMil);
+    }
+    nmod_poly_clear(g);
+    return posibles;
 }

@@ -20,3 +20,9 @@ std::vector<Racional> SacaRaicesRacionales(fmpz_poly_t f);
 // factor over the integers stays repeated there. False means "perhaps
 // not", to be decided exactly.
 bool EsLibreDeCuadradosModular(const fmpz_poly_t f);
+
+// The decimals of at most three places within radio of centro (a cluster
+// of roots the search in doubles merged, as in (x - 1)^2 (x - 1.01)^3)
+// where f (degree >= 1) vanishes modulo a prime, ascending: the only ones
+// that can be roots of f, each still to be confirmed by exact division.
+std::vector<Racional> DecimalesQuePuedenSerRaiz(const fmpz_poly_t f, double centro, double radio);

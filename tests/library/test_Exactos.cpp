@@ -216,3 +216,42 @@ TEST(RaicesExactas, SearchInDoublesAgreesWithArb)
         }
     }
 }
+
+TEST(RaicesExactas, RaicesApinadasComoSusFactores)
+{
+    // Typed roots a few thousandths apart, each of multiplicity 1 to 4,
+    // which the search in doubles merges into clusters: P has exactly its
+    // factors' roots, and P' and P'' (whose clusters mix typed roots with
+    // others) agree with Arb's roots of their square-free factors. A
+    // fraction inside a cluster of decimals is found all the same.
+    std::mt19937 azar(8080);
+    std::vector<PolinomioAula> casos{{1, {{1, 2}, {1.01, 2}, {3.01 / 3, 2}}}, {2, {{-0.5, 3}, {-0.499, 4}}}};
+    for (int caso = 0; caso < 150; ++caso)
+        casos.push_back(SorteaApinada(azar, 4 + caso % 12));
+    for (std::size_t caso = 0; caso < casos.size(); ++caso) {
+        const PolinomioAula &aula = casos[caso];
+        PoliExacto p = ExactoAula(aula);
+        const auto raices = RaicesExactas::Calcula(p);
+        auto factores = aula.factores;
+        std::sort(factores.begin(), factores.end());
+        ASSERT_EQ(raices.size(), factores.size()) << "case " << caso;
+        for (std::size_t i = 0; i < raices.size(); ++i) {
+            EXPECT_EQ(raices[i].valor, factores[i].first) << "case " << caso;
+            EXPECT_EQ(raices[i].multiplicidad, factores[i].second) << "case " << caso;
+        }
+        for (int d = 1; d <= 2 && p.Grado() >= 2; ++d) {
+            p = p.Derivada();
+            const auto rapidas = RaicesExactas::Calcula(p);
+            const auto arb = RaicesExactas::CalculaConArb(p);
+            ASSERT_EQ(rapidas.size(), arb.size()) << "case " << caso << " derivative " << d;
+            for (std::size_t i = 0; i < arb.size(); ++i) {
+                EXPECT_EQ(rapidas[i].valor, arb[i].valor) << "case " << caso << " derivative " << d;
+                EXPECT_EQ(rapidas[i].multiplicidad, arb[i].multiplicidad) << "case " << caso;
+                EXPECT_LE(rapidas[i].izquierda, arb[i].derecha) << "case " << caso;
+                EXPECT_GE(rapidas[i].derecha, arb[i].izquierda) << "case " << caso;
+            }
+        }
+        if (HasFailure())
+            return;
+    }
+}
