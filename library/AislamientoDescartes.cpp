@@ -155,7 +155,6 @@ bool Racimo(const fmpz_poly_t g, slong v, slong prec, arf_t lugar)
 // there is none: the zoom it leads to is proved by Descartes' rule.
 slong BitsAlRacimo(const fmpz_poly_t g, slong v)
 {
-    const slong base = 128 + std::abs(fmpz_poly_max_bits(g));
     slong bits = 0;
     arf_t lugar;
     arf_init(lugar);
@@ -163,7 +162,9 @@ slong BitsAlRacimo(const fmpz_poly_t g, slong v)
     arb_poly_init(h);
     arb_t x;
     arb_init(x);
-    for (slong prec = base; prec <= base + (slong{1} << 16) && bits == 0; prec *= 2) {
+    mag_t m;
+    mag_init(m);
+    for (slong prec = 256; prec <= slong{1} << 16 && bits == 0; prec *= 2) {
         if (!Racimo(g, v, prec, lugar))
             break;
         arb_poly_set_fmpz_poly(h, g, prec);
@@ -171,23 +172,24 @@ slong BitsAlRacimo(const fmpz_poly_t g, slong v)
         arb_poly_taylor_shift(h, h, x, prec);
         if (arb_poly_length(h) <= v || arb_contains_zero(h->coeffs + v))
             break;
-        // From above: a coefficient lost in the rounding counts as large as
-        // it may be, and the radius found is then too large to trust at
-        // this precision.
-        mag_t m;
-        mag_init(m);
         arb_get_mag_lower(m, h->coeffs + v);
         const double alto = mag_get_d_log2_approx(m);
-        double radio = -1e300;
+        // The radius from the coefficients this precision tells; one lost
+        // in the rounding, taken as large as it may be, must not exceed
+        // it, or more precision is needed.
+        double radio = -1e300, incierto = -1e300;
         for (slong i = 0; i < v; ++i) {
             arb_get_mag(m, h->coeffs + i);
-            if (!mag_is_zero(m))
-                radio = std::max(radio, (mag_get_d_log2_approx(m) - alto) / static_cast<double>(v - i));
+            if (mag_is_zero(m))
+                continue;
+            const double r = (mag_get_d_log2_approx(m) - alto) / static_cast<double>(v - i);
+            double &cual = arb_contains_zero(h->coeffs + i) ? incierto : radio;
+            cual = std::max(cual, r);
         }
-        mag_clear(m);
-        if (radio > -1e300 && radio < -1 && -radio < static_cast<double>(prec - 64))
+        if (radio > -1e300 && incierto <= radio && radio < -1)
             bits = static_cast<slong>(-radio);
     }
+    mag_clear(m);
     arb_clear(x);
     arb_poly_clear(h);
     arf_clear(lugar);
