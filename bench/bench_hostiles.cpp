@@ -8,7 +8,10 @@
 //
 // A band of its own (Lento/NAME) analyses each text of the whole-chain
 // fuzzer's slow corpus (fuzz/corpus-cadena-lentos) once, in CPU time:
-// every one must be analysed within a second.
+// every one must be analysed within a second. Another (Pendiente/NAME)
+// does the same for the texts still analysed in more than a second
+// (fuzz/corpus-cadena-pendientes), so that how far they stand from it
+// can be read.
 //
 // Under QUORVANE_MEDICION_BREVE (CI's brief run) each text is read once
 // and nothing is analysed: the fuzz replay of the slow corpus does that
@@ -30,6 +33,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,11 +48,11 @@ struct TextoLento {
     std::string nombre, texto;
 };
 
-// The files of the slow corpus, by name.
-std::vector<TextoLento> TextosLentos()
+// The files of a slow corpus folder, by name.
+std::vector<TextoLento> TextosLentos(const std::filesystem::path &carpeta)
 {
     std::vector<TextoLento> textos;
-    for (const auto &e : std::filesystem::directory_iterator(QUORVANE_LENTOS)) {
+    for (const auto &e : std::filesystem::directory_iterator(carpeta)) {
         std::ifstream f(e.path(), std::ios::binary);
         textos.push_back({e.path().filename().string(), std::string(std::istreambuf_iterator<char>(f), {})});
     }
@@ -106,6 +110,21 @@ void MideTodo(benchmark::State &estado, const std::string &texto)
     }
 }
 
+// Each text of a slow band with its CPU time, and the slowest.
+void TablaLentos(const TiemposPorNombre &t, const std::string &banda, const char *titulo, const std::vector<TextoLento> &textos)
+{
+    if (textos.empty())
+        return;
+    std::printf("\n%-50s %14s\n", titulo, "todo ms CPU");
+    const TextoLento *peor = nullptr;
+    for (const TextoLento &l : textos) {
+        std::printf("%-50s %14.3f\n", l.nombre.c_str(), t.TiempoCpu(banda + l.nombre));
+        if (!peor || t.TiempoCpu(banda + l.nombre) > t.TiempoCpu(banda + peor->nombre))
+            peor = &l;
+    }
+    std::printf("el más lento: %s, %.3f ms CPU\n", peor->nombre.c_str(), t.TiempoCpu(banda + peor->nombre));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -121,13 +140,17 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
-    const std::vector<TextoLento> lentos = breve ? std::vector<TextoLento>{} : TextosLentos();
-    for (const TextoLento &l : lentos)
-        benchmark::RegisterBenchmark(("Lento/" + l.nombre).c_str(), MideTodo, l.texto)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
+    const std::filesystem::path carpetaLentos(QUORVANE_LENTOS);
+    const std::vector<TextoLento> lentos = breve ? std::vector<TextoLento>{} : TextosLentos(carpetaLentos);
+    const std::vector<TextoLento> pendientes =
+        breve ? std::vector<TextoLento>{} : TextosLentos(carpetaLentos.parent_path() / "corpus-cadena-pendientes");
+    for (const auto &[banda, textos] : {std::pair{"Lento/", &lentos}, std::pair{"Pendiente/", &pendientes}})
+        for (const TextoLento &l : *textos)
+            benchmark::RegisterBenchmark((banda + l.nombre).c_str(), MideTodo, l.texto)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
     benchmark::Initialize(&argc, argv);
-    TiemposPorNombre tabla([&lentos](const TiemposPorNombre &t) {
+    TiemposPorNombre tabla([&lentos, &pendientes](const TiemposPorNombre &t) {
         std::printf("\n%-50s %10s %10s %14s\n", "texto", "respuesta", "lee ms", "todo ms");
         for (std::size_t i = 0; i < Textos().size(); ++i) {
             const TextoHostil &h = Textos()[i];
@@ -137,16 +160,8 @@ int main(int argc, char **argv)
                 std::snprintf(todo, sizeof todo, "%.3f", t.Tiempo(Nombre("Todo", i)));
             std::printf("%-50s %10s %10.3f %14s\n", h.nombre.c_str(), respuesta.c_str(), t.Tiempo(Nombre("Lee", i)), todo);
         }
-        if (lentos.empty())
-            return;
-        std::printf("\n%-50s %14s\n", "texto lento (fuzz/corpus-cadena-lentos)", "todo ms CPU");
-        const TextoLento *peor = nullptr;
-        for (const TextoLento &l : lentos) {
-            std::printf("%-50s %14.3f\n", l.nombre.c_str(), t.TiempoCpu("Lento/" + l.nombre));
-            if (!peor || t.TiempoCpu("Lento/" + l.nombre) > t.TiempoCpu("Lento/" + peor->nombre))
-                peor = &l;
-        }
-        std::printf("el más lento: %s, %.3f ms CPU\n", peor->nombre.c_str(), t.TiempoCpu("Lento/" + peor->nombre));
+        TablaLentos(t, "Lento/", "texto lento (fuzz/corpus-cadena-lentos)", lentos);
+        TablaLentos(t, "Pendiente/", "texto pendiente (fuzz/corpus-cadena-pendientes)", pendientes);
     });
     benchmark::RunSpecifiedBenchmarks(&tabla);
     benchmark::Shutdown();

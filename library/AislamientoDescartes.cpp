@@ -88,6 +88,7 @@ struct Tramo {
     slong salto = 16;    // bits of the next zoom tried
     int partes = 0;      // times a pair of close roots failed to be parted at once
     int fallosAlCero = 0; // zooms towards the left end the bound misled
+    bool medido = false;  // the cluster's radius was guessed once
 };
 
 // h(t) = 2^(N m) g(t / 2^N), m the degree of g: g on (0, 2^-N) scaled to
@@ -146,6 +147,53 @@ bool Racimo(const fmpz_poly_t g, slong v, slong prec, arf_t lugar)
     arb_clear(x), arb_clear(y), arb_clear(d);
     arb_poly_clear(h);
     return bien;
+}
+
+// How many bits below the stretch's width the cluster of v roots lies:
+// g's Taylor coefficients a(i) at the cluster's place measure its radius,
+// the largest |a(i) / a(v)|^(1 / (v - i)) for i < v. A guess only, 0 when
+// there is none: the zoom it leads to is proved by Descartes' rule.
+slong BitsAlRacimo(const fmpz_poly_t g, slong v)
+{
+    slong bits = 0;
+    arf_t lugar;
+    arf_init(lugar);
+    arb_poly_t h;
+    arb_poly_init(h);
+    arb_t x;
+    arb_init(x);
+    mag_t m;
+    mag_init(m);
+    for (slong prec = 256; prec <= slong{1} << 16 && bits == 0; prec *= 2) {
+        if (!Racimo(g, v, prec, lugar))
+            break;
+        arb_poly_set_fmpz_poly(h, g, prec);
+        arb_set_arf(x, lugar);
+        arb_poly_taylor_shift(h, h, x, prec);
+        if (arb_poly_length(h) <= v || arb_contains_zero(h->coeffs + v))
+            break;
+        arb_get_mag_lower(m, h->coeffs + v);
+        const double alto = mag_get_d_log2_approx(m);
+        // The radius from the coefficients this precision tells; one lost
+        // in the rounding, taken as large as it may be, must not exceed
+        // it, or more precision is needed.
+        double radio = -1e300, incierto = -1e300;
+        for (slong i = 0; i < v; ++i) {
+            arb_get_mag(m, h->coeffs + i);
+            if (mag_is_zero(m))
+                continue;
+            const double r = (mag_get_d_log2_approx(m) - alto) / static_cast<double>(v - i);
+            double &cual = arb_contains_zero(h->coeffs + i) ? incierto : radio;
+            cual = std::max(cual, r);
+        }
+        if (radio > -1e300 && incierto <= radio && radio < -1)
+            bits = static_cast<slong>(-radio);
+    }
+    mag_clear(m);
+    arb_clear(x);
+    arb_poly_clear(h);
+    arf_clear(lugar);
+    return bits;
 }
 
 // A cluster of roots far closer together than its stretch would take a
@@ -559,7 +607,20 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
             // root near the end but outside the stretch), it is left.
             const int alCero = t.fallosAlCero < 3 ? AcercaAlCero(t, v, aux) : 0;
             t.fallosAlCero += alCero < 0;
-            if (alCero > 0 || Acerca(t, v, aux)) {
+            bool cerca = alCero > 0;
+            // A cluster still far below the zooms that held is gone to at
+            // once, to a cell a few times its radius.
+            if (!cerca && t.salto >= 64 && !t.medido) {
+                t.medido = true;
+                const slong lejos = BitsAlRacimo(t.g, v) - 4;
+                if (lejos > 2 * t.salto && lejos <= slong{1} << 15) {
+                    const slong salto = t.salto;
+                    t.salto = lejos;
+                    cerca = Acerca(t, v, aux);
+                    t.salto = salto;
+                }
+            }
+            if (cerca || Acerca(t, v, aux)) {
                 t.salto = std::min<slong>(2 * t.salto, 1 << 14);
                 t.vPadre = v;
                 t.racha = 2;
@@ -604,6 +665,7 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
         der.salto = t.salto;
         der.partes = t.partes;
         der.fallosAlCero = t.fallosAlCero;
+        der.medido = t.medido;
         if (fmpz_is_zero(derecha->coeffs)) {
             // The middle is a root, exactly: taken out of both halves.
             IntervaloAislante r;

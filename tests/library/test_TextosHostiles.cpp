@@ -109,3 +109,37 @@ TEST(TextosHostiles, LasRaicesDeMignotteSeParten)
     }
     EXPECT_EQ(vistos, 6);
 }
+
+TEST(TextosHostiles, LosRacimosDeTresYCuatroRaicesSeParten)
+{
+    // x^n - k(a x - 1)^m puts m roots, real or complex, within about
+    // a^-(n/m + 1) of 1/a, far closer together than 1/a is to 0: as many
+    // of them are real as a x - 1 = (x^n / k)^(1/m) has real branches
+    // there; each real branch has one more root, of size about a^(1/9).
+    const Racional a = hostiles::Numero("1000000000000");
+    struct Caso {
+        int m, k, enRacimo, reales;
+    } casos[] = {{3, 2, 1, 2}, {4, 1, 2, 4}, {4, -1, 0, 0}};
+    const int n = 40;
+    Racional cerca = Racional(4);
+    for (int i = 0; i < n / 4 + 1; ++i)
+        cerca = cerca / a;
+    const Racional centro = Racional(1) / a;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE("m = " + std::to_string(c.m) + ", k = " + std::to_string(c.k));
+        const PoliExacto p = PoliExacto::Monomio(Racional(1), n) -
+                             PoliExacto::Constante(Racional(c.k)) *
+                                 (PoliExacto::Monomio(a, 1) - PoliExacto::Constante(Racional(1))).Potencia(c.m);
+        int enRacimo = 0;
+        const std::vector<RaizExacta> raices = RaicesExactas::Calcula(p);
+        ASSERT_EQ(static_cast<int>(raices.size()), c.reales);
+        for (std::size_t i = 0; i < raices.size(); ++i) {
+            const RaizExacta &r = raices[i];
+            EXPECT_EQ(p.SignoEn(r.izquierda) * p.SignoEn(r.derecha), -1) << i;
+            if (i + 1 < raices.size())
+                EXPECT_LE(r.derecha, raices[i + 1].izquierda) << i;
+            enRacimo += r.izquierda < centro + cerca && centro - cerca < r.derecha;
+        }
+        EXPECT_EQ(enRacimo, c.enRacimo);
+    }
+}
