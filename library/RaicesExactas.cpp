@@ -835,6 +835,17 @@ void AbreExtremos(const fmpz_poly_t f, Racional &izquierda, Racional &derecha)
     }
 }
 
+// The rational root c of multiplicity veces, alone in its interval.
+void AgregaRacional(std::vector<RaizExacta> &raices, Racional c, int veces)
+{
+    RaizExacta r;
+    r.multiplicidad = veces;
+    r.valor = c.ADouble();
+    r.izquierda = c;
+    r.derecha = std::move(c);
+    raices.push_back(std::move(r));
+}
+
 // The roots of f (square-free, degree >= 2) isolated by Descartes' rule,
 // each proved from the search's double inside its interval where that is
 // the nearest, else narrowed by exact signs.
@@ -888,14 +899,8 @@ void RaicesApinadas(const fmpz_poly_t f, int multiplicidad, const std::vector<Ra
     fmpz_poly_t g;
     fmpz_poly_init(g);
     fmpz_poly_set(g, f);
-    for (Racional &x : SacaRaicesRacionales(g)) {
-        RaizExacta r;
-        r.multiplicidad = multiplicidad;
-        r.valor = x.ADouble();
-        r.izquierda = x;
-        r.derecha = std::move(x);
-        raices.push_back(std::move(r));
-    }
+    for (Racional &x : SacaRaicesRacionales(g))
+        AgregaRacional(raices, std::move(x), multiplicidad);
     if (fmpz_poly_degree(g) < fmpz_poly_degree(f))
         intervalos = AislaRaicesReales(g);
     RaicesAisladas(g, multiplicidad, intervalos, halladas, raices);
@@ -991,17 +996,6 @@ int SacaLineal(fmpz_poly_t f, const Racional &c)
     }
     fmpz_poly_clear(cociente);
     return veces;
-}
-
-// The rational root c of multiplicity veces, alone in its interval.
-void AgregaRacional(std::vector<RaizExacta> &raices, Racional c, int veces)
-{
-    RaizExacta r;
-    r.multiplicidad = veces;
-    r.valor = c.ADouble();
-    r.izquierda = c;
-    r.derecha = std::move(c);
-    raices.push_back(std::move(r));
 }
 
 // How far from a cluster the search merged its typed roots may lie: the
