@@ -16,9 +16,7 @@ class tst_CajasPolinomio : public QObject {
 private slots:
     void polinomioLargo_data()
     {
-        QTest::addColumn<QSize>("pantalla");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1280x800") << QSize(1280, 800);
+        FilasDePantalla();
     }
     void polinomioLargo()
     {

@@ -116,9 +116,7 @@ private slots:
     // 768 screen and a wider one.
     void titulosEnterosYEnUnaLinea_data()
     {
-        QTest::addColumn<QSize>("pantalla");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1280x800") << QSize(1280, 800);
+        FilasDePantalla();
     }
     void titulosEnterosYEnUnaLinea()
     {

@@ -78,9 +78,7 @@ private slots:
     // (the narrowest report) and of a wider one.
     void titulosEnUnaLinea_data()
     {
-        QTest::addColumn<QSize>("pantalla");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1280x800") << QSize(1280, 800);
+        FilasDePantalla();
     }
     void titulosEnUnaLinea()
     {
@@ -104,9 +102,7 @@ private slots:
     // the last row they show whole, their scroll bar inside the window.
     void listasLargasDesdeSuPrimeraFila_data()
     {
-        QTest::addColumn<QSize>("pantalla");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1280x800") << QSize(1280, 800);
+        FilasDePantalla();
     }
     void listasLargasDesdeSuPrimeraFila()
     {

@@ -218,9 +218,7 @@ private slots:
     // bar whole for the rest.
     void polinomioLargoEnVariasLineas_data()
     {
-        QTest::addColumn<QSize>("pantalla");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1280x800") << QSize(1280, 800);
+        FilasDePantalla();
     }
     void polinomioLargoEnVariasLineas()
     {
@@ -250,9 +248,7 @@ private slots:
     // its first line, its box and frame grown to its lines on the graph.
     void polinomioGraficadoDesdeSuPrimeraLinea_data()
     {
-        QTest::addColumn<QSize>("pantalla");
-        QTest::newRow("1024x768") << QSize(1024, 768);
-        QTest::newRow("1280x800") << QSize(1280, 800);
+        FilasDePantalla();
     }
     void polinomioGraficadoDesdeSuPrimeraLinea()
     {

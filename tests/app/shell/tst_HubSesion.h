@@ -24,10 +24,20 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSize>
 #include <QTest>
 
 #include <functional>
 #include <memory>
+
+// The rows of a test run on a 1024 by 768 screen and on a wider one, in a
+// column "pantalla".
+inline void FilasDePantalla()
+{
+    QTest::addColumn<QSize>("pantalla");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1280x800") << QSize(1280, 800);
+}
 
 struct SesionPrueba {
     QStringList mensajes;                     // texts of the messages shown, in order
