@@ -520,6 +520,15 @@ public:
         return x;
     }
 
+    // The signs of f at the points x - abajo and x + arriba (powers of two,
+    // at most a unit in the last place of x), told from f(x) and f'(x)
+    // worked in doubles with a rigorous bound of every error: 0 where the
+    // bound cannot tell, for exact signs to decide.
+    struct Signos {
+        int abajo = 0, arriba = 0;
+    };
+    Signos SignosCerca(double x, double abajo, double arriba) const;
+
 private:
     struct Doble {
         double alto, bajo;
@@ -541,18 +550,77 @@ private:
     std::vector<Doble> m_f, m_d;
 };
 
+NewtonCompensado::Signos NewtonCompensado::SignosCerca(double x, double abajo, double arriba) const
+{
+    // f(x +- h) = f(x) +- h f'(x) + r, |r| <= h^2 max|f''| / 2 near x. Far
+    // from zero and infinity only, where no product underflows and the
+    // error terms below are exact.
+    constexpr double u = std::numeric_limits<double>::epsilon() / 2;
+    const double ax = std::fabs(x);
+    if (!(ax >= 0x1p-400 && ax <= 0x1p400) || m_f.size() < 2)
+        return {};
+    // f(x) by compensated Horner; each coefficient is alto + bajo within
+    // 2^-103 of itself. err adds up the size of what the correction holds.
+    double s = m_f.back().alto, correccion = m_f.back().bajo;
+    double err = std::fabs(correccion), suma = std::fabs(s);
+    bool pequeno = false;
+    for (std::size_t k = m_f.size() - 1; k-- > 0;) {
+        const double p = s * x, errorP = std::fma(s, x, -p);
+        pequeno = pequeno || (s != 0.0 && std::fabs(p) < 0x1p-900);
+        const double t = p + m_f[k].alto, z = t - p;
+        const double errorS = (p - (t - z)) + (m_f[k].alto - z);
+        s = t;
+        correccion = correccion * x + (errorP + errorS + m_f[k].bajo);
+        err = err * ax + (std::fabs(errorP) + std::fabs(errorS) + std::fabs(m_f[k].bajo));
+        suma = suma * ax + std::fabs(m_f[k].alto);
+    }
+    const double f0 = s + correccion;
+    const double n = static_cast<double>(m_f.size() - 1);
+    const double gamma = (4 * n + 2) * u / (1 - (4 * n + 2) * u);
+    const double e0 = u * std::fabs(f0) + gamma * err + 2 * u * u * std::fabs(f0) + 0x1p-99 * suma;
+    // f'(x) by plain Horner on the high parts: the evaluation's error and
+    // the parts left out, generously.
+    double f1 = m_d.back().alto, suma1 = std::fabs(f1);
+    for (std::size_t k = m_d.size() - 1; k-- > 0;) {
+        f1 = f1 * x + m_d[k].alto;
+        suma1 = suma1 * ax + std::fabs(m_d[k].alto);
+    }
+    const double e1 = (4 * n + 8) * u * suma1;
+    if (pequeno || !std::isfinite(e0) || !std::isfinite(e1) || !std::isfinite(f0) || !std::isfinite(f1))
+        return {};
+    auto signo = [&](double h, double lado) {
+        // h * f1 is exact (h a power of two) unless it underflows.
+        const double hf1 = h * f1;
+        if (std::fma(h, f1, -hf1) != 0.0 || (hf1 != 0.0 && std::fabs(hf1) < 0x1p-900))
+            return 0;
+        // |f''| <= n(n-1) sum |c_k| y^k / y^2 for |y| <= ax + h, and that
+        // sum is within (1 + 2^-52)^n of suma.
+        const double q = h / ax;
+        const double r = 0.5 * q * q * n * (n - 1) * suma * 1.02;
+        const double v = f0 + lado * hf1;
+        const double cota = (e0 + h * e1 + r) * (1 + 8 * u) + 2 * u * (std::fabs(f0) + std::fabs(hf1));
+        return std::fabs(v) > cota ? (v > 0 ? 1 : -1) : 0;
+    };
+    return {signo(abajo, -1.0), signo(arriba, 1.0)};
+}
+
 // Whether x is the double nearest to a root of f: f changes sign between
 // the points halfway to the neighbouring doubles. r gets that bracket.
-bool EsLaMasCercana(const fmpz_poly_t f, double x, RaizExacta &r)
+// rapido, when given, tells most signs there without exact arithmetic.
+bool EsLaMasCercana(const fmpz_poly_t f, double x, RaizExacta &r, const NewtonCompensado *rapido = nullptr)
 {
     const double abajo = std::nextafter(x, -HUGE_VAL), arriba = std::nextafter(x, HUGE_VAL);
     if (!std::isfinite(abajo) || !std::isfinite(arriba))
         return false;
+    const NewtonCompensado::Signos cerca = rapido ? rapido->SignosCerca(x, (x - abajo) / 2, (arriba - x) / 2)
+                                                  : NewtonCompensado::Signos{};
+    if (cerca.abajo != 0 && cerca.arriba == cerca.abajo)
+        return false;
     r.valor = x;
     r.izquierda = Medio(abajo, x);
     r.derecha = Medio(x, arriba);
-    const int si = SignoEn(f, r.izquierda);
-    return si != 0 && SignoEn(f, r.derecha) == -si;
+    const int si = cerca.abajo != 0 ? cerca.abajo : SignoEn(f, r.izquierda);
+    return si != 0 && (cerca.arriba != 0 ? cerca.arriba : SignoEn(f, r.derecha)) == -si;
 }
 
 // The root of f between a and b, as its nearest double proved, when
@@ -570,7 +638,7 @@ bool PorNewton(std::optional<NewtonCompensado> &newton, const fmpz_poly_t f, dou
     const std::optional<double> y = newton->Raiz(x);
     RaizExacta cerca;
     cerca.multiplicidad = r.multiplicidad;
-    if (!y || !EsLaMasCercana(f, *y, cerca) || !(a < cerca.izquierda && cerca.derecha < b))
+    if (!y || !EsLaMasCercana(f, *y, cerca, &*newton) || !(a < cerca.izquierda && cerca.derecha < b))
         return false;
     r = std::move(cerca);
     return true;
@@ -607,7 +675,7 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
         if (!newton)
             newton.emplace(f);
         const double x = newton->Raiz(halladas[i].valor).value_or(halladas[i].valor);
-        probada[i] = EsLaMasCercana(f, x, nuevas[i]);
+        probada[i] = EsLaMasCercana(f, x, nuevas[i], &*newton);
         // Two doubles the steps brought to one root prove it once only.
         todas = todas && probada[i] && (i == 0 || nuevas[i - 1].valor < nuevas[i].valor);
     }
