@@ -1070,6 +1070,30 @@ int SacaLineal(fmpz_poly_t f, const Racional &c)
 // cluster's value is their mean, weighted by multiplicity.
 constexpr double kRadioCumulo = 0.025;
 
+// x rounded to cifras significant digits, as printf's "%.*g" writes it
+// (but perhaps for a tie, or a digit more or less next to a power of ten:
+// it is only a candidate), without going through text.
+std::optional<Racional> ConCifras(double x, int cifras)
+{
+    if (x == 0.0)
+        return Racional(0);
+    const int escala = cifras - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    if (escala < -18 || escala > 18) {
+        char texto[40];
+        std::snprintf(texto, sizeof texto, "%.*g", cifras, x);
+        return Racional::DesdeTexto(texto);
+    }
+    long potencia = 1;
+    for (int k = 0; k < std::abs(escala); ++k)
+        potencia *= 10;
+    if (escala < 0)
+        return Racional(std::lround(x / static_cast<double>(potencia))) * Racional(potencia);
+    const double m = std::nearbyint(x * static_cast<double>(potencia));
+    if (!(std::fabs(m) < 0x1p62))
+        return std::nullopt;
+    return Racional(static_cast<long>(m), potencia);
+}
+
 // The roots of this program are mostly typed decimals: each root the
 // search found that reads back as a short decimal and divides f exactly
 // is taken out of it, as many times as it divides (its multiplicity), so
@@ -1092,9 +1116,7 @@ std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMul
         for (int cifras : {12, 8, 5}) {
             if (veces > 0 || h.multiplicidad == 1 || fmpz_poly_degree(f) < 1)
                 break;
-            char texto[40];
-            std::snprintf(texto, sizeof texto, "%.*g", cifras, h.valor);
-            const std::optional<Racional> corto = Racional::DesdeTexto(texto);
+            const std::optional<Racional> corto = ConCifras(h.valor, cifras);
             if (corto && PuedeSerRaiz(f, *corto)) {
                 c = *corto;
                 veces = SacaLineal(f, c);
