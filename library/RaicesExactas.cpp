@@ -1130,9 +1130,13 @@ std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMul
         // A multiple root found to no short decimal is most often a cluster
         // the search merged, typed roots a few thousandths apart: those
         // within reach are taken out as they divide.
+        // Where the search merged roots farther apart, all within the
+        // rounding of P's values there, the reach covers the critical
+        // points it merged.
+        const double radio = kRadioCumulo + std::max({0.0, h.valor - h.izquierda, h.derecha - h.valor});
         int tomadas = 0;
         if (h.multiplicidad > 1 && fmpz_poly_degree(f) >= 1)
-            for (Racional &d : DecimalesQuePuedenSerRaiz(f, h.valor, kRadioCumulo))
+            for (Racional &d : DecimalesQuePuedenSerRaiz(f, h.valor, radio))
                 if (const int v = SacaLineal(f, d); v > 0) {
                     AgregaRacional(raices, std::move(d), v);
                     tomadas += v;

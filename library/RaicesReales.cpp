@@ -628,12 +628,12 @@ void RaicesReales::CalculaSinMemoria(const std::vector<double> &coef, Memoria &m
         for (std::size_t j = i; j > 0 && puntos[j].x < puntos[j - 1].x; --j)
             std::swap(puntos[j], puntos[j - 1]);
 
-    // Multiplicity in P' of each critical point, found by value.
-    auto multiplicidadCritica = [&criticos](double x) {
+    // The critical point at x, found by value.
+    auto critica = [&criticos](double x) -> const RaizMultiple * {
         for (const RaizMultiple &c : criticos)
             if (c.valor == x)
-                return c.multiplicidad;
-        return 0;
+                return &c;
+        return nullptr;
     };
 
     for (std::size_t i = 0; i < puntos.size(); ++i) {
@@ -642,16 +642,24 @@ void RaicesReales::CalculaSinMemoria(const std::vector<double> &coef, Memoria &m
             // P is monotone between critical points, so consecutive ones
             // where P vanishes are one cluster of rounding: a single root
             // at their weighted middle, one more than all of them in P'.
+            // Its reach: that of the clusters of P' it merges, too.
             int enDerivada = 0;
             double suma = 0.0;
+            RaizMultiple r;
+            r.izquierda = r.derecha = p.x;
             std::size_t j = i;
             for (; j < puntos.size() && puntos[j].esRaiz; ++j) {
-                const int m = multiplicidadCritica(puntos[j].x);
+                const RaizMultiple *c = critica(puntos[j].x);
+                const int m = c ? c->multiplicidad : 0;
                 enDerivada += m;
                 suma += m * puntos[j].x;
+                const bool cumulo = c && c->multiplicidad > 1;
+                r.izquierda = std::min(r.izquierda, cumulo ? c->izquierda : puntos[j].x);
+                r.derecha = std::max(r.derecha, cumulo ? c->derecha : puntos[j].x);
             }
-            const double valor = (j - i == 1) ? p.x : suma / enDerivada;
-            raices.push_back({valor, enDerivada + 1});
+            r.valor = (j - i == 1) ? p.x : suma / enDerivada;
+            r.multiplicidad = enDerivada + 1;
+            raices.push_back(r);
             i = j - 1;
             continue;
         }

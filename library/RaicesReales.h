@@ -21,6 +21,9 @@ struct RaizMultiple {
     // the value P(izquierda)) and P', P'' where the search stopped (P''
     // not a number when they were only carried over from a step away: P'
     // is then close, but not enough to settle with).
+    // A multiple root the search merged from several critical points has
+    // the first and the last of them in izquierda and derecha instead:
+    // the roots of P it stands for lie about there.
     bool afinada = true;
     double izquierda = 0.0, derecha = 0.0, valorIzquierda = 0.0, d1 = 0.0, d2 = 0.0;
 };
