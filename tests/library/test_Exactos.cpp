@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -164,6 +165,30 @@ TEST(RaicesExactas, CadaRaizEnSuIntervalo)
     }
 }
 
+TEST(RaicesExactas, RaizAUnPeloDelPuntoMedioEntreDoubles)
+{
+    // (x - m)(x - 10) +- d, m halfway between 1 and the double after it:
+    // a root about d / 9 right (left) of m, whose nearest double only exact
+    // signs at m tell; values worked in twice the precision of the doubles
+    // cannot.
+    const Racional m = Racional(1) + Racional(1, 1L << 53);
+    const Racional paso(1, 1L << 40);
+    for (const Racional &delta : {paso * paso * paso, paso * paso * paso * paso * paso})
+    for (const int lado : {1, -1}) {
+        const PoliExacto p = PoliExacto::Lineal(m) * PoliExacto::Lineal(Racional(10)) +
+                             PoliExacto::Constante(lado > 0 ? delta : -delta);
+        const auto raices = RaicesExactas::Calcula(p);
+        ASSERT_EQ(raices.size(), 2u) << lado;
+        const RaizExacta &r = raices[0];
+        EXPECT_EQ(r.valor, lado > 0 ? std::nextafter(1.0, 2.0) : 1.0) << lado;
+        EXPECT_EQ(p.SignoEn(r.izquierda) * p.SignoEn(r.derecha), -1) << lado;
+        if (lado > 0)
+            EXPECT_GE(r.izquierda, m);
+        else
+            EXPECT_LE(r.derecha, m);
+    }
+}
+
 TEST(RaicesExactas, CuentaYAcota)
 {
     EXPECT_EQ(RaicesExactas::CuentaDistintas(Lee("(x-3)(x-5)^(2)(x^(2)+1)")->Exacto()), 2);
@@ -225,7 +250,10 @@ TEST(RaicesExactas, RaicesApinadasComoSusFactores)
     // others) agree with Arb's roots of their square-free factors. A
     // fraction inside a cluster of decimals is found all the same.
     std::mt19937 azar(8080);
-    std::vector<PolinomioAula> casos{{1, {{1, 2}, {1.01, 2}, {3.01 / 3, 2}}}, {2, {{-0.5, 3}, {-0.499, 4}}}};
+    // The search merges the last one's roots from 1.6 to 2.02 into one.
+    std::vector<PolinomioAula> casos{{1, {{1, 2}, {1.01, 2}, {3.01 / 3, 2}}},
+                                     {2, {{-0.5, 3}, {-0.499, 4}}},
+                                     {2, {{6.5, 1}, {1.6, 1}, {2, 3}, {2.02, 3}, {1.605, 4}}}};
     for (int caso = 0; caso < 150; ++caso)
         casos.push_back(SorteaApinada(azar, 4 + caso % 12));
     for (std::size_t caso = 0; caso < casos.size(); ++caso) {
