@@ -99,12 +99,14 @@ void CollFuncPolin::CalculaRaices(std::int16_t t)
     case 2: w = m_polder2; break;
     default: return; // no such polynomial
     }
-    if (!w || w->Exacto().Grado() < 1)
+    if (!w)
+        return;
+    const PoliExacto &p = w->Exacto();
+    if (p.Grado() < 1)
         return;
 
     // The root 0 comes from the power of x; the quadratic rule reads the
     // three terms that are left.
-    const PoliExacto &p = w->Exacto();
     const int ceros = PotenciaDeX(p);
     // P itself unless either takes something from it.
     std::optional<PoliExacto> cambiado;
@@ -142,7 +144,7 @@ void CollFuncPolin::CalculaRaices(std::int16_t t)
     }
     // The root 0 of a power of x is the first one found and is exact, so a
     // group that holds it keeps the value 0, whichever root comes first.
-    const Racional tolerancia = ToleranciaExacta();
+    const Racional &tolerancia = ToleranciaExacta();
     const RaizExacta *primera = nullptr;
     std::size_t inicioGrupo = 0;
     for (std::size_t k = 0; k < exactas.size(); ++k) {
@@ -209,18 +211,18 @@ void CollFuncPolin::RaicesDirectas(PoliPtr &pol, std::int16_t t)
         }
         AgregaHalladas({halladas, k}, t);
     }
-    pol = m_poliVacio;
+    pol = PoliVacio();
 }
 
 bool CollFuncPolin::RaicesCuadrat(PoliPtr &pol, double &x1, double &x2)
 {
     if (!pol || pol->Grado() != 2) {
         rt::MuestraAviso("Error fatal: Trata de sacar raices a un polin no cuadratico");
-        pol = m_poliVacio;
+        pol = PoliVacio();
         return false;
     }
     const PoliExacto q = pol->Exacto();
-    pol = m_poliVacio;
+    pol = PoliVacio();
     const Racional a = q.Coeficiente(2), b = q.Coeficiente(1), c = q.Coeficiente(0);
     const Racional d = b * b - a * Racional(4) * c;
     // Roots closer than the square root of the tolerance, or complex ones
