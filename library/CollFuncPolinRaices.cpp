@@ -19,13 +19,12 @@ int PotenciaDeX(const PoliExacto &p)
     return j;
 }
 
-// P / x^j.
+// P / x^j: the numerators shifted, the denominator kept.
 PoliExacto SinPotenciaDeX(const PoliExacto &p, int j)
 {
-    std::vector<Racional> coef;
-    for (int k = j; k <= p.Grado(); ++k)
-        coef.push_back(p.Coeficiente(k));
-    return PoliExacto::DesdeCoeficientes(coef);
+    PoliExacto q;
+    fmpq_poly_shift_right(Flint(q), Flint(p), j);
+    return q;
 }
 
 // Whether the two values of y in a y^2 + b y + c, real or not, are taken
