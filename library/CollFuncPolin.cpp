@@ -8,7 +8,6 @@
 #include <utility>
 
 CollFuncPolin::CollFuncPolin()
-    : m_poliVacio(Collpolinomio::Nuevo())
 {
     // Room for the roots of P, P' and P'' of a classroom polynomial at once.
     m_raices.reserve(16);
@@ -22,24 +21,29 @@ void CollFuncPolin::Precis(std::int16_t v)
     const int e = v < 0 ? -v : v;
     if (e > 22) {
         m_tolerancia = std::pow(10.0, -v);
+    } else {
+        double potencia = 1.0;
+        for (int i = 0; i < e; ++i)
+            potencia *= 10.0;
+        m_tolerancia = v < 0 ? potencia : 1.0 / potencia;
+    }
+    // The exact tolerance is the number the double reads as when typed; up
+    // to 10^18 a power of ten is a machine word: no reading of the double.
+    if (e > 18) {
+        m_toleranciaExacta = Racional::DesdeDouble(m_tolerancia);
         return;
     }
-    double potencia = 1.0;
+    long exacta = 1;
     for (int i = 0; i < e; ++i)
-        potencia *= 10.0;
-    m_tolerancia = v < 0 ? potencia : 1.0 / potencia;
+        exacta *= 10;
+    m_toleranciaExacta = v < 0 ? Racional(exacta) : Racional(1, exacta);
 }
 
-Racional CollFuncPolin::ToleranciaExacta() const
+PoliPtr CollFuncPolin::PoliVacio() const
 {
-    // Up to 10^18 a power of ten is a machine word: no reading of the double.
-    const int e = m_precis < 0 ? -m_precis : m_precis;
-    if (e > 18)
-        return Racional::DesdeDouble(m_tolerancia);
-    long potencia = 1;
-    for (int i = 0; i < e; ++i)
-        potencia *= 10;
-    return m_precis < 0 ? Racional(potencia) : Racional(1, potencia);
+    if (!m_poliVacio)
+        m_poliVacio = Collpolinomio::Nuevo();
+    return m_poliVacio;
 }
 
 RaizPtr CollFuncPolin::Agrega(double raiz, std::int16_t tpol)

@@ -67,13 +67,14 @@ public:
     bool RaicesCuadrat(PoliPtr &pol, double &x1, double &x2);
     void CalculaCotas(const PoliPtr &pol, double &cpos, double &cneg);
 
-    // The record's own empty polynomial.
-    PoliPtr PoliVacio() const { return m_poliVacio; }
+    // The record's own empty polynomial, the same one at every call; made
+    // on first use, since most records never ask for it.
+    PoliPtr PoliVacio() const;
 
     // Every tolerance of the record: 10 raised to -Precis.
     double Tolerancia() const { return m_tolerancia; }
     // The same exactly: the number Tolerancia() reads as when typed.
-    Racional ToleranciaExacta() const;
+    const Racional &ToleranciaExacta() const { return m_toleranciaExacta; }
 
 private:
     // Puts a new root in its place; Agrega without the allocation. The
@@ -87,9 +88,11 @@ private:
     std::vector<RaizPtr> m_raices;
     std::int16_t m_precis = 0;
     double m_tolerancia = 1.0;
+    // Kept with Precis: every search of roots reads it.
+    Racional m_toleranciaExacta{1};
     PoliPtr m_polin, m_polder1, m_polder2;
     double m_xmin = 0, m_xmax = 0, m_ymin = 0, m_ymax = 0;
-    PoliPtr m_poliVacio;
+    mutable PoliPtr m_poliVacio;
     // The search in doubles of P, kept for those of P' and P''.
     RaicesReales::Memoria m_busqueda;
 };

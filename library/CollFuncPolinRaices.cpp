@@ -1,6 +1,7 @@
 #include "CollFuncPolin.h"
 
 #include "Avisos.h"
+#include "PuenteFlint.h"
 #include "RaicesExactas.h"
 
 #include <algorithm>
@@ -18,45 +19,49 @@ int PotenciaDeX(const PoliExacto &p)
     return j;
 }
 
-// P / x^j.
+// P / x^j: the numerators shifted, the denominator kept.
 PoliExacto SinPotenciaDeX(const PoliExacto &p, int j)
 {
-    std::vector<Racional> coef;
-    for (int k = j; k <= p.Grado(); ++k)
-        coef.push_back(p.Coeficiente(k));
-    return PoliExacto::DesdeCoeficientes(coef);
+    PoliExacto q;
+    fmpq_poly_shift_right(Flint(q), Flint(p), j);
+    return q;
 }
 
 // Whether the two values of y in a y^2 + b y + c, real or not, are taken
 // as one: both |D| and |D| / a^2 below tol, D = b^2 - 4ac. The first is the
 // rule as it reads on the coefficients; the second keeps it from joining
 // roots of a scaled-down polynomial (a = 1e-7) that lie far apart. Neither
-// alone: only what both join is joined. d is D times escala^2, a is a
-// times escala (coefficients over a common denominator 1 / escala).
-bool DiscriminanteCasiNulo(const Racional &d, const Racional &a, const Racional &escala, const Racional &tol)
+// alone: only what both join is joined. On whole numbers: the coefficients
+// over a common denominator 1 / escala, so that d is D times escala^2 and
+// a is a times escala, and tol = p / q, so that |d| q < p a^2 and
+// |d| q < p escala^2 say it without a fraction.
+bool DiscriminanteCasiNulo(const fmpz_t d, const fmpz_t a, const fmpz_t escala, const Racional &tol)
 {
-    const Racional abs = d.Abs();
-    return abs < tol * a * a && abs < tol * escala * escala;
+    fmpz_t izquierda, derecha;
+    fmpz_init(izquierda);
+    fmpz_init(derecha);
+    fmpz_abs(izquierda, d);
+    fmpz_mul(izquierda, izquierda, fmpq_denref(Flint(tol)));
+    bool casi = true;
+    for (const fmpz *v : {a, escala}) {
+        fmpz_mul(derecha, v, v);
+        fmpz_mul(derecha, derecha, fmpq_numref(Flint(tol)));
+        casi = casi && fmpz_cmp(izquierda, derecha) < 0;
+    }
+    fmpz_clear(izquierda);
+    fmpz_clear(derecha);
+    return casi;
 }
 
-// Whether the discriminant b^2 - 4ac is surely too far from zero for the
-// rule, told from the nearest doubles of a, b and c: each within half a
-// unit in its last place, the discriminant in doubles is within 10^-14 of
-// b^2 + 4|ac| of the exact one, far below the rule's margin. Most
-// quadratics are decided so, without exact products; false where the
-// doubles cannot tell (close to the rule, or out of their normal range).
-bool LejosDeCero(double a, double b, double c, double tol)
+// The discriminant b^2 - 4ac of three whole numbers.
+void Discriminante(fmpz_t d, const fmpz_t a, const fmpz_t b, const fmpz_t c)
 {
-    const double b2 = b * b, ac4 = 4 * std::fabs(a * c), a2 = a * a;
-    const double d = std::fabs(b * b - 4 * a * c);
-    const double error = 1e-14 * (b2 + ac4);
-    for (const double v : {b2, ac4, a2, d})
-        if (!std::isfinite(v) || (v != 0 && !std::isnormal(v)))
-            return false;
-    if (!std::isnormal(a2) || (b2 + ac4) < 1e-280)
-        return false;
-    // Far from either bound is far from the rule.
-    return d - error > tol * std::min(a2, 1.0) * (1 + 1e-14);
+    fmpz_t ac;
+    fmpz_init(ac);
+    fmpz_mul(ac, a, c);
+    fmpz_mul(d, b, b);
+    fmpz_submul_ui(d, ac, 4);
+    fmpz_clear(ac);
 }
 
 // Q = a x^(2K) + b x^K + c, c not zero, with a discriminant b^2 - 4ac that
@@ -74,17 +79,20 @@ std::optional<PoliExacto> ConRaizDoble(const PoliExacto &q, const CollFuncPolin 
             return std::nullopt;
     if (q.CoeficienteEsCero(k))
         return std::nullopt; // a binomial
-    if (LejosDeCero(q.CoeficienteDouble(n), q.CoeficienteDouble(k), q.CoeficienteDouble(0), registro.Tolerancia()))
+    // Over their common denominator, which D / a^2 does not see and |D|
+    // sees as its square: whole numbers, no fraction reduced.
+    const fmpq_poly_struct *f = Flint(q);
+    const fmpz *a = f->coeffs + n, *b = f->coeffs + k;
+    fmpz_t d;
+    fmpz_init(d);
+    Discriminante(d, a, b, f->coeffs);
+    const bool casi = !fmpz_is_zero(d) && DiscriminanteCasiNulo(d, a, f->den, registro.ToleranciaExacta());
+    fmpz_clear(d);
+    if (!casi)
         return std::nullopt;
-    // Over their common denominator 1 / escala, which D / a^2 does not see
-    // and |D| sees as escala^2: whole numbers, no fraction reduced.
-    const Racional a = q.NumeradorComun(n), b = q.NumeradorComun(k), c = q.NumeradorComun(0);
-    const Racional d = b * b - a * Racional(4) * c;
-    if (d.EsCero() || !DiscriminanteCasiNulo(d, a, a / q.Coeficiente(n), registro.ToleranciaExacta()))
-        return std::nullopt;
-    // b / 2a is the same over any denominator; the leading coefficient is
-    // q's own.
-    const PoliExacto base = PoliExacto::Monomio(Racional(1), k) + PoliExacto::Constante(b / (Racional(2) * a));
+    // The leading coefficient is q's own.
+    const Racional medio = q.Coeficiente(k) / (Racional(2) * q.Coeficiente(n));
+    const PoliExacto base = PoliExacto::Monomio(Racional(1), k) + PoliExacto::Constante(medio);
     return q.Coeficiente(n) * (base * base);
 }
 
@@ -99,12 +107,14 @@ void CollFuncPolin::CalculaRaices(std::int16_t t)
     case 2: w = m_polder2; break;
     default: return; // no such polynomial
     }
-    if (!w || w->Exacto().Grado() < 1)
+    if (!w)
+        return;
+    const PoliExacto &p = w->Exacto();
+    if (p.Grado() < 1)
         return;
 
     // The root 0 comes from the power of x; the quadratic rule reads the
     // three terms that are left.
-    const PoliExacto &p = w->Exacto();
     const int ceros = PotenciaDeX(p);
     // P itself unless either takes something from it.
     std::optional<PoliExacto> cambiado;
@@ -142,7 +152,7 @@ void CollFuncPolin::CalculaRaices(std::int16_t t)
     }
     // The root 0 of a power of x is the first one found and is exact, so a
     // group that holds it keeps the value 0, whichever root comes first.
-    const Racional tolerancia = ToleranciaExacta();
+    const Racional &tolerancia = ToleranciaExacta();
     const RaizExacta *primera = nullptr;
     std::size_t inicioGrupo = 0;
     for (std::size_t k = 0; k < exactas.size(); ++k) {
@@ -209,27 +219,33 @@ void CollFuncPolin::RaicesDirectas(PoliPtr &pol, std::int16_t t)
         }
         AgregaHalladas({halladas, k}, t);
     }
-    pol = m_poliVacio;
+    pol = PoliVacio();
 }
 
 bool CollFuncPolin::RaicesCuadrat(PoliPtr &pol, double &x1, double &x2)
 {
     if (!pol || pol->Grado() != 2) {
         rt::MuestraAviso("Error fatal: Trata de sacar raices a un polin no cuadratico");
-        pol = m_poliVacio;
+        pol = PoliVacio();
         return false;
     }
     const PoliExacto q = pol->Exacto();
-    pol = m_poliVacio;
-    const Racional a = q.Coeficiente(2), b = q.Coeficiente(1), c = q.Coeficiente(0);
-    const Racional d = b * b - a * Racional(4) * c;
+    pol = PoliVacio();
+    const Racional a = q.Coeficiente(2), b = q.Coeficiente(1);
     // Roots closer than the square root of the tolerance, or complex ones
     // as close, are taken as the double root.
-    if (DiscriminanteCasiNulo(d, a, Racional(1), ToleranciaExacta())) {
+    const fmpq_poly_struct *f = Flint(q);
+    fmpz_t d;
+    fmpz_init(d);
+    Discriminante(d, f->coeffs + 2, f->coeffs + 1, f->coeffs);
+    const bool casi = DiscriminanteCasiNulo(d, f->coeffs + 2, f->den, ToleranciaExacta());
+    const int signo = fmpz_sgn(d);
+    fmpz_clear(d);
+    if (casi) {
         x1 = x2 = (-b / (Racional(2) * a)).ADouble();
         return true;
     }
-    if (d.Signo() < 0)
+    if (signo < 0)
         return false;
     // x1 the root of the larger size, as (-b -+ sqrt(D)) / 2a with the sign
     // that adds up; x2 the other.

@@ -1290,6 +1290,14 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     std::vector<RaizExacta> raices;
     if (p.Grado() < 1)
         return raices;
+    // Degree 1 and 2, by far the most frequent, by their closed forms read
+    // straight off p's numerators (the common denominator moves no root):
+    // nothing copied, nothing factored, one root or two apart.
+    if (conBusqueda && p.Grado() <= 2) {
+        const fmpz_poly_struct numeradores{Flint(p)->coeffs, Flint(p)->alloc, Flint(p)->length};
+        if (RaicesCerradas(&numeradores, raices))
+            return raices;
+    }
     fmpz_poly_t f;
     fmpz_poly_init(f);
     // Denominators cleared; the content is taken out only past the closed

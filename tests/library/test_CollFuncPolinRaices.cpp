@@ -281,6 +281,47 @@ TEST(RaicesCuadrat, RefusesWhatIsNotQuadratic)
     EXPECT_EQ(avisos.avisos()[0].texto, "Error fatal: Trata de sacar raices a un polin no cuadratico");
 }
 
+// The double root of a quadratic needs |D| below the tolerance both as
+// it stands and over a^2, whatever the coefficients' denominators; a
+// record whose precision was never set has the tolerance 1.
+TEST(RaicesCuadrat, DoubleRootOnlyWhereBothBoundsHold)
+{
+    const struct {
+        const char *texto;
+        int precis;
+        bool reales;
+        double x1, x2;
+    } casos[] = {
+        {"x^(2)-2x+1", 6, true, 1, 1},
+        {"x^(2)-2x+1.0000001", 6, true, 1, 1},
+        {"x^(2)+1", 6, false, 0, 0},
+        {"x^(2)-2", 6, true, std::sqrt(2.0), -std::sqrt(2.0)},
+        {"x^(2)+0.1x+0.1", 0, true, -0.05, -0.05},
+        // D = 0.4; D = 4e-7, one root; D = 1.6e-6, two.
+        {"1000x^(2)-2000x+999.9999", 6, true, 1 + std::sqrt(0.4) / 2000, 1 - std::sqrt(0.4) / 2000},
+        {"1000x^(2)-2000x+999.9999999999", 6, true, 1, 1},
+        {"1000x^(2)-2000x+999.9999999996", 6, true, 1 + std::sqrt(1.6e-6) / 2000, 1 - std::sqrt(1.6e-6) / 2000},
+        // D = 1.2e-13, but D / a^2 = 4/3: two roots.
+        {"0.0000003x^(2)-0.0000012x+0.0000011", 6, true, 2 + 1 / std::sqrt(3.0), 2 - 1 / std::sqrt(3.0)},
+        // Over a common denominator: D = 4/9e7, D / a^2 = 4e-7.
+        {"1/3x^(2)-2/3x+9999999/30000000", 6, true, 1, 1},
+    };
+    for (const auto &c : casos) {
+        auto f = CollFuncPolin::Nuevo();
+        if (c.precis != 0)
+            f->Precis(static_cast<std::int16_t>(c.precis));
+        PoliPtr p = LeeTexto(c.texto);
+        ASSERT_TRUE(p) << c.texto;
+        double x1 = 7, x2 = 8;
+        EXPECT_EQ(f->RaicesCuadrat(p, x1, x2), c.reales) << c.texto;
+        EXPECT_EQ(p, f->PoliVacio()) << c.texto;
+        if (c.reales) {
+            EXPECT_NEAR(x1, c.x1, 1e-12) << c.texto;
+            EXPECT_NEAR(x2, c.x2, 1e-12) << c.texto;
+        }
+    }
+}
+
 TEST(CalculaCotas, BoundsOfPositiveAndNegativeRoots)
 {
     auto f = CollFuncPolin::Nuevo();
