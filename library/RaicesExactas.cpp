@@ -446,17 +446,23 @@ Racional Cota(const fmpz_poly_t f)
 // doubles, ascending; false when f's coefficients are beyond the doubles.
 // A polynomial the search in memoria has worked on already that is a
 // constant multiple of coef (the same roots): the derivatives of P met on
-// the way to P's roots, which P' and P'' are up to their content.
+// the way to P's roots, which P' and P'' are up to their content. Each
+// coefficient is held to a few units of its last digit, not to the bit:
+// the search differentiates P's doubles, while P' reaches here as the
+// double of each exact coefficient, rounded once more or once less. The
+// search gives only guesses, each proved exactly, and those of either are
+// as good.
 const std::vector<double> *Proporcional(const std::vector<double> &coef, const RaicesReales::Memoria &memoria)
 {
+    constexpr double kHolgura = 64 * std::numeric_limits<double>::epsilon();
     for (const RaicesReales::Memoria::Entrada &e : memoria.entradas) {
         const std::vector<double> &c = e.coeficientes;
         if (c.size() != coef.size())
             continue;
         const double factor = c.back() / coef.back();
-        bool igual = true;
+        bool igual = std::isfinite(factor);
         for (std::size_t k = 0; igual && k < c.size(); ++k)
-            igual = c[k] == coef[k] * factor;
+            igual = std::fabs(c[k] - coef[k] * factor) <= kHolgura * std::fabs(c[k]);
         if (igual)
             return &c;
     }
@@ -562,6 +568,10 @@ bool EsLaMasCercana(const fmpz_poly_t f, double x, RaizExacta &r, Evaluador *ev 
 // From this degree on, a factor's roots are first tried from the guesses
 // the roots one derivative up give, each walked to its nearest double.
 constexpr slong kGradoConGuias = 16;
+// From this degree on, a polynomial whose roots one derivative up are all
+// known is not searched in doubles: rounding leaves that search little on
+// long products.
+constexpr slong kGradoSinBusqueda = 40;
 
 // From this degree on, the halfway points' signs come from balls first.
 constexpr slong kGradoConBolas = 32;
@@ -735,12 +745,15 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
     fmpz_poly_set(g, f);
     std::vector<RaizExacta> nuevas;
     bool bien = true;
-    auto signosEn = [&g](const std::vector<Racional> &xs) {
-        Evaluador ev(g);
+    // One evaluator of g for the separators and, on long factors, for the
+    // halfway points after them: the precision the first found is kept.
+    std::optional<Evaluador> bolas;
+    auto signosEn = [&g, &bolas](const std::vector<Racional> &xs) {
+        bolas.emplace(g);
         std::vector<int> s;
         s.reserve(xs.size());
         for (const Racional &x : xs)
-            s.push_back(ev.Signo(x));
+            s.push_back(bolas->Signo(x));
         return s;
     };
     std::vector<int> signos = signosEn(puntos);
@@ -772,10 +785,7 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
     bien = bien && cambios == n;
     std::size_t h = 0;
     std::optional<NewtonCompensado> newton;
-    std::optional<Evaluador> bolas;
-    if (bien && n >= kGradoConBolas)
-        bolas.emplace(g);
-    Evaluador *ev = bolas ? &*bolas : nullptr;
+    Evaluador *ev = n >= kGradoConBolas ? &*bolas : nullptr;
     for (std::size_t i = 0; bien && i + 1 < quedan.size(); ++i) {
         if (signos[i] == signos[i + 1])
             continue;
@@ -1303,7 +1313,19 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     bool hecho = conBusqueda && fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices);
     if (!hecho)
         fmpz_poly_primitive_part(f, f);
-    if (!hecho && conBusqueda && fmpz_poly_degree(f) >= 2 && BuscaEnDoubles(f, halladas, memoria)) {
+    if (!hecho && conBusqueda && !multiplicidades.empty() && fmpz_poly_degree(f) >= kGradoSinBusqueda) {
+        // Every root one derivative up known, on a long polynomial whose
+        // search in doubles finds little: its multiple roots are roots here
+        // one time fewer, taken out as their typed decimals divide, and
+        // what is left has its roots between them (RaicesDeFactor).
+        for (std::size_t i = 0; i < separadores.size() && i < multiplicidades.size(); ++i)
+            if (multiplicidades[i] > 1)
+                halladas.push_back({separadores[i], multiplicidades[i] - 1});
+        halladas = SacaDecimales(f, halladas, raices, completas);
+        deFactor(nullptr);
+        completas = false;
+        hecho = fmpz_poly_degree(f) < 1 || (fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices));
+    } else if (!hecho && conBusqueda && fmpz_poly_degree(f) >= 2 && BuscaEnDoubles(f, halladas, memoria)) {
         const slong antes = fmpz_poly_degree(f);
         halladas = SacaDecimales(f, halladas, raices, completas);
         deFactor(nullptr);
