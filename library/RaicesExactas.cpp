@@ -817,6 +817,37 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
     return true;
 }
 
+// The roots of f (square-free, of degree n >= 2) from n guesses, one per
+// root as RaicesDeDerivada gives them when every root is real: each walked
+// to its nearest double. n disjoint brackets, each where f changes sign,
+// hold a root apiece, so all n roots, one in each: no sign at the
+// separators is needed. False, with nothing added, when a walk fails.
+bool RaicesDesdeGuias(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &guias,
+                      std::vector<RaizExacta> &raices)
+{
+    const slong n = fmpz_poly_degree(f);
+    if (static_cast<slong>(guias.size()) != n)
+        return false;
+    std::optional<Evaluador> bolas;
+    if (n >= kGradoConBolas)
+        bolas.emplace(f);
+    Evaluador *ev = bolas ? &*bolas : nullptr;
+    // Left of the i-th root (from 0) f has the sign of its leading
+    // coefficient times (-1)^(n - i), should every root be real; only the
+    // way to walk hangs on it, the brackets are proved all the same.
+    int antes = (fmpz_sgn(f->coeffs + n) > 0) == (n % 2 == 0) ? 1 : -1;
+    std::vector<RaizExacta> nuevas(guias.size());
+    for (std::size_t i = 0; i < guias.size(); ++i, antes = -antes) {
+        RaizExacta &r = nuevas[i];
+        r.multiplicidad = multiplicidad;
+        if (!CaminaHastaLaMasCercana(f, guias[i].valor, antes, 8, r, ev) || (i > 0 && !(nuevas[i - 1].derecha < r.izquierda)))
+            return false;
+    }
+    for (RaizExacta &r : nuevas)
+        raices.push_back(std::move(r));
+    return true;
+}
+
 // From x, a root of the square-free f, towards the neighbouring root on
 // the side hacia (+1 right, -1 left): that root lies about
 // d = -2 f'(x) / f''(x) away, where f is about f'(x) t + f''(x) t^2 / 2.
@@ -1006,7 +1037,8 @@ void RaicesDeFactor(const fmpz_poly_t f, int multiplicidad, const std::vector<do
                     std::vector<RaizExacta> &raices)
 {
     if (!guias.empty() && fmpz_poly_degree(f) >= kGradoConGuias &&
-        RaicesEntreSeparadores(f, multiplicidad, guias, separadores, raices))
+        (RaicesDesdeGuias(f, multiplicidad, guias, raices) ||
+         RaicesEntreSeparadores(f, multiplicidad, guias, separadores, raices)))
         return;
     std::vector<RaizMultiple> halladas;
     if (buscadas) {
