@@ -1357,7 +1357,12 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
         deFactor(nullptr);
         completas = false;
         hecho = fmpz_poly_degree(f) < 1 || (fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices));
-    } else if (!hecho && conBusqueda && fmpz_poly_degree(f) >= 2 && BuscaEnDoubles(f, halladas, memoria)) {
+    } else if (!hecho && conBusqueda && fmpz_poly_degree(f) >= 2 &&
+               // A long polynomial with repeated roots is rounded beyond
+               // what the search can tell: its square-free factors, far
+               // shorter, are searched instead.
+               (fmpz_poly_degree(f) < kGradoSinBusqueda || EsLibreDeCuadradosModular(f)) &&
+               BuscaEnDoubles(f, halladas, memoria)) {
         const slong antes = fmpz_poly_degree(f);
         halladas = SacaDecimales(f, halladas, raices, completas);
         deFactor(nullptr);
