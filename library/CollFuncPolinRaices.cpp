@@ -128,19 +128,35 @@ void CollFuncPolin::CalculaRaices(std::int16_t t)
     // them, separate these (Rolle): the exact search may start from them.
     // Both lists keep their room from call to call on this thread.
     thread_local std::vector<double> separadores;
+    thread_local std::vector<int> multiplicidades;
     thread_local std::vector<RaizMultiple> halladas;
     separadores.clear();
+    multiplicidades.clear();
     halladas.clear();
-    for (const RaizPtr &r : m_raices)
-        if (r->tipopol() == t - 1 && (separadores.empty() || separadores.back() != r->Raiz()))
+    int copias = 0;
+    for (const RaizPtr &r : m_raices) {
+        if (r->tipopol() != t - 1)
+            continue;
+        ++copias;
+        if (separadores.empty() || separadores.back() != r->Raiz()) {
             separadores.push_back(r->Raiz());
+            multiplicidades.push_back(1);
+        } else {
+            ++multiplicidades.back();
+        }
+    }
+    // With every root of the polynomial one derivative up real, each copy
+    // counted, the stretches between them hold guesses for these.
+    const PoliPtr arriba = t == 1 ? m_polin : (t == 2 ? m_polder1 : nullptr);
+    if (!arriba || copias != arriba->Exacto().Grado())
+        multiplicidades.clear();
 
     // Every distinct real root, its multiplicity decided exactly; only the
     // record's own tolerance merges them further, decided on the exact
     // roots: one closer than it to the first of the group before joins it.
     if (t == 0)
         m_busqueda.entradas.clear();
-    std::vector<RaizExacta> exactas = RaicesExactas::Calcula(resto, separadores, &m_busqueda);
+    std::vector<RaizExacta> exactas = RaicesExactas::Calcula(resto, separadores, &m_busqueda, multiplicidades);
     std::size_t lugarCero = exactas.size() + 1;
     if (ceros > 0) {
         RaizExacta cero;

@@ -2,6 +2,7 @@
 
 #include "AislamientoDescartes.h"
 #include "PuenteFlint.h"
+#include "RaicesDeDerivada.h"
 #include "RaicesRacionales.h"
 #include "RaicesReales.h"
 
@@ -445,17 +446,23 @@ Racional Cota(const fmpz_poly_t f)
 // doubles, ascending; false when f's coefficients are beyond the doubles.
 // A polynomial the search in memoria has worked on already that is a
 // constant multiple of coef (the same roots): the derivatives of P met on
-// the way to P's roots, which P' and P'' are up to their content.
+// the way to P's roots, which P' and P'' are up to their content. Each
+// coefficient is held to a few units of its last digit, not to the bit:
+// the search differentiates P's doubles, while P' reaches here as the
+// double of each exact coefficient, rounded once more or once less. The
+// search gives only guesses, each proved exactly, and those of either are
+// as good.
 const std::vector<double> *Proporcional(const std::vector<double> &coef, const RaicesReales::Memoria &memoria)
 {
+    constexpr double kHolgura = 64 * std::numeric_limits<double>::epsilon();
     for (const RaicesReales::Memoria::Entrada &e : memoria.entradas) {
         const std::vector<double> &c = e.coeficientes;
         if (c.size() != coef.size())
             continue;
         const double factor = c.back() / coef.back();
-        bool igual = true;
+        bool igual = std::isfinite(factor);
         for (std::size_t k = 0; igual && k < c.size(); ++k)
-            igual = c[k] == coef[k] * factor;
+            igual = std::fabs(c[k] - coef[k] * factor) <= kHolgura * std::fabs(c[k]);
         if (igual)
             return &c;
     }
@@ -606,8 +613,11 @@ NewtonCompensado::Signos NewtonCompensado::SignosCerca(double x, double abajo, d
 
 // Whether x is the double nearest to a root of f: f changes sign between
 // the points halfway to the neighbouring doubles. r gets that bracket.
-// rapido, when given, tells most signs there without exact arithmetic.
-bool EsLaMasCercana(const fmpz_poly_t f, double x, RaizExacta &r, const NewtonCompensado *rapido = nullptr)
+// rapido, when given, tells most signs there without exact arithmetic; ev,
+// when given, is an evaluator of f: on long factors with large
+// coefficients its balls tell the rest far cheaper than exact values.
+bool EsLaMasCercana(const fmpz_poly_t f, double x, RaizExacta &r, const NewtonCompensado *rapido = nullptr,
+                    Evaluador *ev = nullptr)
 {
     const double abajo = std::nextafter(x, -HUGE_VAL), arriba = std::nextafter(x, HUGE_VAL);
     if (!std::isfinite(abajo) || !std::isfinite(arriba))
@@ -619,8 +629,67 @@ bool EsLaMasCercana(const fmpz_poly_t f, double x, RaizExacta &r, const NewtonCo
     r.valor = x;
     r.izquierda = Medio(abajo, x);
     r.derecha = Medio(x, arriba);
-    const int si = cerca.abajo != 0 ? cerca.abajo : SignoEn(f, r.izquierda);
-    return si != 0 && (cerca.arriba != 0 ? cerca.arriba : SignoEn(f, r.derecha)) == -si;
+    auto signo = [&](const Racional &y) { return ev ? ev->Signo(y) : SignoEn(f, y); };
+    const int si = cerca.abajo != 0 ? cerca.abajo : signo(r.izquierda);
+    return si != 0 && (cerca.arriba != 0 ? cerca.arriba : signo(r.derecha)) == -si;
+}
+
+// From this degree on, a factor's roots are first tried from the guesses
+// the roots one derivative up give, each walked to its nearest double.
+constexpr slong kGradoConGuias = 16;
+// From this degree on, a polynomial whose roots one derivative up are all
+// known is not searched in doubles: rounding leaves that search little on
+// long products.
+constexpr slong kGradoSinBusqueda = 40;
+
+// From this degree on, the halfway points' signs come from balls first.
+constexpr slong kGradoConBolas = 32;
+
+// The double nearest to the root of f a guess x is a few units of its
+// last digit off, found by walking from x: f has the sign antes left of
+// the root and its opposite right of it, so the sign at each halfway
+// point says on which side the root lies. False after pasos steps, or at
+// a halfway point that is itself a root.
+bool CaminaHastaLaMasCercana(const fmpz_poly_t f, double x, int antes, int pasos, RaizExacta &r, Evaluador *ev)
+{
+    auto signo = [&](double a, double b, Racional &medio) {
+        medio = Medio(a, b);
+        return ev ? ev->Signo(medio) : SignoEn(f, medio);
+    };
+    Racional izquierda, derecha;
+    double abajo = std::nextafter(x, -HUGE_VAL);
+    int si = signo(abajo, x, izquierda);
+    for (int paso = 0; paso < pasos && si != 0 && std::isfinite(x); ++paso) {
+        if (si != antes) {
+            // The root is left of x: one double down.
+            derecha = std::move(izquierda);
+            x = abajo;
+            abajo = std::nextafter(x, -HUGE_VAL);
+            si = signo(abajo, x, izquierda);
+            if (si == antes) {
+                r.valor = x;
+                r.izquierda = std::move(izquierda);
+                r.derecha = std::move(derecha);
+                return true;
+            }
+            continue;
+        }
+        const double arriba = std::nextafter(x, HUGE_VAL);
+        const int sd = signo(x, arriba, derecha);
+        if (sd == -antes) {
+            r.valor = x;
+            r.izquierda = std::move(izquierda);
+            r.derecha = std::move(derecha);
+            return true;
+        }
+        if (sd == 0)
+            return false;
+        // The root is right of x: one double up.
+        izquierda = std::move(derecha);
+        abajo = x;
+        x = arriba;
+    }
+    return false;
 }
 
 // The root of f between a and b, as its nearest double proved, when
@@ -629,7 +698,7 @@ bool EsLaMasCercana(const fmpz_poly_t f, double x, RaizExacta &r, const NewtonCo
 // far cheaper than the steps on balls (Refina), which are left for the
 // rest. newton is made on first use, once per f.
 bool PorNewton(std::optional<NewtonCompensado> &newton, const fmpz_poly_t f, double x, const Racional &a,
-               const Racional &b, RaizExacta &r)
+               const Racional &b, RaizExacta &r, Evaluador *ev = nullptr)
 {
     if (!std::isfinite(x))
         return false;
@@ -638,7 +707,7 @@ bool PorNewton(std::optional<NewtonCompensado> &newton, const fmpz_poly_t f, dou
     const std::optional<double> y = newton->Raiz(x);
     RaizExacta cerca;
     cerca.multiplicidad = r.multiplicidad;
-    if (!y || !EsLaMasCercana(f, *y, cerca, &*newton) || !(a < cerca.izquierda && cerca.derecha < b))
+    if (!y || !EsLaMasCercana(f, *y, cerca, &*newton, ev) || !(a < cerca.izquierda && cerca.derecha < b))
         return false;
     r = std::move(cerca);
     return true;
@@ -668,6 +737,10 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
     // steps on compensated values first, far cheaper than an exact sign
     // missed, and a no-op on a double that is the nearest already.
     std::optional<NewtonCompensado> newton;
+    std::optional<Evaluador> bolas;
+    if (n >= kGradoConBolas)
+        bolas.emplace(f);
+    Evaluador *ev = bolas ? &*bolas : nullptr;
     for (std::size_t i = 0; i < halladas.size(); ++i) {
         if (halladas[i].multiplicidad != 1 || (i > 0 && !(halladas[i - 1].valor < halladas[i].valor)))
             return false;
@@ -675,7 +748,7 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
         if (!newton)
             newton.emplace(f);
         const double x = newton->Raiz(halladas[i].valor).value_or(halladas[i].valor);
-        probada[i] = EsLaMasCercana(f, x, nuevas[i], &*newton);
+        probada[i] = EsLaMasCercana(f, x, nuevas[i], &*newton, ev);
         // Two doubles the steps brought to one root prove it once only.
         todas = todas && probada[i] && (i == 0 || nuevas[i - 1].valor < nuevas[i].valor);
     }
@@ -703,7 +776,7 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
             RaizExacta &r = nuevas[i];
             if (probada[i] && separa[i] < r.izquierda && r.derecha < separa[i + 1])
                 continue;
-            if (PorNewton(newton, f, halladas[i].valor, separa[i], separa[i + 1], r))
+            if (PorNewton(newton, f, halladas[i].valor, separa[i], separa[i + 1], r, ev))
                 continue;
             r.izquierda = separa[i];
             r.derecha = separa[i + 1];
@@ -741,12 +814,15 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
     fmpz_poly_set(g, f);
     std::vector<RaizExacta> nuevas;
     bool bien = true;
-    auto signosEn = [&g](const std::vector<Racional> &xs) {
-        Evaluador ev(g);
+    // One evaluator of g for the separators and, on long factors, for the
+    // halfway points after them: the precision the first found is kept.
+    std::optional<Evaluador> bolas;
+    auto signosEn = [&g, &bolas](const std::vector<Racional> &xs) {
+        bolas.emplace(g);
         std::vector<int> s;
         s.reserve(xs.size());
         for (const Racional &x : xs)
-            s.push_back(ev.Signo(x));
+            s.push_back(bolas->Signo(x));
         return s;
     };
     std::vector<int> signos = signosEn(puntos);
@@ -778,6 +854,7 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
     bien = bien && cambios == n;
     std::size_t h = 0;
     std::optional<NewtonCompensado> newton;
+    Evaluador *ev = n >= kGradoConBolas ? &*bolas : nullptr;
     for (std::size_t i = 0; bien && i + 1 < quedan.size(); ++i) {
         if (signos[i] == signos[i + 1])
             continue;
@@ -785,9 +862,15 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
         r.multiplicidad = multiplicidad;
         while (h < halladas.size() && Medio(halladas[h].valor, halladas[h].valor) <= quedan[i])
             ++h;
-        const bool probada = h < halladas.size() && EsLaMasCercana(g, halladas[h].valor, r) &&
+        // On long factors the guess is walked to the nearest double, a
+        // few units of its last digit at most.
+        const bool probada = h < halladas.size() &&
+                             (n >= kGradoConGuias
+                                  ? CaminaHastaLaMasCercana(g, halladas[h].valor, signos[i], 8, r, ev)
+                                  : EsLaMasCercana(g, halladas[h].valor, r, nullptr, ev)) &&
                              quedan[i] < r.izquierda && r.derecha < quedan[i + 1];
-        if (!probada && !(h < halladas.size() && PorNewton(newton, g, halladas[h].valor, quedan[i], quedan[i + 1], r))) {
+        if (!probada &&
+            !(h < halladas.size() && PorNewton(newton, g, halladas[h].valor, quedan[i], quedan[i + 1], r, ev))) {
             r.izquierda = quedan[i];
             r.derecha = quedan[i + 1];
             Refina(g, r, h < halladas.size() ? halladas[h].valor : std::numeric_limits<double>::quiet_NaN());
@@ -798,6 +881,37 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
     fmpz_poly_clear(lineal);
     if (!bien)
         return false;
+    for (RaizExacta &r : nuevas)
+        raices.push_back(std::move(r));
+    return true;
+}
+
+// The roots of f (square-free, of degree n >= 2) from n guesses, one per
+// root as RaicesDeDerivada gives them when every root is real: each walked
+// to its nearest double. n disjoint brackets, each where f changes sign,
+// hold a root apiece, so all n roots, one in each: no sign at the
+// separators is needed. False, with nothing added, when a walk fails.
+bool RaicesDesdeGuias(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &guias,
+                      std::vector<RaizExacta> &raices)
+{
+    const slong n = fmpz_poly_degree(f);
+    if (static_cast<slong>(guias.size()) != n)
+        return false;
+    std::optional<Evaluador> bolas;
+    if (n >= kGradoConBolas)
+        bolas.emplace(f);
+    Evaluador *ev = bolas ? &*bolas : nullptr;
+    // Left of the i-th root (from 0) f has the sign of its leading
+    // coefficient times (-1)^(n - i), should every root be real; only the
+    // way to walk hangs on it, the brackets are proved all the same.
+    int antes = (fmpz_sgn(f->coeffs + n) > 0) == (n % 2 == 0) ? 1 : -1;
+    std::vector<RaizExacta> nuevas(guias.size());
+    for (std::size_t i = 0; i < guias.size(); ++i, antes = -antes) {
+        RaizExacta &r = nuevas[i];
+        r.multiplicidad = multiplicidad;
+        if (!CaminaHastaLaMasCercana(f, guias[i].valor, antes, 8, r, ev) || (i > 0 && !(nuevas[i - 1].derecha < r.izquierda)))
+            return false;
+    }
     for (RaizExacta &r : nuevas)
         raices.push_back(std::move(r));
     return true;
@@ -984,9 +1098,17 @@ constexpr slong kGradoParaContar = 15;
 // came short (trying them costs less than counting the real roots of a
 // long factor); the exact isolation where neither proves them. buscadas,
 // when given, is what the search found on f already.
+// guias, when not empty, holds a guess for the root in each stretch
+// between two separators (RaicesDeDerivada): tried first on long factors,
+// it spares both the search and the steps on balls.
 void RaicesDeFactor(const fmpz_poly_t f, int multiplicidad, const std::vector<double> &separadores,
-                    const std::vector<RaizMultiple> *buscadas, std::vector<RaizExacta> &raices)
+                    const std::vector<RaizMultiple> *buscadas, const std::vector<RaizMultiple> &guias,
+                    std::vector<RaizExacta> &raices)
 {
+    if (!guias.empty() && fmpz_poly_degree(f) >= kGradoConGuias &&
+        (RaicesDesdeGuias(f, multiplicidad, guias, raices) ||
+         RaicesEntreSeparadores(f, multiplicidad, guias, separadores, raices)))
+        return;
     std::vector<RaizMultiple> halladas;
     if (buscadas) {
         halladas = *buscadas;
@@ -1280,12 +1402,21 @@ void Separa(std::vector<RaizExacta> &raices, std::vector<const fmpz_poly_struct 
     raices = std::move(ordenadas);
 }
 
+// The guesses RaicesDeDerivada gives between the separators.
+std::vector<RaizMultiple> Guias(const std::vector<double> &separadores, const std::vector<int> &multiplicidades)
+{
+    std::vector<RaizMultiple> guias;
+    for (double x : RaicesDeDerivada::Entre(separadores, multiplicidades))
+        guias.push_back({x, 1});
+    return guias;
+}
+
 // Every distinct real root of p; conBusqueda takes out the roots the search
 // in doubles finds as typed decimals, then tries the search on each
 // square-free factor of what is left, then the separators, then the
 // exact isolation (RaicesDeFactor); without it Arb isolates them.
 std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std::vector<double> &separadores,
-                               RaicesReales::Memoria *memoria = nullptr)
+                               RaicesReales::Memoria *memoria = nullptr, const std::vector<int> &multiplicidades = {})
 {
     std::vector<RaizExacta> raices;
     if (p.Grado() < 1)
@@ -1312,11 +1443,29 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     fmpz_poly_factor_t fac;
     fmpz_poly_factor_init(fac);
     std::vector<RaizMultiple> halladas;
+    std::optional<std::vector<RaizMultiple>> guias;
     bool buscada = false, completas = false;
     bool hecho = conBusqueda && fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices);
     if (!hecho)
         fmpz_poly_primitive_part(f, f);
-    if (!hecho && conBusqueda && fmpz_poly_degree(f) >= 2 && BuscaEnDoubles(f, halladas, memoria)) {
+    if (!hecho && conBusqueda && !multiplicidades.empty() && fmpz_poly_degree(f) >= kGradoSinBusqueda) {
+        // Every root one derivative up known, on a long polynomial whose
+        // search in doubles finds little: its multiple roots are roots here
+        // one time fewer, taken out as their typed decimals divide, and
+        // what is left has its roots between them (RaicesDeFactor).
+        for (std::size_t i = 0; i < separadores.size() && i < multiplicidades.size(); ++i)
+            if (multiplicidades[i] > 1)
+                halladas.push_back({separadores[i], multiplicidades[i] - 1});
+        halladas = SacaDecimales(f, halladas, raices, completas);
+        deFactor(nullptr);
+        completas = false;
+        hecho = fmpz_poly_degree(f) < 1 || (fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices));
+    } else if (!hecho && conBusqueda && fmpz_poly_degree(f) >= 2 &&
+               // A long polynomial with repeated roots is rounded beyond
+               // what the search can tell: its square-free factors, far
+               // shorter, are searched instead.
+               (fmpz_poly_degree(f) < kGradoSinBusqueda || EsLibreDeCuadradosModular(f)) &&
+               BuscaEnDoubles(f, halladas, memoria)) {
         const slong antes = fmpz_poly_degree(f);
         halladas = SacaDecimales(f, halladas, raices, completas);
         deFactor(nullptr);
@@ -1357,7 +1506,13 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
                     RaicesConArb(g, m, raices);
                 else
                     // The search of f stands for g when g is f itself.
-                    RaicesDeFactor(g, m, separadores, buscada && libre ? &halladas : nullptr, raices);
+                {
+                    // The guesses, worked out for the first long factor.
+                    if (!guias && fmpz_poly_degree(g) >= kGradoConGuias)
+                        guias = Guias(separadores, multiplicidades);
+                    RaicesDeFactor(g, m, separadores, buscada && libre ? &halladas : nullptr,
+                                   guias ? *guias : std::vector<RaizMultiple>{}, raices);
+                }
             }
             deFactor(g);
         }
@@ -1500,9 +1655,9 @@ bool RaicesExactas::MasCercanasQue(const PoliExacto &p, const RaizExacta &a, con
 }
 
 std::vector<RaizExacta> RaicesExactas::Calcula(const PoliExacto &p, const std::vector<double> &separadores,
-                                               RaicesReales::Memoria *memoria)
+                                               RaicesReales::Memoria *memoria, const std::vector<int> &multiplicidades)
 {
-    return Raices(p, true, separadores, memoria);
+    return Raices(p, true, separadores, memoria, multiplicidades);
 }
 
 std::vector<RaizExacta> RaicesExactas::CalculaConArb(const PoliExacto &p) { return Raices(p, false, {}); }

@@ -28,9 +28,13 @@ public:
     // those of P'; Arb isolates the roots of a factor where both fail.
     // memoria, when given, keeps the search's work for the next call: the
     // search of P passes through P' and P'', which then need none of
-    // their own.
+    // their own. multiplicidades, when given, is each separator's
+    // multiplicity as a root of the polynomial p is the derivative of, up to
+    // a constant, all of whose roots they are: their guesses then come first
+    // on long factors.
     static std::vector<RaizExacta> Calcula(const PoliExacto &p, const std::vector<double> &separadores = {},
-                                           RaicesReales::Memoria *memoria = nullptr);
+                                           RaicesReales::Memoria *memoria = nullptr,
+                                           const std::vector<int> &multiplicidades = {});
     // The same with Arb on every factor.
     static std::vector<RaizExacta> CalculaConArb(const PoliExacto &p);
     // Whether b - a is less than distancia, exactly, for two roots a < b of
