@@ -1,6 +1,7 @@
 #include "RaicesExactas.h"
 
 #include "AislamientoDescartes.h"
+#include "CotaTrabajo.h"
 #include "PuenteFlint.h"
 #include "RaicesRacionales.h"
 #include "RaicesReales.h"
@@ -38,6 +39,7 @@ int SignoEn(const fmpz_poly_t f, const Racional &x)
     const slong n = fmpz_poly_degree(f);
     if (n < 0)
         return 0;
+    CotaTrabajo::Comprueba();
     // A long point, parting roots far closer than the doubles: balls first.
     if (fmpz_bits(fmpq_denref(Flint(x))) > 2048) {
         const int signo = SignoConBolas(f, x);
@@ -58,6 +60,8 @@ int SignoEn(const fmpz_poly_t f, const Racional &x)
     thread_local Espacio e;
     fmpz_get_mpz(e.a, fmpq_numref(Flint(x)));
     fmpz_get_mpz(e.b, fmpq_denref(Flint(x)));
+    CotaTrabajo::CuentaEvaluacion(n, static_cast<slong>(std::max(mpz_sizeinbase(e.a, 2), mpz_sizeinbase(e.b, 2))),
+                                  FLINT_ABS(fmpz_poly_max_bits(f)));
     fmpz_get_mpz(e.suma, f->coeffs + n);
     mpz_set_ui(e.potencia, 1);
     // A denominator 2^s, as at the points halfway between doubles: shifts.
@@ -365,6 +369,8 @@ void Refina(const fmpz_poly_t f, RaizExacta &raiz, double inicio = std::numeric_
 // isolated by Arb.
 void RaicesConArb(const fmpz_poly_t f, int multiplicidad, std::vector<RaizExacta> &raices)
 {
+    CotaTrabajo::CuentaSturm(fmpz_poly_degree(f), FLINT_ABS(fmpz_poly_max_bits(f)));
+    CotaTrabajo::Comprueba();
     const slong reales = fmpz_poly_num_real_roots(f);
     if (reales <= 0)
         return;
@@ -591,6 +597,10 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
     // As many roots as the degree leaves nothing to count; the count itself
     // is slow on long factors with large coefficients.
     const auto hallados = static_cast<slong>(halladas.size());
+    if (hallados < n) {
+        CotaTrabajo::CuentaSturm(n, FLINT_ABS(fmpz_poly_max_bits(f)));
+        CotaTrabajo::Comprueba();
+    }
     if (hallados > n || (hallados < n && hallados != fmpz_poly_num_real_roots(f)))
         return false;
     std::vector<RaizExacta> nuevas(halladas.size());

@@ -1,0 +1,54 @@
+#pragma once
+// A bound on the exact work one analysis of a typed polynomial may take,
+// counted rather than timed (the size of each Taylor shift, exact sign and
+// real-root count of the exact routines), so that a text is analysed or
+// refused alike on every machine and in every build. The bound holds only
+// on the thread that opens a CotaTrabajo, while it stands; without one the
+// work is unlimited (tests, benchmarks, random draws).
+//
+// Passing the bound never gives a wrong result: the next check of it
+// (Comprueba) throws TrabajoExcedido, which the one who opened the bound
+// catches to refuse the text; nothing computed on the way is used.
+struct TrabajoExcedido {};
+
+class CotaTrabajo {
+public:
+    // The most an analysis may count: refused past it within about a
+    // quarter of a second of CPU on a plain build, with room to spare over
+    // any classroom or hostile text the program accepts.
+    static constexpr long long Maximo = 4'000'000'000;
+
+    explicit CotaTrabajo(long long maximo = Maximo);
+    ~CotaTrabajo();
+    CotaTrabajo(const CotaTrabajo &) = delete;
+    CotaTrabajo &operator=(const CotaTrabajo &) = delete;
+
+    bool Agotada() const { return m_hecho > m_maximo; }
+    long long Hecho() const { return m_hecho; }
+
+    // Counts work against the bounds open on the calling thread, in word
+    // operations.
+    static void Cuenta(long long unidades);
+    // What the exact routines count: a Taylor shift of largo coefficients
+    // of some bits (about largo^2 additions of numbers that grow by
+    // largo bits); the value at a point of bitsPunto bits, by Horner in
+    // whole numbers, of a polynomial of that degree with coefficients of
+    // bitsCoeficientes bits; the same on balls of that precision; the
+    // count of its real roots by Sturm's
+    // sequence (about degree^2 pseudo-remainders whose coefficients grow to
+    // degree times those bits).
+    static void CuentaDesplazamiento(long long largo, long long bits);
+    static void CuentaEvaluacion(long long grado, long long bitsPunto, long long bitsCoeficientes);
+    static void CuentaBolas(long long grado, long long precision);
+    static void CuentaSturm(long long grado, long long bits);
+    // Whether a bound open on the calling thread is passed.
+    static bool Pasada();
+    // Throws TrabajoExcedido when it is: called where nothing held would
+    // be lost by leaving.
+    static void Comprueba();
+
+private:
+    CotaTrabajo *m_anterior;
+    long long m_maximo;
+    long long m_hecho = 0;
+};
