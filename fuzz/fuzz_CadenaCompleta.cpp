@@ -73,6 +73,14 @@ bool RevisaCambiosDeSigno()
     return revisa;
 }
 
+// QUORVANE_FUZZ_ANALIZA set: every accepted text must be analysed, none
+// refused by the bound of the work (the slow corpus's replay).
+bool ExigeAnalisis()
+{
+    static const bool exige = std::getenv("QUORVANE_FUZZ_ANALIZA") != nullptr;
+    return exige;
+}
+
 bool Ascendentes(const std::vector<double> &v)
 {
     for (std::size_t i = 0; i + 1 < v.size(); ++i)
@@ -191,6 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     if (ParserPoli().Polinomio(texto, p, ut) != 0)
         return 0;
     const AnalisisTecleado a = AnalizaTecleado(p);
+    EXIGE(!a.rechazado || !ExigeAnalisis());
     if (!a.rechazado)
         Revisa(p, a);
     return 0;

@@ -13,7 +13,7 @@ namespace {
 // g(x + c) in place, counted against the bound of the work.
 void DesplazaTaylor(fmpz *coeficientes, const fmpz_t c, slong largo)
 {
-    CotaTrabajo::CuentaDesplazamiento(largo, FLINT_ABS(_fmpz_vec_max_bits(coeficientes, largo)) + static_cast<slong>(fmpz_bits(c)));
+    CotaTrabajo::Cuenta(CotaTrabajo::Desplazamiento(largo, FLINT_ABS(_fmpz_vec_max_bits(coeficientes, largo)) + static_cast<slong>(fmpz_bits(c))));
     _fmpz_poly_taylor_shift(coeficientes, c, largo);
 }
 
@@ -113,8 +113,8 @@ void Encoge(fmpz_poly_t h, const fmpz_poly_t g, slong n)
 void Estira(fmpz_poly_t h, const fmpz_t k)
 {
     // As costly as a value at a point of k's size.
-    CotaTrabajo::CuentaEvaluacion(fmpz_poly_degree(h), static_cast<slong>(fmpz_bits(k)),
-                                  FLINT_ABS(fmpz_poly_max_bits(h)));
+    CotaTrabajo::Cuenta(CotaTrabajo::Evaluacion(fmpz_poly_degree(h), static_cast<slong>(fmpz_bits(k)),
+                                                FLINT_ABS(fmpz_poly_max_bits(h))));
     fmpz_t potencia;
     fmpz_init_set_ui(potencia, 1);
     for (slong i = 1; i < fmpz_poly_length(h); ++i) {
@@ -180,7 +180,7 @@ slong BitsAlRacimo(const fmpz_poly_t g, slong v)
             break;
         arb_poly_set_fmpz_poly(h, g, prec);
         arb_set_arf(x, lugar);
-        CotaTrabajo::CuentaDesplazamiento(arb_poly_length(h), prec);
+        CotaTrabajo::Cuenta(CotaTrabajo::Desplazamiento(arb_poly_length(h), prec));
         arb_poly_taylor_shift(h, h, x, prec);
         if (arb_poly_length(h) <= v || arb_contains_zero(h->coeffs + v))
             break;
@@ -218,6 +218,18 @@ slong BitsAlRacimo(const fmpz_poly_t g, slong v)
 bool Acerca(Tramo &t, slong v, fmpz_poly_t aux, slong alCero = 0)
 {
     const slong n = alCero > 0 ? alCero : t.salto;
+    // Not started where it would pass the bound of the work (then counted
+    // whole, so that the isolation stops): the cell's coefficients take n
+    // bits more for each degree, and it is shifted up to four times and
+    // stretched twice (as costly as values at a point of n bits).
+    const slong m = fmpz_poly_degree(t.g);
+    const slong bits = FLINT_ABS(fmpz_poly_max_bits(t.g)) + n * m + n;
+    const long long desplazamiento = CotaTrabajo::Desplazamiento(m + 1, bits);
+    const long long estiramiento = CotaTrabajo::Evaluacion(m, n, bits);
+    if (CotaTrabajo::Pasaria(4 * desplazamiento + 2 * estiramiento)) {
+        CotaTrabajo::Cuenta(4 * desplazamiento + 2 * estiramiento);
+        return false;
+    }
     arf_t lugar;
     arf_init(lugar);
     fmpz_t c, resto;
@@ -723,7 +735,7 @@ int SignoConBolas(const fmpz_poly_t f, const Racional &x)
     arb_init(y), arb_init(punto);
     int signo = 2;
     for (slong prec = puntoBits + 128; prec <= tope; prec *= 2) {
-        CotaTrabajo::CuentaBolas(fmpz_poly_degree(f), prec);
+        CotaTrabajo::Cuenta(CotaTrabajo::Bolas(fmpz_poly_degree(f), prec));
         arb_poly_set_fmpz_poly(h, f, prec);
         arb_set_fmpq(punto, Flint(x), prec);
         arb_poly_evaluate(y, h, punto, prec);

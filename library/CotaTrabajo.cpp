@@ -37,32 +37,43 @@ void CotaTrabajo::Cuenta(long long unidades)
         c->m_hecho += unidades;
 }
 
-void CotaTrabajo::CuentaDesplazamiento(long long largo, long long bits)
+long long CotaTrabajo::Desplazamiento(long long largo, long long bits)
 {
-    Cuenta(largo * largo * (bits + largo) / 64);
+    // Numbers of many thousands of bits leave the caches: each word then
+    // costs up to four times as much.
+    const long long lejos = 1 + std::min(3LL, bits / 32768);
+    return largo * largo * (bits + largo) / 64 * lejos;
 }
 
-void CotaTrabajo::CuentaEvaluacion(long long grado, long long bitsPunto, long long bitsCoeficientes)
+long long CotaTrabajo::Evaluacion(long long grado, long long bitsPunto, long long bitsCoeficientes)
 {
     // Each step multiplies the running sum (its bits grow by the point's)
     // by the numerator, the running power of the denominator by it, and a
     // coefficient by that power, each with its sum and copies.
     long long unidades = 0;
     for (long long k = 1; k <= grado; ++k)
-        unidades += 2 * Producto(k * bitsPunto + bitsCoeficientes, bitsPunto) + 2 * Producto(bitsCoeficientes, k * bitsPunto);
-    Cuenta(unidades);
+        unidades += 4 * (Producto(k * bitsPunto + bitsCoeficientes, bitsPunto) + Producto(bitsCoeficientes, k * bitsPunto));
+    return unidades;
 }
 
-void CotaTrabajo::CuentaBolas(long long grado, long long precision)
+long long CotaTrabajo::Bolas(long long grado, long long precision)
 {
-    Cuenta(grado * Producto(precision, precision));
+    return grado * Producto(precision, precision);
 }
 
-void CotaTrabajo::CuentaSturm(long long grado, long long bits)
+long long CotaTrabajo::Sturm(long long grado, long long bits)
 {
     // The remainders' coefficients grow to about grado times the bits.
     const long long tamano = grado * grado * (bits + grado);
-    Cuenta(tamano / 64 * tamano / 128);
+    return tamano / 64 * tamano / 128;
+}
+
+bool CotaTrabajo::Pasaria(long long unidades)
+{
+    for (const CotaTrabajo *c = abierta; c; c = c->m_anterior)
+        if (c->m_hecho + unidades > c->m_maximo)
+            return true;
+    return false;
 }
 
 bool CotaTrabajo::Pasada()

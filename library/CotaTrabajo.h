@@ -13,10 +13,10 @@ struct TrabajoExcedido {};
 
 class CotaTrabajo {
 public:
-    // The most an analysis may count: refused past it within about a
-    // quarter of a second of CPU on a plain build, with room to spare over
-    // any classroom or hostile text the program accepts.
-    static constexpr long long Maximo = 4'000'000'000;
+    // The most an analysis may count: reached within about half a second
+    // of CPU on a plain build, a fifth more than the slowest text the
+    // program accepts counts.
+    static constexpr long long Maximo = 5'000'000'000;
 
     explicit CotaTrabajo(long long maximo = Maximo);
     ~CotaTrabajo();
@@ -29,18 +29,20 @@ public:
     // Counts work against the bounds open on the calling thread, in word
     // operations.
     static void Cuenta(long long unidades);
+    // Whether counting that much more would pass one of them.
+    static bool Pasaria(long long unidades);
     // What the exact routines count: a Taylor shift of largo coefficients
     // of some bits (about largo^2 additions of numbers that grow by
     // largo bits); the value at a point of bitsPunto bits, by Horner in
     // whole numbers, of a polynomial of that degree with coefficients of
     // bitsCoeficientes bits; the same on balls of that precision; the
-    // count of its real roots by Sturm's
-    // sequence (about degree^2 pseudo-remainders whose coefficients grow to
-    // degree times those bits).
-    static void CuentaDesplazamiento(long long largo, long long bits);
-    static void CuentaEvaluacion(long long grado, long long bitsPunto, long long bitsCoeficientes);
-    static void CuentaBolas(long long grado, long long precision);
-    static void CuentaSturm(long long grado, long long bits);
+    // count of its real roots by Sturm's sequence (about degree^2
+    // pseudo-remainders whose coefficients grow to degree times those
+    // bits).
+    static long long Desplazamiento(long long largo, long long bits);
+    static long long Evaluacion(long long grado, long long bitsPunto, long long bitsCoeficientes);
+    static long long Bolas(long long grado, long long precision);
+    static long long Sturm(long long grado, long long bits);
     // Whether a bound open on the calling thread is passed.
     static bool Pasada();
     // Throws TrabajoExcedido when it is: called where nothing held would

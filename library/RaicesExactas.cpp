@@ -60,8 +60,9 @@ int SignoEn(const fmpz_poly_t f, const Racional &x)
     thread_local Espacio e;
     fmpz_get_mpz(e.a, fmpq_numref(Flint(x)));
     fmpz_get_mpz(e.b, fmpq_denref(Flint(x)));
-    CotaTrabajo::CuentaEvaluacion(n, static_cast<slong>(std::max(mpz_sizeinbase(e.a, 2), mpz_sizeinbase(e.b, 2))),
-                                  FLINT_ABS(fmpz_poly_max_bits(f)));
+    CotaTrabajo::Cuenta(CotaTrabajo::Evaluacion(
+        n, static_cast<slong>(std::max(mpz_sizeinbase(e.a, 2), mpz_sizeinbase(e.b, 2))), FLINT_ABS(fmpz_poly_max_bits(f))));
+    CotaTrabajo::Comprueba();
     fmpz_get_mpz(e.suma, f->coeffs + n);
     mpz_set_ui(e.potencia, 1);
     // A denominator 2^s, as at the points halfway between doubles: shifts.
@@ -369,7 +370,7 @@ void Refina(const fmpz_poly_t f, RaizExacta &raiz, double inicio = std::numeric_
 // isolated by Arb.
 void RaicesConArb(const fmpz_poly_t f, int multiplicidad, std::vector<RaizExacta> &raices)
 {
-    CotaTrabajo::CuentaSturm(fmpz_poly_degree(f), FLINT_ABS(fmpz_poly_max_bits(f)));
+    CotaTrabajo::Cuenta(CotaTrabajo::Sturm(fmpz_poly_degree(f), FLINT_ABS(fmpz_poly_max_bits(f))));
     CotaTrabajo::Comprueba();
     const slong reales = fmpz_poly_num_real_roots(f);
     if (reales <= 0)
@@ -598,7 +599,7 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
     // is slow on long factors with large coefficients.
     const auto hallados = static_cast<slong>(halladas.size());
     if (hallados < n) {
-        CotaTrabajo::CuentaSturm(n, FLINT_ABS(fmpz_poly_max_bits(f)));
+        CotaTrabajo::Cuenta(CotaTrabajo::Sturm(n, FLINT_ABS(fmpz_poly_max_bits(f))));
         CotaTrabajo::Comprueba();
     }
     if (hallados > n || (hallados < n && hallados != fmpz_poly_num_real_roots(f)))
