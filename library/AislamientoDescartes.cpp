@@ -763,13 +763,9 @@ std::vector<IntervaloAislante> AislaRaicesReales(const fmpz_poly_t f)
     }
     if (fmpz_poly_degree(g) >= 1) {
         const slong e = ExponenteCota(g);
-        try {
-            AislaDeUnLado(g, e, 1, intervalos);
-            AislaDeUnLado(g, e, -1, intervalos);
-        } catch (const TrabajoExcedido &) {
-            fmpz_poly_clear(g);
-            throw;
-        }
+        const LiberaAlInterrumpir libera([&] { fmpz_poly_clear(g); });
+        AislaDeUnLado(g, e, 1, intervalos);
+        AislaDeUnLado(g, e, -1, intervalos);
     }
     fmpz_poly_clear(g);
     std::sort(intervalos.begin(), intervalos.end(),

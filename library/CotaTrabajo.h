@@ -9,7 +9,29 @@
 // Passing the bound never gives a wrong result: the next check of it
 // (Comprueba) throws TrabajoExcedido, which the one who opened the bound
 // catches to refuse the text; nothing computed on the way is used.
+#include <exception>
+#include <utility>
+
 struct TrabajoExcedido {};
+
+// Frees what a routine holds when the bound's check leaves it midway:
+// libera() runs only if the scope is left by an exception.
+template <class F>
+class LiberaAlInterrumpir {
+public:
+    explicit LiberaAlInterrumpir(F libera) : m_libera(std::move(libera)) {}
+    ~LiberaAlInterrumpir()
+    {
+        if (std::uncaught_exceptions() > m_pendientes)
+            m_libera();
+    }
+    LiberaAlInterrumpir(const LiberaAlInterrumpir &) = delete;
+    LiberaAlInterrumpir &operator=(const LiberaAlInterrumpir &) = delete;
+
+private:
+    F m_libera;
+    int m_pendientes = std::uncaught_exceptions();
+};
 
 class CotaTrabajo {
 public:

@@ -909,6 +909,7 @@ void RaicesApinadas(const fmpz_poly_t f, int multiplicidad, const std::vector<Ra
     }
     fmpz_poly_t g;
     fmpz_poly_init(g);
+    const LiberaAlInterrumpir libera([&] { fmpz_poly_clear(g); });
     fmpz_poly_set(g, f);
     for (Racional &x : SacaRaicesRacionales(g))
         AgregaRacional(raices, std::move(x), multiplicidad);
@@ -1220,6 +1221,7 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     auto deFactor = [&](const fmpz_poly_struct *g) { factores.resize(raices.size(), g); };
     fmpz_poly_factor_t fac;
     fmpz_poly_factor_init(fac);
+    const LiberaAlInterrumpir libera([&] { fmpz_poly_factor_clear(fac), fmpz_poly_clear(f); });
     std::vector<RaizMultiple> halladas;
     bool buscada = false, completas = false;
     bool hecho = conBusqueda && fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices);
