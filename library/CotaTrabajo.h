@@ -35,9 +35,9 @@ private:
 
 class CotaTrabajo {
 public:
-    // The most an analysis may count: reached within about half a second
-    // of CPU on a plain build, a fifth more than the slowest text the
-    // program accepts counts.
+    // The most an analysis may count: a fifth more than the slowest text
+    // the program accepts counts, reached within 0.1 to 1 s of CPU on a
+    // plain build, as the work at hand runs slower or faster than counted.
     static constexpr long long Maximo = 5'000'000'000;
 
     explicit CotaTrabajo(long long maximo = Maximo);
