@@ -6,22 +6,23 @@
 // must get its message or its analysis within 0.2 s. The texts are those of
 // the parser's table test; the table at the end gives each one's answer.
 //
+// Every accepted text goes the program's own way (AnalizaTecleado), within
+// the bound of the work: analysed, or refused when it would pass it.
+//
 // A band of its own (Lento/NAME) analyses each text of the whole-chain
 // fuzzer's slow corpus (fuzz/corpus-cadena-lentos) once, in CPU time:
-// every one must be analysed within a second. Another (Pendiente/NAME)
-// does the same for the texts still analysed in more than a second
-// (fuzz/corpus-cadena-pendientes), so that how far they stand from it
-// can be read.
+// every one must be analysed within a second. Another (Rechazado/NAME)
+// does the same for the texts the bound refuses
+// (fuzz/corpus-cadena-rechazados), each of which must be refused within
+// that second.
 //
 // Under QUORVANE_MEDICION_BREVE (CI's brief run) each text is read once
 // and nothing is analysed: the fuzz replay of the slow corpus does that
 // under the sanitizers.
+#include "AnalisisTecleado.h"
 #include "ClsParserPoli.h"
-#include "ExtremosExactos.h"
-#include "ModCalculos.h"
 #include "Regional.h"
 #include "TiemposPorNombre.h"
-#include "generapoli.h"
 #include "../tests/library/TextosHostiles.h"
 
 #include <benchmark/benchmark.h>
@@ -73,23 +74,6 @@ int Lee(const TextoHostil &h, PoliPtr &p)
     return ParserPoli().Polinomio(h.texto, p, ut);
 }
 
-// What the exercises compute from the record.
-void Analiza(const PoliPtr &p)
-{
-    const FuncPolinPtr f = CreaFuncPolin(p);
-    benchmark::DoNotOptimize(IntervalosSigno(*f).codigos.size());
-    benchmark::DoNotOptimize(CalculaMonotonia(*f).codigos.size());
-    benchmark::DoNotOptimize(IntervalosConcavidad(*f).codigos.size());
-    benchmark::DoNotOptimize(CalculaInflexiones(*f).n);
-    benchmark::DoNotOptimize(ClasificaPuntosCriticos(*f).n);
-    const ExtremosAbsolutos e = MaxMinAbsoluto(*f);
-    benchmark::DoNotOptimize(RangoPolinomio(*f).rango.izquierdo);
-    // The exact comparison that judges a typed extreme value.
-    for (const bool minimo : {true, false})
-        if (TieneExtremo(*p, minimo))
-            benchmark::DoNotOptimize(ComparaExtremo(*p, minimo, minimo ? e.valorMin : e.valorMax));
-}
-
 void MideLectura(benchmark::State &estado, std::size_t i)
 {
     rt::ConSeparadorLocal punto('.');
@@ -99,15 +83,21 @@ void MideLectura(benchmark::State &estado, std::size_t i)
     }
 }
 
+// The parser and, for an accepted text, the program's analysis; the
+// counters: "rechazado", 1 where the bound of the work refused it, and
+// "trabajo", the work counted against it.
 void MideTodo(benchmark::State &estado, const std::string &texto)
 {
     rt::ConSeparadorLocal punto('.');
+    AnalisisTecleado a;
     for (auto _ : estado) {
         PoliPtr p;
         int ut = 0;
         if (ParserPoli().Polinomio(texto, p, ut) == 0)
-            Analiza(p);
+            a = AnalizaTecleado(p);
     }
+    estado.counters["rechazado"] = a.rechazado;
+    estado.counters["trabajo"] = static_cast<double>(a.trabajo);
 }
 
 // Each text of a slow band with its CPU time, and the slowest.
@@ -142,15 +132,15 @@ int main(int argc, char **argv)
     }
     const std::filesystem::path carpetaLentos(QUORVANE_LENTOS);
     const std::vector<TextoLento> lentos = breve ? std::vector<TextoLento>{} : TextosLentos(carpetaLentos);
-    const std::vector<TextoLento> pendientes =
-        breve ? std::vector<TextoLento>{} : TextosLentos(carpetaLentos.parent_path() / "corpus-cadena-pendientes");
-    for (const auto &[banda, textos] : {std::pair{"Lento/", &lentos}, std::pair{"Pendiente/", &pendientes}})
+    const std::vector<TextoLento> rechazados =
+        breve ? std::vector<TextoLento>{} : TextosLentos(carpetaLentos.parent_path() / "corpus-cadena-rechazados");
+    for (const auto &[banda, textos] : {std::pair{"Lento/", &lentos}, std::pair{"Rechazado/", &rechazados}})
         for (const TextoLento &l : *textos)
             benchmark::RegisterBenchmark((banda + l.nombre).c_str(), MideTodo, l.texto)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
     benchmark::Initialize(&argc, argv);
-    TiemposPorNombre tabla([&lentos, &pendientes](const TiemposPorNombre &t) {
+    TiemposPorNombre tabla([&lentos, &rechazados](const TiemposPorNombre &t) {
         std::printf("\n%-50s %10s %10s %14s\n", "texto", "respuesta", "lee ms", "todo ms");
         for (std::size_t i = 0; i < Textos().size(); ++i) {
             const TextoHostil &h = Textos()[i];
@@ -161,7 +151,7 @@ int main(int argc, char **argv)
             std::printf("%-50s %10s %10.3f %14s\n", h.nombre.c_str(), respuesta.c_str(), t.Tiempo(Nombre("Lee", i)), todo);
         }
         TablaLentos(t, "Lento/", "texto lento (fuzz/corpus-cadena-lentos)", lentos);
-        TablaLentos(t, "Pendiente/", "texto pendiente (fuzz/corpus-cadena-pendientes)", pendientes);
+        TablaLentos(t, "Rechazado/", "texto rechazado (fuzz/corpus-cadena-rechazados)", rechazados);
     });
     benchmark::RunSpecifiedBenchmarks(&tabla);
     benchmark::Shutdown();

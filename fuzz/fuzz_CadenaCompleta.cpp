@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes through the whole way a typed polynomial goes: the
-// parser, the function record (P, P', P'' and their real roots) and every
-// analysis routine the exercises judge answers with (signs, monotonicity,
-// concavity, inflections, classification of critical points, extrema and
-// range). Each result must keep what the routines promise; libFuzzer's
-// -timeout fails an input that takes too long anywhere on the way.
+// parser, then the program's own analysis of what it accepts, within the
+// bound of the work (AnalizaTecleado: the function record of P, P', P''
+// and their real roots, and every analysis routine the exercises judge
+// answers with: signs, monotonicity, concavity, inflections, classification
+// of critical points, extrema and range). Each result of an analysis the
+// bound lets through must keep what the routines promise; libFuzzer's
+// -timeout fails an input that takes too long anywhere on the way, a
+// refused one included.
+#include "AnalisisTecleado.h"
 #include "ClsParserPoli.h"
 #include "CollFuncPolin.h"
 #include "ExtremosExactos.h"
@@ -69,6 +73,14 @@ bool RevisaCambiosDeSigno()
     return revisa;
 }
 
+// QUORVANE_FUZZ_ANALIZA set: every accepted text must be analysed, none
+// refused by the bound of the work (the slow corpus's replay).
+bool ExigeAnalisis()
+{
+    static const bool exige = std::getenv("QUORVANE_FUZZ_ANALIZA") != nullptr;
+    return exige;
+}
+
 bool Ascendentes(const std::vector<double> &v)
 {
     for (std::size_t i = 0; i + 1 < v.size(); ++i)
@@ -77,10 +89,9 @@ bool Ascendentes(const std::vector<double> &v)
     return true;
 }
 
-void Analiza(const PoliPtr &p)
+void Revisa(const PoliPtr &p, const AnalisisTecleado &a)
 {
-    const FuncPolinPtr f = CreaFuncPolin(p);
-    const CollFuncPolin &fp = *f;
+    const CollFuncPolin &fp = *a.registro;
     const int grado = p->Grado();
     const bool cero = p->Cuenta() == 0;
 
@@ -103,7 +114,7 @@ void Analiza(const PoliPtr &p)
     // a band beside it, whose sign is read at its middle: the change is
     // checked only at a root whose neighbours, and itself, are the exact
     // roots with that nearest double.
-    const ResultadoIntervalos signo = IntervalosSigno(fp);
+    const ResultadoIntervalos &signo = a.signo;
     RevisaIntervalos(signo, {CODIGO_POSITIVO, CODIGO_NEGATIVO, CODIGO_NULO});
     EXIGE(signo.n == distintas.n && signo.m == fp.Cuenta(0));
     if (!cero) {
@@ -143,40 +154,35 @@ void Analiza(const PoliPtr &p)
     }
 
     // Monotonicity and concavity.
-    RevisaIntervalos(CalculaMonotonia(fp), {CODIGO_POSITIVO, CODIGO_NEGATIVO, CODIGO_CONSTANTE, CODIGO_NULO});
+    RevisaIntervalos(a.monotonia, {CODIGO_POSITIVO, CODIGO_NEGATIVO, CODIGO_CONSTANTE, CODIGO_NULO});
     RevisaIntervalos(IntervalosMonotonia(fp), {CODIGO_POSITIVO, CODIGO_NEGATIVO, CODIGO_CONSTANTE, CODIGO_NULO});
-    const ResultadoConcavidad concavidad = IntervalosConcavidad(fp);
+    const ResultadoConcavidad &concavidad = a.concavidad;
     RevisaIntervalos(concavidad, {CODIGO_POSITIVO, CODIGO_NEGATIVO, CODIGO_RECTA, CODIGO_NULO});
     EXIGE(concavidad.esRecta == (grado <= 1));
 
     // Inflections: distinct roots of P'', ascending.
-    const ResultadoRaices inflexiones = CalculaInflexiones(fp);
+    const ResultadoRaices &inflexiones = a.inflexiones;
     EXIGE(inflexiones.n == static_cast<int>(inflexiones.raices.size()) && Ascendentes(inflexiones.raices));
     EXIGE(inflexiones.sinRaices == inflexiones.raices.empty());
     EXIGE(grado < 3 || inflexiones.n <= grado - 2);
 
     // Critical points: one class for each distinct root of P'.
-    const PuntosCriticos criticos = ClasificaPuntosCriticos(fp);
+    const PuntosCriticos &criticos = a.criticos;
     EXIGE(criticos.n == static_cast<int>(criticos.x.size()) && criticos.clase.size() == criticos.x.size());
     EXIGE(criticos.x.size() == RaicesDistintas(fp).raices.size() && Ascendentes(criticos.x));
     for (std::int16_t c : criticos.clase)
         EXIGE(c == CLASE_MINIMO || c == CLASE_MAXIMO || c == CLASE_NINGUNO);
 
     // Extrema and range, and the exact comparison of the extreme value.
-    const ExtremosAbsolutos extremos = MaxMinAbsoluto(fp);
-    const Rango rango = RangoPolinomio(fp);
+    const ExtremosAbsolutos &extremos = a.extremos;
+    const Rango &rango = a.rango;
     // Infinity is written INFINITO, so the order holds for extremes below it.
     if (std::fabs(rango.rango.izquierdo) <= INFINITO && std::fabs(rango.rango.derecho) <= INFINITO)
         EXIGE(rango.rango.izquierdo <= rango.rango.derecho);
     EXIGE(grado % 2 == 0 || extremos.sinExtremo);
     for (const bool minimo : {true, false}) {
-        if (!TieneExtremo(*p, minimo))
-            continue;
-        const double valor = minimo ? extremos.valorMin : extremos.valorMax;
-        if (std::isfinite(valor) && std::fabs(valor) < INFINITO) {
-            const int lado = ComparaExtremo(*p, minimo, valor);
-            EXIGE(lado >= -1 && lado <= 1);
-        }
+        const int lado = a.comparaExtremo[minimo ? 0 : 1];
+        EXIGE(lado == 2 || (TieneExtremo(*p, minimo) && lado >= -1 && lado <= 1));
     }
 }
 
@@ -190,7 +196,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     const std::string texto(reinterpret_cast<const char *>(datos), largo);
     PoliPtr p;
     int ut = -1;
-    if (ParserPoli().Polinomio(texto, p, ut) == 0)
-        Analiza(p);
+    if (ParserPoli().Polinomio(texto, p, ut) != 0)
+        return 0;
+    const AnalisisTecleado a = AnalizaTecleado(p);
+    EXIGE(!a.rechazado || !ExigeAnalisis());
+    if (!a.rechazado)
+        Revisa(p, a);
     return 0;
 }

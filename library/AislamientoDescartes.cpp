@@ -1,5 +1,6 @@
 #include "AislamientoDescartes.h"
 
+#include "CotaTrabajo.h"
 #include "PuenteFlint.h"
 
 #include <arb_poly.h>
@@ -8,6 +9,13 @@
 #include <utility>
 
 namespace {
+
+// g(x + c) in place, counted against the bound of the work.
+void DesplazaTaylor(fmpz *coeficientes, const fmpz_t c, slong largo)
+{
+    CotaTrabajo::Cuenta(CotaTrabajo::Desplazamiento(largo, FLINT_ABS(_fmpz_vec_max_bits(coeficientes, largo)) + static_cast<slong>(fmpz_bits(c))));
+    _fmpz_poly_taylor_shift(coeficientes, c, largo);
+}
 
 // Sign changes along the coefficients, zeros skipped.
 slong Variaciones(const fmpz_poly_t g)
@@ -32,7 +40,7 @@ slong VariacionesEnUnidad(const fmpz_poly_t g, fmpz_poly_t aux)
     fmpz_poly_reverse(aux, g, largo);
     fmpz_t uno;
     fmpz_init_set_ui(uno, 1);
-    _fmpz_poly_taylor_shift(aux->coeffs, uno, largo);
+    DesplazaTaylor(aux->coeffs, uno, largo);
     fmpz_clear(uno);
     return Variaciones(aux);
 }
@@ -104,6 +112,9 @@ void Encoge(fmpz_poly_t h, const fmpz_poly_t g, slong n)
 // h(t) becomes h(k t).
 void Estira(fmpz_poly_t h, const fmpz_t k)
 {
+    // As costly as a value at a point of k's size.
+    CotaTrabajo::Cuenta(CotaTrabajo::Evaluacion(fmpz_poly_degree(h), static_cast<slong>(fmpz_bits(k)),
+                                                FLINT_ABS(fmpz_poly_max_bits(h))));
     fmpz_t potencia;
     fmpz_init_set_ui(potencia, 1);
     for (slong i = 1; i < fmpz_poly_length(h); ++i) {
@@ -169,6 +180,7 @@ slong BitsAlRacimo(const fmpz_poly_t g, slong v)
             break;
         arb_poly_set_fmpz_poly(h, g, prec);
         arb_set_arf(x, lugar);
+        CotaTrabajo::Cuenta(CotaTrabajo::Desplazamiento(arb_poly_length(h), prec));
         arb_poly_taylor_shift(h, h, x, prec);
         if (arb_poly_length(h) <= v || arb_contains_zero(h->coeffs + v))
             break;
@@ -206,6 +218,18 @@ slong BitsAlRacimo(const fmpz_poly_t g, slong v)
 bool Acerca(Tramo &t, slong v, fmpz_poly_t aux, slong alCero = 0)
 {
     const slong n = alCero > 0 ? alCero : t.salto;
+    // Not started where it would pass the bound of the work (then counted
+    // whole, so that the isolation stops): the cell's coefficients take n
+    // bits more for each degree, and it is shifted up to four times and
+    // stretched twice (as costly as values at a point of n bits).
+    const slong m = fmpz_poly_degree(t.g);
+    const slong bits = FLINT_ABS(fmpz_poly_max_bits(t.g)) + n * m + n;
+    const long long desplazamiento = CotaTrabajo::Desplazamiento(m + 1, bits);
+    const long long estiramiento = CotaTrabajo::Evaluacion(m, n, bits);
+    if (CotaTrabajo::Pasaria(4 * desplazamiento + 2 * estiramiento)) {
+        CotaTrabajo::Cuenta(4 * desplazamiento + 2 * estiramiento);
+        return false;
+    }
     arf_t lugar;
     arf_init(lugar);
     fmpz_t c, resto;
@@ -241,7 +265,7 @@ bool Acerca(Tramo &t, slong v, fmpz_poly_t aux, slong alCero = 0)
             fmpz_t siguiente;
             fmpz_init_set(siguiente, c);
             fmpz_add_ui(siguiente, siguiente, 1);
-            _fmpz_poly_taylor_shift(lado->coeffs, siguiente, fmpz_poly_length(lado));
+            DesplazaTaylor(lado->coeffs, siguiente, fmpz_poly_length(lado));
             fmpz_clear(siguiente);
             Estira(lado, resto);
             bien = VariacionesEnUnidad(lado, aux) == 0;
@@ -249,7 +273,7 @@ bool Acerca(Tramo &t, slong v, fmpz_poly_t aux, slong alCero = 0)
     }
     if (bien) {
         // The cell itself; its ends must not be roots.
-        _fmpz_poly_taylor_shift(celda->coeffs, c, fmpz_poly_length(celda));
+        DesplazaTaylor(celda->coeffs, c, fmpz_poly_length(celda));
         fmpz_t suma;
         fmpz_init(suma);
         for (slong i = 0; i < fmpz_poly_length(celda); ++i)
@@ -585,6 +609,19 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
     while (!pila.empty()) {
         Tramo t = pila.back();
         pila.pop_back();
+        if (CotaTrabajo::Pasada()) {
+            // Past the bound of the work: everything held is freed first.
+            pila.push_back(t);
+            for (Tramo &r : pila) {
+                fmpz_poly_clear(r.g);
+                delete r.g;
+                fmpz_clear(r.c);
+            }
+            fmpz_clear(siguiente);
+            fmpz_poly_clear(aux);
+            fmpz_poly_clear(lineal);
+            throw TrabajoExcedido{};
+        }
         const slong v = fmpz_poly_degree(t.g) < 1 ? 0 : VariacionesEnUnidad(t.g, aux);
         // A cluster that three halvings in a row left whole is zoomed into,
         // again at once and twice as far while the zoom holds, half as far
@@ -652,7 +689,7 @@ void AislaDeUnLado(const fmpz_poly_t f, slong e, int s, std::vector<IntervaloAis
         fmpz_poly_set(derecha, t.g);
         fmpz_t uno;
         fmpz_init_set_ui(uno, 1);
-        _fmpz_poly_taylor_shift(derecha->coeffs, uno, fmpz_poly_length(derecha));
+        DesplazaTaylor(derecha->coeffs, uno, fmpz_poly_length(derecha));
         fmpz_clear(uno);
         Tramo der;
         der.g = derecha;
@@ -698,6 +735,7 @@ int SignoConBolas(const fmpz_poly_t f, const Racional &x)
     arb_init(y), arb_init(punto);
     int signo = 2;
     for (slong prec = puntoBits + 128; prec <= tope; prec *= 2) {
+        CotaTrabajo::Cuenta(CotaTrabajo::Bolas(fmpz_poly_degree(f), prec));
         arb_poly_set_fmpz_poly(h, f, prec);
         arb_set_fmpq(punto, Flint(x), prec);
         arb_poly_evaluate(y, h, punto, prec);
@@ -725,6 +763,7 @@ std::vector<IntervaloAislante> AislaRaicesReales(const fmpz_poly_t f)
     }
     if (fmpz_poly_degree(g) >= 1) {
         const slong e = ExponenteCota(g);
+        const LiberaAlInterrumpir libera([&] { fmpz_poly_clear(g); });
         AislaDeUnLado(g, e, 1, intervalos);
         AislaDeUnLado(g, e, -1, intervalos);
     }

@@ -16,7 +16,9 @@ struct IntervaloAislante {
     Racional izquierda, derecha;
 };
 
-// Every real root of f (square-free, degree >= 1), ascending.
+// Every real root of f (square-free, degree >= 1), ascending. Its Taylor
+// shifts count against the thread's bound of the work (CotaTrabajo.h):
+// past it, the isolation frees what it holds and throws TrabajoExcedido.
 std::vector<IntervaloAislante> AislaRaicesReales(const fmpz_poly_t f);
 
 // The sign of f at x from balls of growing precision, for a point of many

@@ -1,6 +1,7 @@
 #include "RaicesExactas.h"
 
 #include "AislamientoDescartes.h"
+#include "CotaTrabajo.h"
 #include "PuenteFlint.h"
 #include "RaicesDeDerivada.h"
 #include "RaicesRacionales.h"
@@ -39,6 +40,7 @@ int SignoEn(const fmpz_poly_t f, const Racional &x)
     const slong n = fmpz_poly_degree(f);
     if (n < 0)
         return 0;
+    CotaTrabajo::Comprueba();
     // A long point, parting roots far closer than the doubles: balls first.
     if (fmpz_bits(fmpq_denref(Flint(x))) > 2048) {
         const int signo = SignoConBolas(f, x);
@@ -59,6 +61,9 @@ int SignoEn(const fmpz_poly_t f, const Racional &x)
     thread_local Espacio e;
     fmpz_get_mpz(e.a, fmpq_numref(Flint(x)));
     fmpz_get_mpz(e.b, fmpq_denref(Flint(x)));
+    CotaTrabajo::Cuenta(CotaTrabajo::Evaluacion(
+        n, static_cast<slong>(std::max(mpz_sizeinbase(e.a, 2), mpz_sizeinbase(e.b, 2))), FLINT_ABS(fmpz_poly_max_bits(f))));
+    CotaTrabajo::Comprueba();
     fmpz_get_mpz(e.suma, f->coeffs + n);
     mpz_set_ui(e.potencia, 1);
     // A denominator 2^s, as at the points halfway between doubles: shifts.
@@ -366,6 +371,8 @@ void Refina(const fmpz_poly_t f, RaizExacta &raiz, double inicio = std::numeric_
 // isolated by Arb.
 void RaicesConArb(const fmpz_poly_t f, int multiplicidad, std::vector<RaizExacta> &raices)
 {
+    CotaTrabajo::Cuenta(CotaTrabajo::Sturm(fmpz_poly_degree(f), FLINT_ABS(fmpz_poly_max_bits(f))));
+    CotaTrabajo::Comprueba();
     const slong reales = fmpz_poly_num_real_roots(f);
     if (reales <= 0)
         return;
@@ -728,6 +735,10 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
     // As many roots as the degree leaves nothing to count; the count itself
     // is slow on long factors with large coefficients.
     const auto hallados = static_cast<slong>(halladas.size());
+    if (hallados < n) {
+        CotaTrabajo::Cuenta(CotaTrabajo::Sturm(n, FLINT_ABS(fmpz_poly_max_bits(f))));
+        CotaTrabajo::Comprueba();
+    }
     if (hallados > n || (hallados < n && hallados != fmpz_poly_num_real_roots(f)))
         return false;
     std::vector<RaizExacta> nuevas(halladas.size());
@@ -1080,6 +1091,7 @@ void RaicesApinadas(const fmpz_poly_t f, int multiplicidad, const std::vector<Ra
     }
     fmpz_poly_t g;
     fmpz_poly_init(g);
+    const LiberaAlInterrumpir libera([&] { fmpz_poly_clear(g); });
     fmpz_poly_set(g, f);
     for (Racional &x : SacaRaicesRacionales(g))
         AgregaRacional(raices, std::move(x), multiplicidad);
@@ -1442,6 +1454,7 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     auto deFactor = [&](const fmpz_poly_struct *g) { factores.resize(raices.size(), g); };
     fmpz_poly_factor_t fac;
     fmpz_poly_factor_init(fac);
+    const LiberaAlInterrumpir libera([&] { fmpz_poly_factor_clear(fac), fmpz_poly_clear(f); });
     std::vector<RaizMultiple> halladas;
     std::optional<std::vector<RaizMultiple>> guias;
     bool buscada = false, completas = false;

@@ -208,7 +208,8 @@ void VentanaConstruccion::revisa()
     if (vacia)
         return;
     PoliPtr &p = m_poliAlumno[static_cast<std::size_t>(k)];
-    if (CajaPoliConError(caja, p))
+    // p(x) is analysed as the exercises will; the other boxes are compared.
+    if (CajaPoliConError(caja, p, k == 0 ? Lectura::Analizada : Lectura::Texto))
         return;
     // A long typed polynomial takes a while to judge: the window stays drawn.
     if (const std::optional<Rechazo> r = CalculaAparte([&] { return prueba(p); })) {

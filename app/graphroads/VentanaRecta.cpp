@@ -354,7 +354,7 @@ void VentanaRecta::RtpPidePoliR_TeclaEnter()
     CajaVacia(*m_caja, vacia);
     if (vacia)
         return;
-    if (CajaPoliConError(*m_caja, m_poliTecleado))
+    if (CajaPoliConError(*m_caja, m_poliTecleado, Lectura::Analizada))
         return;
     const FuncPolinPtr f = RegistroAparte(m_poliTecleado);
     const Juicio juicio = m_rectaDada ? juzgaPolinomio(*f, m_abscisa) : juzgaRecta(*f, m_abscisa);

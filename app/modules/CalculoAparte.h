@@ -24,5 +24,11 @@ std::invoke_result_t<F &> CalculaAparte(F &&calculo)
     });
 }
 
-// CreaFuncPolin(p), made that way.
+// A typed polynomial analysed that way as the exercises will analyse it,
+// within the bound of the work (AnalizaTecleado); true when it is refused.
+// The record made is kept for the next RegistroAparte(p).
+bool AnalisisAparte(const PoliPtr &p);
+
+// CreaFuncPolin(p), made that way, or the one the last AnalisisAparte(p)
+// made, handed over once.
 FuncPolinPtr RegistroAparte(const PoliPtr &p);

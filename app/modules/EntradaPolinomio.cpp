@@ -1,5 +1,6 @@
 #include "EntradaPolinomio.h"
 
+#include "CalculoAparte.h"
 #include "ClsParserPoli.h"
 #include "Globales.h"
 #include "ModCadena.h"
@@ -76,14 +77,21 @@ int PosicionCursorError(const std::string &lineal, int posError)
     return std::max(0, posError - 3 * exponentes);
 }
 
-void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p)
+void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura)
 {
     p.reset();
     // Positions count characters; the linear text is ASCII but for the
     // separator, so counting bytes of its Latin-1 form is the same.
     const QString lineal = caja.CadPol();
     int posicion = 0;
-    const int codigo = ParserPoli().Polinomio(lineal.toStdString(), p, posicion);
+    int codigo = ParserPoli().Polinomio(lineal.toStdString(), p, posicion);
+    // A text whose analysis would take too long is refused as one whose
+    // expansion would: too many digits to handle. The parser left the
+    // position at the end of the text.
+    if (codigo == 0 && lectura == Lectura::Analizada && AnalisisAparte(p)) {
+        codigo = ClsParserPoli::CodigoCoeficientesLargos;
+        p = Collpolinomio::Nuevo();
+    }
     if (codigo == 0)
         return;
     ErrorPoli = true;
@@ -91,9 +99,9 @@ void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p)
     caja.SelStart(PosicionCursorError(caja.CadPol().toLatin1().toStdString(), posicion));
 }
 
-bool CajaPoliConError(RichTextPolin &caja, PoliPtr &p)
+bool CajaPoliConError(RichTextPolin &caja, PoliPtr &p, Lectura lectura)
 {
-    LeeCajaPoli(caja, p);
+    LeeCajaPoli(caja, p, lectura);
     if (!ErrorPoli)
         return false;
     ErrorPoli = false;

@@ -16,13 +16,22 @@ class UCDextavo;
 class QWidget;
 namespace plataforma { class Grid; }
 
+// How a box's text is read: parsed only (an answer compared with the
+// program's own polynomial), or also analysed as the exercises will
+// analyse it (a polynomial the student proposes to work on).
+enum class Lectura { Texto, Analizada };
+
 // Parses the box's accepted linear text into p. On a rejected text: sets
 // ErrorPoli, shows the parser's error row (180 + code) and puts the caret
-// where the box shows the fault; p is then an empty polynomial.
-void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p);
+// where the box shows the fault; p is then an empty polynomial. Analizada:
+// a polynomial whose analysis would pass the bound of the work
+// (AnalisisAparte, whose record the next RegistroAparte(p) takes) is
+// refused as the parser refuses coefficients too long, the caret at the
+// end of the text.
+void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto);
 // LeeCajaPoli; true when the text was rejected, and then the box is
 // unlocked and focused for a new try (ErrorPoli cleared).
-bool CajaPoliConError(RichTextPolin &caja, PoliPtr &p);
+bool CajaPoliConError(RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto);
 
 // Error row for a parser code (180 + code; a code without a row of its
 // own shows the general writing error).

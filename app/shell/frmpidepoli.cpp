@@ -214,7 +214,7 @@ void frmpidepoli::RtpPidepoli1_TeclaEnter()
         return;
     }
     m_poliAceptado = true;
-    LeeCajaPoli(*m_rtpPidepoli1, m_poliEscrito);
+    LeeCajaPoli(*m_rtpPidepoli1, m_poliEscrito, Lectura::Analizada);
     if (!ErrorPoli && !m_algebra && (!m_poliEscrito || m_poliEscrito->Cuenta() == 0)) {
         // Nothing to analyse in the zero polynomial.
         MuestraError("", ErrorPoliCero);

@@ -113,6 +113,47 @@ private slots:
             QVERIFY2(tics > 0, qPrintable(QStringLiteral("%1 ms sin dibujar").arg(ms)));
     }
 
+    // A text the parser accepts whose analysis would take too long (three
+    // or four roots as close as 10^-100 or 10^-75) is refused at once as
+    // one with too many digits, the caret at its end, the text kept for a
+    // new try; what follows it is analysed as usual.
+    void analisisDemasiadoLargoSeRechaza_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("tres raíces a 10^-100") << QStringLiteral("x^100-2(1%1x-1)^3").arg(QString(100, QLatin1Char('0')));
+        QTest::newRow("cuatro raíces a 10^-75") << QStringLiteral("x^100-(1%1x-1)^4").arg(QString(75, QLatin1Char('0')));
+    }
+    void analisisDemasiadoLargoSeRechaza()
+    {
+        QFETCH(QString, texto);
+        SesionPrueba s;
+        frmpidepoli *w = s.Propone(texto);
+        QVERIFY(w);
+        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaErrorParser(ClsParserPoli::CodigoCoeficientesLargos))});
+        QCOMPARE(FilaErrorParser(ClsParserPoli::CodigoCoeficientesLargos), std::int16_t(227));
+        const std::string lineal = w->RtpPidepoli1()->CadPol().toStdString();
+        PoliPtr p;
+        int posicion = 0;
+        QCOMPARE(ParserPoli().Polinomio(lineal, p, posicion), 0);
+        QCOMPARE(w->RtpPidepoli1()->SelStart(), long(PosicionCursorError(lineal, posicion)));
+        QCOMPARE(w->RtpPidepoli1()->Text(), QString(texto).remove(QLatin1Char('^')));
+        QVERIFY(!w->RtpPidepoli1()->Locked());
+        QVERIFY(!w->CmdContinuar()->isVisible());
+        QVERIFY(!PoliPropuesto);
+
+        w->cmdotro_Click();
+        SesionPrueba::Escribe(*w->RtpPidepoli1(), QStringLiteral("x^3-x"));
+        QTest::keyClick(w->RtpPidepoli1()->Caja(), Qt::Key_Return);
+        QCOMPARE(s.mensajes.size(), 1);
+        QVERIFY(w->CmdContinuar()->isVisible());
+        // The record made when the text was accepted is the one kept.
+        const PoliPtr propuesto = PoliPropuesto;
+        SesionPrueba::Pulsa(w->CmdContinuar());
+        SesionPrueba::Suelta();
+        QVERIFY(PoliActual && PoliActual->Polin() == propuesto);
+        QCOMPARE(PoliActual->Cuenta(0), 3L);
+    }
+
     void productoExpandidoYGraficado()
     {
         SesionPrueba s;

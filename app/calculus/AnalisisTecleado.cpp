@@ -1,0 +1,41 @@
+#include "AnalisisTecleado.h"
+
+#include "CotaTrabajo.h"
+#include "ExtremosExactos.h"
+#include "generapoli.h"
+
+#include <cmath>
+
+AnalisisTecleado AnalizaTecleado(const PoliPtr &p, long long maximo)
+{
+    CotaTrabajo cota(maximo);
+    AnalisisTecleado a;
+    try {
+        a.registro = CreaFuncPolin(p);
+        const CollFuncPolin &f = *a.registro;
+        a.signo = IntervalosSigno(f);
+        a.monotonia = CalculaMonotonia(f);
+        a.concavidad = IntervalosConcavidad(f);
+        a.inflexiones = CalculaInflexiones(f);
+        a.criticos = ClasificaPuntosCriticos(f);
+        a.extremos = MaxMinAbsoluto(f);
+        a.rango = RangoPolinomio(f);
+        for (const bool minimo : {true, false}) {
+            const double valor = minimo ? a.extremos.valorMin : a.extremos.valorMax;
+            if (p && TieneExtremo(*p, minimo) && std::isfinite(valor) && std::fabs(valor) < INFINITO)
+                a.comparaExtremo[minimo ? 0 : 1] = ComparaExtremo(*p, minimo, valor);
+        }
+        // Work counted after the last check still passes the bound.
+        CotaTrabajo::Comprueba();
+    } catch (const TrabajoExcedido &) {
+        a = AnalisisTecleado();
+        a.rechazado = true;
+    }
+    a.trabajo = cota.Hecho();
+    return a;
+}
+
+AnalisisTecleado AnalizaTecleado(const PoliPtr &p)
+{
+    return AnalizaTecleado(p, CotaTrabajo::Maximo);
+}
