@@ -140,6 +140,8 @@ bool Racimo(const fmpz_poly_t g, slong v, slong prec, arf_t lugar)
     arb_set_d(x, 0.5);
     bool bien = false;
     for (int paso = 0; paso < 60; ++paso) {
+        // A value and a slope on balls, each about a product per term.
+        CotaTrabajo::Cuenta(2 * CotaTrabajo::Bolas(arb_poly_degree(h), prec));
         arb_poly_evaluate2(y, d, h, x, prec);
         if (arb_contains_zero(d))
             break;

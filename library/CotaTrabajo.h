@@ -35,10 +35,10 @@ private:
 
 class CotaTrabajo {
 public:
-    // The most an analysis may count: a fifth more than the slowest text
-    // the program accepts counts, reached within 0.1 to 1 s of CPU on a
-    // plain build, as the work at hand runs slower or faster than counted.
-    static constexpr long long Maximo = 5'000'000'000;
+    // The most an analysis may count. The slowest work counted runs at
+    // about 3e9 units a second of CPU on a plain build, so a text is
+    // refused within well under a second, whatever its kind.
+    static constexpr long long Maximo = 2'500'000'000;
 
     explicit CotaTrabajo(long long maximo = Maximo);
     ~CotaTrabajo();
