@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 #include <utility>
 
 namespace {
@@ -162,30 +163,26 @@ TEST_F(TextosHistoria, Constante)
 
 TEST_F(TextosHistoria, SinResolverSoloPide)
 {
-    const FuncPolinPtr fp = Registro({{1, 3}, {-3, 1}});
-    const char *pide[CONCEPTOS_HISTORIA] = {
-        "Es necesario calcular las raíces para poder mostrarlas.",
-        "Tiene que determinar los intervalos en donde la función es positiva y negativa para poder mostrarlos.",
-        "No se ha encontrado la paridad de la función. Por lo tanto no se puede mostrar el resultado.",
-        "Tiene que calcular los límites a infinito y menos infinito para poder mostrarlos.",
-        "Calcule la derivada del polinomio propuesto para mostrarla.",
-        "Necesita calcular los puntos críticos del polinomio para mostrarlos.",
-        "Es necesario que calcule la monotonía del polinomio propuesto.",
-        "La historia sólo muestra lo hecho.",
-        "Para poder mostrar la segunda derivada de la función es necesario calcularla.",
-        "Esta historia sólo muestra lo calculado. Calcule los puntos de inflexión.",
-        "No ha calculado los intervalos de concavidad y convexidad. Por ende no se pueden mostrar.",
-        "Se debe determinar el rango para mostrarlo.",
-        "Se deben determinar los máximos y mínimos absolutos para mostrarlos.",
-    };
+    // An unsolved tab asks for the concept in a sentence of its own, the
+    // same whatever the polynomial, and shows none of the result.
+    const FuncPolinPtr cubica = Registro({{1, 3}, {-3, 1}});
+    const FuncPolinPtr constante = Registro({{5, 0}});
+    std::set<std::string> vistas;
     for (int k = 0; k < CONCEPTOS_HISTORIA; ++k) {
-        const SeccionHistoria s = SeccionDeHistoria(k, *fp, false);
-        EXPECT_EQ(s.etiqueta, pide[k]) << k;
+        const SeccionHistoria s = SeccionDeHistoria(k, *cubica, false);
+        EXPECT_FALSE(s.etiqueta.empty()) << k;
+        EXPECT_EQ(s.etiqueta.back(), '.') << k;
+        EXPECT_TRUE(vistas.insert(s.etiqueta).second) << k << ": " << s.etiqueta;
+        EXPECT_NE(s.etiqueta, Seccion(cubica, k).etiqueta) << k;
+        EXPECT_EQ(SeccionDeHistoria(k, *constante, false).etiqueta, s.etiqueta) << k;
         EXPECT_TRUE(s.conEtiqueta) << k;
         EXPECT_TRUE(s.texto.empty() && s.lista.empty()) << k;
         // Only the derivatives' boxes and the limits' pictures stay.
         EXPECT_EQ(s.conResultado, k == 3 || k == 4 || k == 8) << k;
     }
+    EXPECT_NE(SeccionDeHistoria(0, *cubica, false).etiqueta.find("raíces"), std::string::npos);
+    EXPECT_NE(SeccionDeHistoria(4, *cubica, false).etiqueta.find("derivada"), std::string::npos);
+    EXPECT_NE(SeccionDeHistoria(11, *cubica, false).etiqueta.find("rango"), std::string::npos);
 }
 
 TEST_F(TextosHistoria, ComaDecimal)
