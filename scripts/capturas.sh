@@ -132,7 +132,7 @@ captura() {
 # The cover shows over the main window; the main window is the larger one.
 timeout 60 xdotool search --sync --onlyvisible --classname zeltrano >/dev/null ||
   falla "no window of zeltrano within 60 s: $(tail -5 "$trabajo/zeltrano.log")"
-sleep 2
+sleep 3
 principal="" mayor=0
 for w in $(xdotool search --onlyvisible --classname zeltrano); do
   eval "$(xdotool getwindowgeometry --shell "$w")"
@@ -231,13 +231,14 @@ for k in $(seq -9 9); do
   [ "$rojos" -ge 8 ] && raices+=("$k")
 done
 [ ${#raices[@]} -gt 0 ] || falla "no asked root found on the graph"
-# A root asked twice shows one ring: the second try makes the degree 6, the most asked.
+# x goes first. A root asked twice shows one ring: if the product is refused,
+# the second try raises the last factor to make the degree 6, the most asked.
 producto() {
   local texto="" k ultimo=${raices[-1]} factor
   for k in "${raices[@]}"; do
     if [ "$k" -eq 0 ]; then factor=x; elif [ "$k" -lt 0 ]; then factor="(x+$((-k)))"; else factor="(x-$k)"; fi
     [ "$k" -eq "$ultimo" ] && [ "$1" -gt 1 ] && factor="$factor^$1_"
-    texto+=$factor
+    if [ "$k" -eq 0 ]; then texto=$factor$texto; else texto+=$factor; fi
   done
   echo "$texto"
 }
