@@ -119,12 +119,13 @@ teclea_poli() {
 
 teclea() { xdotool type --delay 30 -- "$1"; }
 
-# Saves the whole screen, the mouse out of the way, as a small 8-bit PNG.
+# Saves the whole screen, the mouse out of the way, as a small 8-bit PNG
+# without a date, so that an unchanged screen gives the same file.
 captura() {
   xdotool mousemove 1279 799
   sleep 1
   import -window root "$trabajo/pantalla.png"
-  convert "$trabajo/pantalla.png" -dither None -colors 256 "PNG8:$destino/$1"
+  convert "$trabajo/pantalla.png" -strip -dither None -colors 256 "PNG8:$destino/$1"
   echo "capturas: $destino/$1 ($(stat -c %s "$destino/$1") bytes)"
 }
 
