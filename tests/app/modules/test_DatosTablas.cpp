@@ -242,8 +242,8 @@ TEST(DatosTablas, FilasNombradas)
         {FilaError::NoEsPar, "no es par"},
         {FilaError::SiTieneParidad, "sí tiene paridad"},
         {FilaError::MismoPuntoCritico, "el mismo que acaba de dar"},
-        {FilaError::XInvertidos, "máximo de X debe ser mayor"},
-        {FilaError::YIguales, "máximo de Y no puede ser igual"},
+        {FilaError::InvertidosEnX, "máximo de X debe ser mayor"},
+        {FilaError::IgualesEnY, "máximo de Y no puede ser igual"},
         {FilaError::ExplicaRaices, "mismas raíces reales"},
         {FilaError::PoliIgual, "distinto del primero"},
         {FilaError::CajaVacia, "La caja está vacía"},
@@ -251,7 +251,7 @@ TEST(DatosTablas, FilasNombradas)
         {FilaError::FaltanDigitosExponente, "dígitos del exponente"},
         {FilaError::FaltaExtremoIzquierdo, "Falta el extremo izquierdo"},
         {FilaError::FaltaExtremoDerecho, "Falta el extremo derecho"},
-        {FilaError::Generica, "La respuesta no es correcta."},
+        {FilaError::Reserva, "La respuesta no es correcta."},
         {FilaError::EscrituraPolinomio, "error de escritura"},
         {FilaError::PolinomioCero, "polinomio cero"},
         {FilaError::FaltaPolinomio, "Falta escribir el polinomio"},
@@ -267,7 +267,7 @@ TEST(DatosTablas, FilasNombradas)
         {FilaExito::IdentificoCurvas, "tres curvas"},
         {FilaExito::TangenteCorrecta, "tangente"},
         {FilaExito::NormalCorrecta, "normal"},
-        {FilaExito::Generica, "¡Correcto!"},
+        {FilaExito::Reserva, "¡Correcto!"},
     };
     for (const auto &[fila, texto] : textosExito)
         EXPECT_NE(exitos.filas.at(fila).first.find(texto), std::string::npos) << "éxito " << fila;
