@@ -6,12 +6,12 @@
 //
 // Some rows come in runs that the windows reach by adding an offset to the
 // first of them (the parity answers, the ends of an interval, the wrong
-// roots); those runs are kept together here. The parser's rows are the
-// generic row plus the parser's code, and a numeric box's rows the row
-// before FaltaNumerador plus the box's code: both stay computed.
+// roots); those runs are kept together here. The parser's rows are
+// FilaError::Reserva plus the parser's code, and a numeric box's rows the
+// row before FaltaNumerador plus the box's code: both stay computed.
 //
-// Every constant is listed in FilasErrorNombradas or FilasExitoNombradas,
-// which the tables' test checks against the shipped tables.
+// Every constant is listed in FilasErrorNombradas or FilasExitoNombradas (a
+// new one too), which the tables' test checks against the shipped tables.
 #include <array>
 #include <cstdint>
 
@@ -66,8 +66,8 @@ constexpr std::int16_t FaltanIntervalosConcavidad = 54;
 constexpr std::int16_t RangoYaEncontrado = 55;
 constexpr std::int16_t RangoSinEncontrar = 56;
 constexpr std::int16_t MismoPuntoCritico = 57;
-constexpr std::int16_t XInvertidos = 58;
-constexpr std::int16_t YInvertidos = 59;
+constexpr std::int16_t InvertidosEnX = 58;
+constexpr std::int16_t InvertidosEnY = 59;
 constexpr std::int16_t RaizRepetida = 60;
 // What the blue curve of a finished concept shows after "Graficar".
 constexpr std::int16_t ExplicaRaices = 61;
@@ -107,8 +107,8 @@ constexpr std::int16_t DerivadaNoSeAnulaEnClasificado = 97;
 constexpr std::int16_t TipoDePuntoEquivocado = 98;
 constexpr std::int16_t GradoBajoParaInflexiones = 99;
 constexpr std::int16_t SegundaDerivadaNoSeAnula = 100;
-constexpr std::int16_t YIguales = 102;
-constexpr std::int16_t XIguales = 103;
+constexpr std::int16_t IgualesEnY = 102;
+constexpr std::int16_t IgualesEnX = 103;
 constexpr std::int16_t SiTieneExtremoAbsoluto = 104;
 constexpr std::int16_t RevisaOpcion = 105;
 constexpr std::int16_t RangoConstanteUnValor = 106;
@@ -163,7 +163,7 @@ constexpr std::int16_t CurvaRepetida = 170;
 constexpr std::int16_t CurvaSinNumero = 171;
 constexpr std::int16_t BandaSinInicio = 172;
 // The fallback, shown alone; the parser's rows follow it, one per code.
-constexpr std::int16_t Generica = 180;
+constexpr std::int16_t Reserva = 180;
 constexpr std::int16_t EscrituraPolinomio = 187;
 constexpr std::int16_t ExponenteFueraDeRango = 189;
 constexpr std::int16_t IdentificaSinGrado = 199;
@@ -260,7 +260,7 @@ constexpr std::int16_t SinConcavidad = 65;
 constexpr std::int16_t NumeroRaicesPosible = 70;
 constexpr std::int16_t ConstanteSinMonotonia = 71;
 // The fallback, shown alone.
-constexpr std::int16_t Generica = 72;
+constexpr std::int16_t Reserva = 72;
 constexpr std::int16_t ConstanteConExtremos = 73;
 constexpr std::int16_t ConstanteConRango = 74;
 constexpr std::int16_t NormalCorrecta = 75;
@@ -323,8 +323,8 @@ inline constexpr std::array<FilaNombrada, 172> FilasErrorNombradas = {{
     {"RangoYaEncontrado", FilaError::RangoYaEncontrado},
     {"RangoSinEncontrar", FilaError::RangoSinEncontrar},
     {"MismoPuntoCritico", FilaError::MismoPuntoCritico},
-    {"XInvertidos", FilaError::XInvertidos},
-    {"YInvertidos", FilaError::YInvertidos},
+    {"InvertidosEnX", FilaError::InvertidosEnX},
+    {"InvertidosEnY", FilaError::InvertidosEnY},
     {"RaizRepetida", FilaError::RaizRepetida},
     {"ExplicaRaices", FilaError::ExplicaRaices},
     {"ExplicaSigno", FilaError::ExplicaSigno},
@@ -363,8 +363,8 @@ inline constexpr std::array<FilaNombrada, 172> FilasErrorNombradas = {{
     {"TipoDePuntoEquivocado", FilaError::TipoDePuntoEquivocado},
     {"GradoBajoParaInflexiones", FilaError::GradoBajoParaInflexiones},
     {"SegundaDerivadaNoSeAnula", FilaError::SegundaDerivadaNoSeAnula},
-    {"YIguales", FilaError::YIguales},
-    {"XIguales", FilaError::XIguales},
+    {"IgualesEnY", FilaError::IgualesEnY},
+    {"IgualesEnX", FilaError::IgualesEnX},
     {"SiTieneExtremoAbsoluto", FilaError::SiTieneExtremoAbsoluto},
     {"RevisaOpcion", FilaError::RevisaOpcion},
     {"RangoConstanteUnValor", FilaError::RangoConstanteUnValor},
@@ -416,7 +416,7 @@ inline constexpr std::array<FilaNombrada, 172> FilasErrorNombradas = {{
     {"CurvaRepetida", FilaError::CurvaRepetida},
     {"CurvaSinNumero", FilaError::CurvaSinNumero},
     {"BandaSinInicio", FilaError::BandaSinInicio},
-    {"Generica", FilaError::Generica},
+    {"Reserva", FilaError::Reserva},
     {"EscrituraPolinomio", FilaError::EscrituraPolinomio},
     {"ExponenteFueraDeRango", FilaError::ExponenteFueraDeRango},
     {"IdentificaSinGrado", FilaError::IdentificaSinGrado},
@@ -510,7 +510,7 @@ inline constexpr std::array<FilaNombrada, 66> FilasExitoNombradas = {{
     {"SinConcavidad", FilaExito::SinConcavidad},
     {"NumeroRaicesPosible", FilaExito::NumeroRaicesPosible},
     {"ConstanteSinMonotonia", FilaExito::ConstanteSinMonotonia},
-    {"Generica", FilaExito::Generica},
+    {"Reserva", FilaExito::Reserva},
     {"ConstanteConExtremos", FilaExito::ConstanteConExtremos},
     {"ConstanteConRango", FilaExito::ConstanteConRango},
     {"NormalCorrecta", FilaExito::NormalCorrecta},

@@ -17,5 +17,5 @@ void MuestraError(const std::string &texto, std::int16_t n);
 void MuestraExito(std::int16_t n);
 
 // Fallback rows.
-constexpr std::int16_t ErrorGenerico = FilaError::Generica;
-constexpr std::int16_t ExitoGenerico = FilaExito::Generica;
+constexpr std::int16_t ErrorGenerico = FilaError::Reserva;
+constexpr std::int16_t ExitoGenerico = FilaExito::Reserva;

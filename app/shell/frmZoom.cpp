@@ -274,10 +274,10 @@ void frmZoom::revisaLimites(PictureEjes &superficie)
     const double anchoX = m_limitesZoom[1] - m_limitesZoom[0];
     const double altoY = m_limitesZoom[3] - m_limitesZoom[2];
     if (anchoX <= 0) {
-        MuestraError("", anchoX == 0 ? FilaError::XIguales : FilaError::XInvertidos);
+        MuestraError("", anchoX == 0 ? FilaError::IgualesEnX : FilaError::InvertidosEnX);
         m_rechazados = true;
     } else if (altoY <= 0) {
-        MuestraError("", altoY == 0 ? FilaError::YIguales : FilaError::YInvertidos);
+        MuestraError("", altoY == 0 ? FilaError::IgualesEnY : FilaError::InvertidosEnY);
         m_rechazados = true;
     } else {
         superficie.show();
