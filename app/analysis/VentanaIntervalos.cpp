@@ -7,6 +7,7 @@
 #include "PanelHerramientas.h"
 
 #include "ExpresionRtf.h"
+#include "FilasMensajes.h"
 #include "ModCadena.h"
 #include "Utilerias.h"
 #include "VentanaDibujo.h"
@@ -109,7 +110,7 @@ bool VentanaIntervalos::leeExtremo(int i, double &valor)
 {
     UCDextavo *caja = m_extremos[static_cast<std::size_t>(i)];
     if (caja->Text().isEmpty()) {
-        MuestraError("", static_cast<std::int16_t>(163 + i));
+        MuestraError("", static_cast<std::int16_t>(FilaError::FaltaExtremoIzquierdo + i));
         caja->setFocus();
         return false;
     }
@@ -150,9 +151,9 @@ void VentanaIntervalos::desmarcaCualidades()
 int VentanaIntervalos::sustituye(int n) const
 {
     if (m_izq == INFINITO)
-        return 134;
+        return FilaError::RevisaInfinito;
     if (m_izq == m_der)
-        return 133;
+        return FilaError::ExtremosIguales;
     return n;
 }
 

@@ -64,8 +64,9 @@ protected:
     // A quality option was clicked; by default "Listo" is enabled.
     virtual void alElegir(int indice);
 
-    // Reads end i into valor: an empty box is error 163 + i, a bad number
-    // the frame's 149 + code; either leaves the focus in the box.
+    // Reads end i into valor: an empty box is FaltaExtremoIzquierdo + i, a bad
+    // number the frame's BaseErrorValidacion + code; either leaves the focus
+    // in the box.
     bool leeExtremo(int i, double &valor);
     // Reads both ends into m_izq and m_der; a bad number (not an empty box)
     // also clears the quality chosen and turns "Listo" off, as a wrong

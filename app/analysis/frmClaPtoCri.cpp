@@ -3,6 +3,7 @@
 #include "ControlesRespuesta.h"
 #include "PanelHerramientas.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -180,15 +181,19 @@ void frmClaPtoCri::cmdListo_Click(int)
     const std::int16_t clase = m_clases[static_cast<std::size_t>(m_actual)];
     if (m_respuesta != clase) {
         // The wrong class is kept: Listo again says the same.
-        MuestraError("", m_respuesta == CLASE_MAXIMO ? 40 : m_respuesta == CLASE_MINIMO ? 41 : 39);
+        MuestraError("", m_respuesta == CLASE_MAXIMO   ? FilaError::NoEsMaximo
+                         : m_respuesta == CLASE_MINIMO ? FilaError::NoEsMinimoOSinConcavidad
+                                                       : FilaError::NoEsInflexionCritica);
         limpia();
         return;
     }
     if (m_actual + 1 == static_cast<int>(m_clases.size())) {
-        cierra(17);
+        cierra(FilaExito::ClasificoTodos);
         return;
     }
-    MuestraExito(m_respuesta == CLASE_MAXIMO ? 19 : m_respuesta == CLASE_MINIMO ? 20 : 18);
+    MuestraExito(m_respuesta == CLASE_MAXIMO   ? FilaExito::EsMaximo
+                 : m_respuesta == CLASE_MINIMO ? FilaExito::EsMinimo
+                                               : FilaExito::EsInflexionCritica);
     ++m_actual;
     ponInstruccion(FormateaNumero(m_abscisas[static_cast<std::size_t>(m_actual)]), 10);
 }

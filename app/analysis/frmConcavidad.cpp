@@ -2,6 +2,7 @@
 
 #include "PanelHerramientas.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 
@@ -33,7 +34,7 @@ DatosCamino frmConcavidad::datosCamino(Camino camino) const
 {
     DatosCamino d;
     d.ayuda = 20;
-    d.exito = 44;
+    d.exito = FilaExito::TerminoConcavidad;
     d.actual = 11;
     d.barra = {{4, true}, {6, true}};
     if (camino == Camino::GraficaPoli) {
@@ -79,15 +80,15 @@ void frmConcavidad::EvaluaIntervalo()
         return;
     const double t = tolerancia();
     if (m_izq > m_der) {
-        MuestraError("", 145);
+        MuestraError("", FilaError::IzquierdoMayorQueDerecho);
         desmarcaCualidades();
         txtraices2(0)->setFocus();
         return;
     }
     if (m_cualidad == CODIGO_RECTA) {
         if (!m_sinConcavidad)
-            return MarcaError(85);
-        MuestraExito(65);
+            return MarcaError(FilaError::SiTieneConcavidad);
+        MuestraExito(FilaExito::SinConcavidad);
         desmarcaCualidades();
         m_ultimo = -1;
         cmdListo()->Enabled(false);
@@ -97,13 +98,15 @@ void frmConcavidad::EvaluaIntervalo()
     if (m_ultimoInicial < 1)
         return revisaDominio();
     if (m_ultimo == -1)
-        return MarcaError(38);
+        return MarcaError(FilaError::YaDioTodosLosIntervalos);
     const Juicio juicio = juzga(m_izq, m_der, m_cualidad, t, t);
-    if (const int n = mensajeDe(juicio, {52, 37, 140, 139, 34}))
+    if (const int n = mensajeDe(juicio, {FilaError::ConcavidadEquivocada, FilaError::IntervaloRepetido,
+                                         FilaError::ConcavidadDemasiadoLarga, FilaError::RevisaExtremoIzquierdo,
+                                         FilaError::IntervaloSinInicio}))
         return MarcaError(n);
     const int i = juicio.indice;
     const Intervalo intervalo = m_abiertos[static_cast<std::size_t>(i)];
-    MuestraExito(m_ultimo < 1 ? 30 : 14);
+    MuestraExito(m_ultimo < 1 ? FilaExito::CompletoConcavidad : FilaExito::IntervaloCorrecto);
     cmdBorrar_Click(1);
     CmdOk()->Enabled(true);
     const bool arriba = m_cualidad == CODIGO_POSITIVO;
@@ -118,23 +121,23 @@ void frmConcavidad::revisaDominio()
     const int signo = m_signos.front();
     int error = 0;
     if (PoliActual->Polin()->Grado() < 2)
-        error = 41;
+        error = FilaError::NoEsMinimoOSinConcavidad;
     else if (m_izq != -INFINITO)
-        error = 139;
+        error = FilaError::RevisaExtremoIzquierdo;
     else if (m_der != INFINITO)
-        error = 134;
+        error = FilaError::RevisaInfinito;
     else if (m_cualidad != signo)
-        return MarcaError(118);
+        return MarcaError(FilaError::ConcavidadIncorrecta);
     if (error) {
         // A wrong interval leaves the list open; a wrong quality is said too.
         MarcaError(error);
         if (m_cualidad != signo) {
-            MuestraError("", 53);
+            MuestraError("", FilaError::ConcavidadGlobalEquivocada);
             desmarcaCualidades();
         }
         return;
     }
-    MuestraExito(30);
+    MuestraExito(FilaExito::CompletoConcavidad);
     desmarcaCualidades();
     dibujaBanda(m_abiertos.front(), 1, m_cualidad == CODIGO_POSITIVO ? "+" : "-", "f''", 0.2);
     CmdOk()->Enabled(true);
@@ -145,7 +148,7 @@ void frmConcavidad::revisaDominio()
 void frmConcavidad::CmdOk_Click(int)
 {
     if (m_ultimo != -1) {
-        MuestraError("", 54);
+        MuestraError("", FilaError::FaltanIntervalosConcavidad);
         return;
     }
     Termina(10);

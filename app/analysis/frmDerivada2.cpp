@@ -1,5 +1,6 @@
 #include "frmDerivada2.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 
 #include "RichTextBox.h"
@@ -12,7 +13,9 @@
 
 frmDerivada2::frmDerivada2()
     : VentanaDerivada(QStringLiteral("SEGUNDA DERIVADA"), QStringLiteral("P''(x) ="),
-                      Reglas{2, 26, 27, 24, 23, 8, false})
+                      Reglas{2, FilaError::SegundaDerivadaGradoMayor, FilaError::SegundaDerivadaGradoMenor,
+                             FilaError::SegundaDerivadaUnCoeficiente, FilaError::SegundaDerivadaVariosCoeficientes, 8,
+                             false})
 {
     m_despliega = new Usc(this);
     m_despliega->Caption(QStringLiteral(" Derivada"));
@@ -42,7 +45,7 @@ DatosCamino frmDerivada2::datosCamino(Camino) const
     d.barra = {{4, true}};
     d.recorre = false;
     d.opcion = 8;
-    d.exito = 11;
+    d.exito = FilaExito::SegundaDerivadaCorrecta;
     d.actual = 9;
     return d;
 }

@@ -5,6 +5,7 @@
 #include "PanelHerramientas.h"
 
 #include "ExtremosExactos.h"
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
@@ -147,7 +148,7 @@ void frmMaxMinAbs::cmdListo_Click(int)
     case Ambos:
         if (constante) {
             // Every value of a constant is both its maximum and its minimum.
-            MuestraExito(73);
+            MuestraExito(FilaExito::ConstanteConExtremos);
             m_constanteResuelta = true;
             restablece();
             cierraOpciones();
@@ -155,24 +156,25 @@ void frmMaxMinAbs::cmdListo_Click(int)
             return;
         }
         if (sinExtremo)
-            MuestraError("", 67);
+            MuestraError("", FilaError::SinMaximoAbsoluto);
         else if (hayMaximo)
-            MuestraError("", 69);
+            MuestraError("", FilaError::SinMinimoAbsoluto);
         else if (hayMinimo)
-            MuestraError("", 67);
+            MuestraError("", FilaError::SinMaximoAbsoluto);
         restablece();
         return;
     case Ninguno:
         if (!sinExtremo || constante) {
-            MuestraError("", sinExtremo ? 105 : 104);
+            MuestraError("", sinExtremo ? FilaError::RevisaOpcion : FilaError::SiTieneExtremoAbsoluto);
             restablece();
             return;
         }
-        Termina(12, camino() == Camino::GraficaDeri ? 62 : 53);
+        Termina(12, camino() == Camino::GraficaDeri ? FilaExito::SinExtremosAbsolutosEnGrafica
+                                                    : FilaExito::SinExtremosAbsolutos);
         return;
     case SoloMinimo:
         if (sinExtremo || !hayMinimo) {
-            errorConValor(sinExtremo ? 68 : 69);
+            errorConValor(sinExtremo ? FilaError::NoTieneSoloMinimo : FilaError::SinMinimoAbsoluto);
             restablece();
             return;
         }
@@ -181,7 +183,7 @@ void frmMaxMinAbs::cmdListo_Click(int)
         return;
     case SoloMaximo:
         if (sinExtremo || !hayMaximo) {
-            errorConValor(sinExtremo ? 66 : 67);
+            errorConValor(sinExtremo ? FilaError::NoTieneSoloMaximo : FilaError::SinMaximoAbsoluto);
             restablece();
             return;
         }
@@ -198,7 +200,7 @@ void frmMaxMinAbs::PideValorExtremo()
     cierraOpciones();
     if (camino() == Camino::GraficaDeri) {
         // Only the graph of P' is seen: the right option is the whole answer.
-        Termina(12, m_pideMinimo ? 60 : 61);
+        Termina(12, m_pideMinimo ? FilaExito::MinimoSinMaximo : FilaExito::MaximoSinMinimo);
         return;
     }
     m_lblPide->setText(m_pideMinimo ? QStringLiteral("Escribe el valor del mínimo absoluto")
@@ -207,7 +209,7 @@ void frmMaxMinAbs::PideValorExtremo()
         w->show();
     m_listo->hide();
     m_valor->setFocus();
-    MuestraExito(57);
+    MuestraExito(FilaExito::EscribaValor);
 }
 
 void frmMaxMinAbs::CmdListo2_Click(int)
@@ -219,10 +221,10 @@ void frmMaxMinAbs::CmdListo2_Click(int)
     if (!m_pideMinimo && !m_pideMaximo)
         return;
     if (!PoliActual || !ExtremoCasiIgual(*PoliActual->Polin(), m_pideMinimo, v, t)) {
-        errorConValor(m_pideMinimo ? 71 : 70);
+        errorConValor(m_pideMinimo ? FilaError::ValorMinimoEquivocado : FilaError::ValorMaximoEquivocado);
         return;
     }
-    MuestraExito(m_pideMinimo ? 35 : 36);
+    MuestraExito(m_pideMinimo ? FilaExito::ValorMinimoAbsoluto : FilaExito::ValorMaximoAbsoluto);
     m_listo2->Enabled(false);
     m_ok->Enabled(true);
 }

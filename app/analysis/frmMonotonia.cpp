@@ -2,6 +2,7 @@
 
 #include "EntradaNumerica.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 
@@ -41,7 +42,7 @@ DatosCamino frmMonotonia::datosCamino(Camino camino) const
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando la monotonía de la función";
         d.opcion = 6;
-        d.exito = 23;
+        d.exito = FilaExito::TerminoMonotonia;
         d.actual = 7;
         break;
     case Camino::GraficaPoli:
@@ -50,14 +51,14 @@ DatosCamino frmMonotonia::datosCamino(Camino camino) const
         d.titulo = "Quorvane: De gráfica de polinomio a concepto: Calculando  Monotonía";
         d.recorre = true;
         d.opcion = 5;
-        d.exito = 23;
+        d.exito = FilaExito::TerminoMonotonia;
         break;
     case Camino::GraficaDeri:
         d.instruccion = 19;
         d.apoyo = 76;
         d.titulo = "Quorvane: De la gráfica de derivada a concepto de polinomio: Calculando Monotonía";
         d.opcion = 3;
-        d.exito = 63;
+        d.exito = FilaExito::TerminoMonotoniaEnGrafica;
         break;
     }
     return d;
@@ -107,7 +108,7 @@ void frmMonotonia::RevisaIntervalo()
         return;
     const double t = tolerancia();
     if (elegida() < 0) {
-        MuestraError("", 105);
+        MuestraError("", FilaError::RevisaOpcion);
         txtraices2(0)->setFocus();
         return;
     }
@@ -115,16 +116,16 @@ void frmMonotonia::RevisaIntervalo()
     if (!leeExtremo(1, m_der))
         return;
     if (m_izq > m_der)
-        return MarcaError(145);
+        return MarcaError(FilaError::IzquierdoMayorQueDerecho);
     if (m_cambios < 1) {
         // One quality on the whole line: only (-inf, inf) with it, which
         // finishes the exercise at once.
         if (m_izq != -INFINITO)
-            return MarcaError(139);
+            return MarcaError(FilaError::RevisaExtremoIzquierdo);
         if (m_der != INFINITO)
-            return MarcaError(165);
+            return MarcaError(FilaError::DerechoEsMasInfinito);
         if (m_cualidad != m_signos.front())
-            return MarcaError(46);
+            return MarcaError(FilaError::MonotoniaGlobalEquivocada);
         m_ultimo = -1;
         const char *marca = m_cualidad == CODIGO_POSITIVO ? "+" : m_cualidad == CODIGO_NEGATIVO ? "-" : "c";
         dibujaBanda(m_abiertos.front(), 2, marca, "f'");
@@ -132,14 +133,16 @@ void frmMonotonia::RevisaIntervalo()
         return;
     }
     if (m_ultimo == -1)
-        return MarcaError(38);
+        return MarcaError(FilaError::YaDioTodosLosIntervalos);
     // Given already: within 1 % on every road.
     const Juicio juicio = juzga(m_izq, m_der, m_cualidad, t, 0.01);
-    if (const int n = mensajeDe(juicio, {45, 37, 137, 136, 34}))
+    if (const int n = mensajeDe(juicio, {FilaError::MonotoniaEquivocada, FilaError::IntervaloRepetido,
+                                         FilaError::MonotoniaDemasiadoLarga, FilaError::IntervaloDemasiadoCorto,
+                                         FilaError::IntervaloSinInicio}))
         return MarcaError(n);
     const int i = juicio.indice;
     const Intervalo intervalo = m_abiertos[static_cast<std::size_t>(i)];
-    MuestraExito(m_ultimo < 1 ? 29 : 14);
+    MuestraExito(m_ultimo < 1 ? FilaExito::CompletoMonotonia : FilaExito::IntervaloCorrecto);
     const bool crece = m_cualidad == CODIGO_POSITIVO;
     agregaOracion(intervalo, crece ? " Creciente" : " Decreciente");
     dibujaBanda(intervalo, 2, crece ? "+" : "-", "f'");
@@ -151,13 +154,13 @@ void frmMonotonia::RevisaIntervalo()
 void frmMonotonia::CmdOk_Click(int)
 {
     if (m_ultimo != -1) {
-        MuestraError("", 47);
+        MuestraError("", FilaError::FaltanIntervalosMonotonia);
         return;
     }
     // A constant is neither increasing nor decreasing: its own message.
     const bool constante = PoliActual && PoliActual->Polin()->Grado() == 0;
     if (camino() == Camino::Analitico && constante)
-        Termina(6, 71);
+        Termina(6, FilaExito::ConstanteSinMonotonia);
     else
         Termina(6);
 }

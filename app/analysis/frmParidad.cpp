@@ -4,6 +4,7 @@
 #include "PanelHerramientas.h"
 
 #include "ExpresionRtf.h"
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "Utilerias.h"
@@ -126,17 +127,17 @@ void frmParidad::cmdListo_Click(int)
 {
     const int elegida = m_grupo->checkedId();
     if (elegida < 0) {
-        MuestraError("", 6);
+        MuestraError("", FilaError::SinParidadElegida);
         m_listo->Enabled(false);
         return;
     }
     if (!esCorrecta(elegida)) {
-        MuestraError("", static_cast<std::int16_t>(17 + elegida));
+        MuestraError("", static_cast<std::int16_t>(FilaError::NoEsImpar + elegida));
         desmarca();
         m_listo->Enabled(false);
         return;
     }
-    Termina(2, static_cast<std::int16_t>(4 + elegida));
+    Termina(2, static_cast<std::int16_t>(FilaExito::EsImpar + elegida));
 }
 
 void frmParidad::alSalir(bool)

@@ -1,5 +1,6 @@
 #include "frmPuntosCriticos.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -76,7 +77,7 @@ void frmPuntosCriticos::alIniciar()
 void frmPuntosCriticos::revisa(double x)
 {
     if (sinPuntos()) {
-        MuestraError("", 43);
+        MuestraError("", FilaError::SinPuntosCriticos);
         return;
     }
     // The graph is read less precisely than the polynomial.
@@ -85,28 +86,29 @@ void frmPuntosCriticos::revisa(double x)
     if (i >= 0) {
         acepta(i, x);
         m_ultimoAceptado = x;
-        MuestraExito(numFaltantes() == 0 ? 34 : 9);
+        MuestraExito(numFaltantes() == 0 ? FilaExito::CompletoPuntosCriticos : FilaExito::EsPuntoCritico);
         vaciaRespuesta(true);
         return;
     }
     if (m_ultimoAceptado && x == *m_ultimoAceptado) {
         // The value stays in the box, the number said before the message.
-        MuestraError(rt::CStr(x), 57);
+        MuestraError(rt::CStr(x), FilaError::MismoPuntoCritico);
         return;
     }
     // Once every point is given, a value that stands for one of them was
     // given already: only a value that is no critical point is told that
     // nothing is left.
     const bool dadoYa = i == Repetido || coincideDado(x, tolerancia);
-    MuestraError("", numFaltantes() > 0 || dadoYa ? 28 : 44);
+    MuestraError("",
+                 numFaltantes() > 0 || dadoYa ? FilaError::NoEsPuntoCritico : FilaError::NoEsPuntoCriticoYaDioTodos);
     vaciaRespuesta(true);
 }
 
 void frmPuntosCriticos::termina()
 {
     if (numFaltantes() != 0) {
-        MuestraError("", 42);
+        MuestraError("", FilaError::FaltanPuntosCriticos);
         return;
     }
-    Termina(5, sinPuntos() ? 21 : 10);
+    Termina(5, sinPuntos() ? FilaExito::SinPuntosCriticos : FilaExito::TerminoPuntosCriticos);
 }

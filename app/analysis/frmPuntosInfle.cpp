@@ -1,5 +1,6 @@
 #include "frmPuntosInfle.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -72,17 +73,17 @@ void frmPuntosInfle::alIniciar()
 void frmPuntosInfle::revisa(double x)
 {
     if (numFaltantes() < 1) {
-        MuestraError("", sinPuntos() ? 50 : 49);
+        MuestraError("", sinPuntos() ? FilaError::SinPuntosInflexion : FilaError::NoQuedanPuntosInflexion);
         return;
     }
     // The check leaves the focus where it is.
     const int i = buscaFaltante(x, Tolerancia);
     if (i >= 0) {
         acepta(i, x);
-        MuestraExito(numFaltantes() == 0 ? 27 : 24);
+        MuestraExito(numFaltantes() == 0 ? FilaExito::CompletoPuntosInflexion : FilaExito::EsPuntoInflexion);
     } else {
         // A value given again is no longer in the list either.
-        MuestraError("", 48);
+        MuestraError("", FilaError::NoEsPuntoInflexion);
     }
     vaciaRespuesta(false);
 }
@@ -90,8 +91,8 @@ void frmPuntosInfle::revisa(double x)
 void frmPuntosInfle::termina()
 {
     if (numFaltantes() != 0) {
-        MuestraError("", 51);
+        MuestraError("", FilaError::FaltanPuntosInflexion);
         return;
     }
-    Termina(9, sinPuntos() ? 25 : 26);
+    Termina(9, sinPuntos() ? FilaExito::SinPuntosInflexion : FilaExito::TerminoPuntosInflexion);
 }

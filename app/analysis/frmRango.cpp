@@ -3,6 +3,7 @@
 #include "PanelHerramientas.h"
 
 #include "ExtremosExactos.h"
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "Utilerias.h"
@@ -43,7 +44,7 @@ DatosCamino frmRango::datosCamino(Camino camino) const
 {
     DatosCamino d;
     d.ayuda = 17;
-    d.exito = 33;
+    d.exito = FilaExito::TerminoRango;
     d.actual = 13;
     d.barra = {{4, true}};
     switch (camino) {
@@ -91,7 +92,7 @@ void frmRango::EvaluaIntervaloRango()
     if (!PoliActual || !leeExtremo(0, a) || !leeExtremo(1, b))
         return;
     if (a > b) {
-        MuestraError("", 145);
+        MuestraError("", FilaError::IzquierdoMayorQueDerecho);
         txtraices2(0)->setFocus();
         return;
     }
@@ -104,35 +105,35 @@ void frmRango::EvaluaIntervaloRango()
                 m_lblIntervalo->hide();
             lblposi3()->setText(QStringLiteral("Intervalo ["));
             lblgrafica3()->setText(QStringLiteral("]"));
-            MuestraExito(74);
+            MuestraExito(FilaExito::ConstanteConRango);
             m_pendientes = 0;
         } else {
-            MuestraError("", a == b ? 107 : 106);
+            MuestraError("", a == b ? FilaError::RangoConstanteOtroValor : FilaError::RangoConstanteUnValor);
         }
         return;
     }
     if (m_pendientes == 0) {
-        MuestraError("", 55);
+        MuestraError("", FilaError::RangoYaEncontrado);
         return;
     }
     const Intervalo &r = m_rango.rango;
     const Collpolinomio &p = *PoliActual->Polin();
     if (!ExtremoCasiIgual(p, true, a, t)) {
-        int error = 132;
+        std::int16_t error = FilaError::InferiorDemasiadoGrande;
         if (a == INFINITO)
-            error = 134;
+            error = FilaError::RevisaInfinito;
         else if (a == b)
-            error = 133;
+            error = FilaError::ExtremosIguales;
         else if (a <= r.izquierdo)
-            error = 131;
-        MuestraError("", static_cast<std::int16_t>(error));
+            error = FilaError::InferiorDemasiadoPequeno;
+        MuestraError("", error);
         return;
     }
     if (!ExtremoCasiIgual(p, false, b, t)) {
-        MuestraError("", 33);
+        MuestraError("", FilaError::RangoSuperiorEquivocado);
         return;
     }
-    MuestraExito(32);
+    MuestraExito(FilaExito::EsElRango);
     cmdBorrar_Click(1);
     muestraRango();
     m_pendientes = 0;
@@ -162,7 +163,7 @@ void frmRango::muestraRango()
 void frmRango::CmdOk_Click(int)
 {
     if (m_pendientes != 0) {
-        MuestraError("", 56);
+        MuestraError("", FilaError::RangoSinEncontrar);
         return;
     }
     Termina(11);

@@ -1,5 +1,6 @@
 #include "frmderivada1.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCalculos.h"
 
@@ -8,7 +9,8 @@
 
 frmderivada1::frmderivada1()
     : VentanaDerivada(QStringLiteral("PRIMER DERIVADA"), QStringLiteral("p'(x) ="),
-                      Reglas{1, 13, 14, 16, 15, 4, true})
+                      Reglas{1, FilaError::DerivadaGradoMayor, FilaError::DerivadaGradoMenor,
+                             FilaError::DerivadaUnCoeficiente, FilaError::DerivadaVariosCoeficientes, 4, true})
 {
 }
 
@@ -23,7 +25,7 @@ DatosCamino frmderivada1::datosCamino(Camino) const
     d.barra = {{4, true}};
     d.recorre = false;
     d.opcion = 4;
-    d.exito = 3;
+    d.exito = FilaExito::DerivadaCorrecta;
     d.actual = 5;
     return d;
 }

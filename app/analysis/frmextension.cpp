@@ -3,6 +3,7 @@
 #include "EntradaNumerica.h"
 #include "PanelHerramientas.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -61,7 +62,7 @@ DatosCamino frmextension::datosCamino(Camino camino) const
 {
     DatosCamino d;
     d.ayuda = 9;
-    d.exito = 8;
+    d.exito = FilaExito::TerminoExtension;
     d.actual = 4;
     d.barra = {{4, true}};
     switch (camino) {
@@ -145,12 +146,13 @@ bool frmextension::revisa(int i, bool otraEnRevision)
         }
         // "One more to go" only while the other limit is still open.
         if (!otraEnRevision && !m_resuelto[static_cast<std::size_t>(1 - i)])
-            MuestraExito(7);
+            MuestraExito(FilaExito::UnLimiteCorrecto);
         if (!constante)
             m_limites[static_cast<std::size_t>(1 - i)]->setFocus();
         return true;
     }
-    MuestraError("", i == 1 ? 160 : (constante ? 161 : 22));
+    MuestraError("", i == 1 ? FilaError::LimiteMasInfinito
+                            : (constante ? FilaError::LimiteDeConstante : FilaError::LimiteMenosInfinito));
     caja->setFocus();
     return false;
 }

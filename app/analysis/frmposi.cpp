@@ -2,6 +2,7 @@
 
 #include "PanelHerramientas.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 
@@ -26,7 +27,7 @@ DatosCamino frmposi::datosCamino(Camino camino) const
 {
     DatosCamino d;
     d.ayuda = 8;
-    d.exito = 16;
+    d.exito = FilaExito::TerminoSigno;
     d.actual = 2;
     d.opcion = 1;
     if (camino == Camino::GraficaPoli) {
@@ -91,7 +92,7 @@ void frmposi::cmdListo_Click(int)
     if (m_abiertos.empty() || !leeExtremo(0, m_izq) || !leeExtremo(1, m_der))
         return;
     if (m_izq > m_der) {
-        MuestraError("", 145);
+        MuestraError("", FilaError::IzquierdoMayorQueDerecho);
         LimpiaRespuesta();
         return;
     }
@@ -99,11 +100,11 @@ void frmposi::cmdListo_Click(int)
     if (m_abiertos.size() == 1) {
         // No real root: one sign on the whole line, and no sentence.
         if (m_izq != -INFINITO)
-            return EvaluaIntervalo(172);
+            return EvaluaIntervalo(FilaError::BandaSinInicio);
         if (m_der != INFINITO)
-            return EvaluaIntervalo(134);
+            return EvaluaIntervalo(FilaError::RevisaInfinito);
         if (m_signo != m_signos.front()) {
-            MuestraError("", 35);
+            MuestraError("", FilaError::SignoSinRaicesEquivocado);
             LimpiaRespuesta();
             return;
         }
@@ -113,7 +114,7 @@ void frmposi::cmdListo_Click(int)
         return;
     }
     if (m_ultimo < 0) {
-        MuestraError("", 38);
+        MuestraError("", FilaError::YaDioTodosLosIntervalos);
         LimpiaRespuesta();
         return;
     }
@@ -125,19 +126,21 @@ void frmposi::cmdListo_Click(int)
         break;
     case Juicio::OtraCualidad:
         // Both ends stay: only the sign needs changing.
-        MuestraError("", 32);
+        MuestraError("", FilaError::SignoEquivocado);
         return;
     case Juicio::YaDado:
-        MuestraError("", 37);
+        MuestraError("", FilaError::IntervaloRepetido);
         LimpiaRespuesta();
         return;
     case Juicio::OtroDerecho:
-        return EvaluaIntervalo(m_abiertos[static_cast<std::size_t>(j)].derecho <= m_der ? 135 : 136);
+        return EvaluaIntervalo(m_abiertos[static_cast<std::size_t>(j)].derecho <= m_der
+                                   ? FilaError::BandaDemasiadoLarga
+                                   : FilaError::IntervaloDemasiadoCorto);
     case Juicio::Ninguno:
-        return EvaluaIntervalo(172);
+        return EvaluaIntervalo(FilaError::BandaSinInicio);
     }
     const Intervalo banda = m_abiertos[static_cast<std::size_t>(j)];
-    MuestraExito(m_ultimo > 0 ? 14 : 28);
+    MuestraExito(m_ultimo > 0 ? FilaExito::IntervaloCorrecto : FilaExito::CompletoSigno);
     LimpiaRespuesta();
     agregaOracion(banda, m_signo == 1 ? " Positiva" : " Negativa");
     dibujaBanda(banda, 3, m_signo == 1 ? "+" : "-", "f");
@@ -147,7 +150,7 @@ void frmposi::cmdListo_Click(int)
 void frmposi::CmdOk_Click(int)
 {
     if (m_ultimo != -1) {
-        MuestraError("", 36);
+        MuestraError("", FilaError::FaltanBandasDeSigno);
         return;
     }
     Termina(1);

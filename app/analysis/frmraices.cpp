@@ -2,6 +2,7 @@
 
 #include "PanelHerramientas.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -112,11 +113,13 @@ void frmraices::revisaCuantas(double x)
     const bool cabe = cuantas <= grado;
     const bool paridad = (grado - cuantas) % 2 == 0;
     if (!cabe || !paridad || cuantas < numFaltantes()) {
-        MuestraError("", !cabe ? 7 : !paridad ? 8 : 10);
+        MuestraError("", !cabe      ? FilaError::MasRaicesQueGrado
+                         : !paridad ? FilaError::RaicesNoRealesEnPares
+                                    : FilaError::MasRaicesReales);
         vaciaRespuesta(true);
         return;
     }
-    MuestraExito(cuantas == grado ? 0 : 70);
+    MuestraExito(cuantas == grado ? FilaExito::NumeroRaicesIgualGrado : FilaExito::NumeroRaicesPosible);
     pasaARaices();
 }
 
@@ -140,26 +143,27 @@ void frmraices::pasaARaices()
 void frmraices::revisaRaiz(double x)
 {
     if (numFaltantes() == 0) {
-        MuestraError("", 29);
+        MuestraError("", FilaError::NoQuedanRaices);
         return;
     }
     const int i = buscaFaltante(x, ToleranciaRaiz);
     if (i >= 0) {
         m_dadas.push_back(acepta(i, x));
-        MuestraExito(numFaltantes() == 0 ? 12 : 2);
+        MuestraExito(numFaltantes() == 0 ? FilaExito::CompletoRaices : FilaExito::EsRaiz);
         vaciaRespuesta(true);
         return;
     }
     // Given before: typed again with no copy of a multiple root left for
     // it, or exactly a root already given.
     if (i == Repetido || std::find(m_dadas.begin(), m_dadas.end(), x) != m_dadas.end()) {
-        MuestraError("", 60);
+        MuestraError("", FilaError::RaizRepetida);
         vaciaRespuesta(true);
         return;
     }
     const bool cerca = std::any_of(puntosFaltantes().begin(), puntosFaltantes().end(),
                                    [x](double r) { return CasiIgual(x, r, ToleranciaCerca); });
-    const auto error = static_cast<std::int16_t>(rt::EnteroAzar0(3) + (cerca ? 3 : 0));
+    const auto error =
+        static_cast<std::int16_t>((cerca ? FilaError::CercaDeRaiz : FilaError::NoEsRaiz) + rt::EnteroAzar0(3));
     MarcaAbscisas(x, OrdenadaCurva(*PoliActual->Polin(), x), 3, true, ColorFallo);
     MuestraError("", error);
     vaciaRespuesta(true);
@@ -168,12 +172,12 @@ void frmraices::revisaRaiz(double x)
 void frmraices::termina()
 {
     if (numFaltantes() != 0 && faltaDistinto()) {
-        MuestraError("", 12);
+        MuestraError("", FilaError::FaltaRaiz);
         return;
     }
     // Every distinct root was given; a multiple one perhaps fewer times
     // than its multiplicity.
-    Termina(0, numFaltantes() != 0 ? 52 : 1);
+    Termina(0, numFaltantes() != 0 ? FilaExito::TerminoRaicesSinMultiplicidad : FilaExito::TerminoRaices);
 }
 
 void frmraices::marcaDadas() const

@@ -1,5 +1,7 @@
 #include "GraficaConcepto.h"
 
+#include "FilasMensajes.h"
+
 #include "Azar.h"
 #include "Entero16.h"
 
@@ -7,7 +9,21 @@
 
 namespace {
 // Explanations after "Graficar", by finished concept 1..13.
-constexpr std::int16_t kMensajes[13] = {61, 62, 63, 64, 65, 142, 143, 144, 201, 202, 203, 204, 205};
+constexpr std::int16_t kMensajes[13] = {
+    FilaError::ExplicaRaices,
+    FilaError::ExplicaSigno,
+    FilaError::ExplicaParidad,
+    FilaError::ExplicaExtension,
+    FilaError::ExplicaDerivada,
+    FilaError::ExplicaPuntosCriticos,
+    FilaError::ExplicaMonotonia,
+    FilaError::ExplicaClasificacion,
+    FilaError::ExplicaSegundaDerivada,
+    FilaError::ExplicaPuntosInflexion,
+    FilaError::ExplicaConcavidad,
+    FilaError::ExplicaExtremosAbsolutos,
+    FilaError::ExplicaRango,
+};
 
 int Azar1a5()
 {

@@ -1,5 +1,6 @@
 #include "VentanaConDerivada.h"
 
+#include "FilasMensajes.h"
 #include "TerminosDistintos.h"
 #include "generapoli.h"
 
@@ -84,5 +85,6 @@ std::optional<Rechazo> VentanaConDerivada::prueba(const PoliPtr &a)
     // one of a single term, of the answer's own.
     if (d.cuantos > 1)
         return Rechazo{m_derivada.errorVarios, std::to_string(d.exponenteMenor), !m_derivada.curvaEnVarios, derivada};
-    return Rechazo{16, std::to_string(d.exponenteMenor + m_derivada.desplazamiento), true};
+    return Rechazo{FilaError::DerivadaUnCoeficiente, std::to_string(d.exponenteMenor + m_derivada.desplazamiento),
+                   true};
 }

@@ -5,6 +5,7 @@
 #include "CalculoAparte.h"
 #include "EntradaPolinomio.h"
 #include "ExpresionRtf.h"
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "Reinicio.h"
@@ -269,7 +270,7 @@ void VentanaConstruccion::aceptaP()
 void VentanaConstruccion::responde(bool si)
 {
     if (si)
-        MuestraExito(41);
+        MuestraExito(FilaExito::SiHayOtros);
     else
         MuestraError("", m_datos.errorNo);
     if (!m_datos.rotuloRespondido.isEmpty())

@@ -19,6 +19,8 @@
 #include "GestorVentanas.h"
 #include "VentanaPanel.h"
 
+#include "FilasMensajes.h"
+
 #include "Collpolinomio.h"
 
 #include <QString>
@@ -52,8 +54,8 @@ struct DatosConstruccion {
     std::int16_t ayuda0 = 0, apoyo0 = 1; // at load
     std::int16_t ayuda1 = 40, apoyo1 = 1; // after p
     std::int16_t ayuda2 = 0, apoyo2 = 1; // after the question
-    std::int16_t exitoP = 40, exitoQ = 42;
-    std::int16_t errorNo = 80;
+    std::int16_t exitoP = FilaExito::CumpleYPregunta, exitoQ = FilaExito::SegundoCumple;
+    std::int16_t errorNo = FilaError::SiHayOtros;
     std::int32_t colorP = 0, colorQ = 0; // accepted curves, copy pen
     bool reajusta = true;       // p's own window on accepting p
     bool focoEnNo = false;      // after p the focus goes to "No", not "Si"

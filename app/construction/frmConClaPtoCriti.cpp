@@ -5,6 +5,7 @@
 #include "dibujo.h"
 
 #include "CambiosDeSigno.h"
+#include "FilasMensajes.h"
 #include "ModCalculos.h"
 #include "generapoli.h"
 
@@ -35,8 +36,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 42;
     d.ayuda2 = 46;
     d.apoyo2 = 43;
-    d.exitoP = 47;
-    d.exitoQ = 48;
+    d.exitoP = FilaExito::TienePuntosCriticos;
+    d.exitoQ = FilaExito::SegundoCumplePuntos;
     d.colorP = rt::QBColor(1);
     d.colorQ = rt::QBColor(3);
     d.sinRotuloQ = true;
@@ -122,17 +123,17 @@ std::vector<std::int16_t> frmConClaPtoCriti::ClasificaCriticos(const CollFuncPol
 std::optional<Rechazo> frmConClaPtoCriti::prueba(const PoliPtr &p)
 {
     if (p->Grado() < m_numCriticos + 1)
-        return Rechazo{96, ""};
+        return Rechazo{FilaError::GradoBajoParaClasificados, ""};
     const FuncPolinPtr f = CreaFuncPolin(p);
     for (int i = 1; i <= m_numCriticos; ++i) {
         const double a = m_abscisaCritica[static_cast<std::size_t>(i)];
         if (!EsCeroEn(*f->Polder1(), a, 0.000001))
-            return Rechazo{97, Texto(a)};
+            return Rechazo{FilaError::DerivadaNoSeAnulaEnClasificado, Texto(a)};
     }
     const std::vector<std::int16_t> clases = ClasificaCriticos(*f);
     for (int i = 1; i <= m_numCriticos; ++i)
         if (clases[static_cast<std::size_t>(i)] != m_tipoRequerido[static_cast<std::size_t>(i)])
-            return Rechazo{98, Texto(m_abscisaCritica[static_cast<std::size_t>(i)])};
+            return Rechazo{FilaError::TipoDePuntoEquivocado, Texto(m_abscisaCritica[static_cast<std::size_t>(i)])};
     return std::nullopt;
 }
 

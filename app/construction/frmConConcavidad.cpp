@@ -1,5 +1,7 @@
 #include "frmConConcavidad.h"
 
+#include "FilasMensajes.h"
+
 #include "QBColor.h"
 
 namespace {
@@ -25,8 +27,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 51;
     d.ayuda2 = 52;
     d.apoyo2 = 52;
-    d.exitoP = 43;
-    d.exitoQ = 43;
+    d.exitoP = FilaExito::CumpleLoPedido;
+    d.exitoQ = FilaExito::CumpleLoPedido;
     d.colorP = rt::QBColor(1);
     d.colorQ = rt::QBColor(3);
     d.empujaAlActivar = true;
@@ -44,9 +46,9 @@ DatosBandas Bandas()
     b.estilo = {"El signo de p'' es:", true, 12};
     b.encabezadoPuntos = QStringLiteral("Los puntos de inflexión son:");
     b.tolerancia = 1e-5;
-    b.errorGrado = 116;
-    b.errorCero = 117;
-    b.errorSigno = 118;
+    b.errorGrado = FilaError::GradoBajoParaConcavidad;
+    b.errorCero = FilaError::SegundaDerivadaNoSeAnulaEnCambio;
+    b.errorSigno = FilaError::ConcavidadIncorrecta;
     b.prefijoSigno = false;
     return b;
 }

@@ -7,6 +7,7 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "FilasMensajes.h"
 #include "generapoli.h"
 
 #include "PictureEjes.h"
@@ -34,9 +35,9 @@ DatosConstruccion Datos()
     d.apoyo1 = 33;
     d.ayuda2 = 39;
     d.apoyo2 = 34;
-    d.exitoP = 54;
-    d.exitoQ = 55;
-    d.errorNo = 93;
+    d.exitoP = FilaExito::TieneDerivadaDibujada;
+    d.exitoQ = FilaExito::SegundoMismaDerivada;
+    d.errorNo = FilaError::SiHayOtrosConDerivada;
     d.colorP = rt::QBColor(3);
     d.colorQ = rt::QBColor(4);
     return d;
@@ -49,8 +50,8 @@ DatosDerivada DatosDeDerivada()
     d.gradoMaximo = 4;
     d.boton = QStringLiteral("Derivada");
     d.etiqueta = QStringLiteral("p'(x) =");
-    d.errorGrado = 92;
-    d.errorVarios = 206;
+    d.errorGrado = FilaError::GradoNoCorrespondeDerivada;
+    d.errorVarios = FilaError::DerivadaVariosTerminos;
     d.curvaEnVarios = true;
     d.desplazamiento = 1; // P's exponent, one above its derivative's
     return d;

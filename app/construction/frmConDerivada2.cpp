@@ -5,6 +5,7 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "FilasMensajes.h"
 #include "generapoli.h"
 
 #include "PictureEjes.h"
@@ -32,9 +33,9 @@ DatosConstruccion Datos()
     d.apoyo1 = 45;
     d.ayuda2 = 48;
     d.apoyo2 = 46;
-    d.exitoP = 46;
-    d.exitoQ = 42;
-    d.errorNo = 93;
+    d.exitoP = FilaExito::TieneSegundaDerivada;
+    d.exitoQ = FilaExito::SegundoCumple;
+    d.errorNo = FilaError::SiHayOtrosConDerivada;
     d.colorP = rt::QBColor(3);
     d.colorQ = rt::QBColor(4);
     d.reajusta = false;
@@ -49,8 +50,8 @@ DatosDerivada DatosDeDerivada()
     d.gradoMaximo = 8;
     d.boton = QStringLiteral("Segunda Derivada");
     d.etiqueta = QStringLiteral("p''(x) =");
-    d.errorGrado = 168;
-    d.errorVarios = 15;
+    d.errorGrado = FilaError::GradoNoCorrespondeSegunda;
+    d.errorVarios = FilaError::DerivadaVariosCoeficientes;
     return d;
 }
 

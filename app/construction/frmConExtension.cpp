@@ -4,6 +4,7 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "FilasMensajes.h"
 #include "ModCalculos.h"
 #include "generapoli.h"
 
@@ -34,8 +35,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 30;
     d.ayuda2 = 37;
     d.apoyo2 = 31;
-    d.exitoP = 40;
-    d.exitoQ = 42;
+    d.exitoP = FilaExito::CumpleYPregunta;
+    d.exitoQ = FilaExito::SegundoCumple;
     d.focoEnNo = true;
     d.colorP = rt::QBColor(1);
     d.colorQ = rt::QBColor(3);
@@ -83,17 +84,17 @@ void frmConExtension::dibujaRequisito()
 std::optional<Rechazo> frmConExtension::prueba(const PoliPtr &a)
 {
     if (a->Grado() < m_numRaicesPedidas)
-        return Rechazo{81, ""};
+        return Rechazo{FilaError::GradoMenorQueRaicesOPuntos, ""};
     for (int i = 1; i <= m_numRaicesPedidas; ++i) {
         const double r = m_raizPedida[static_cast<std::size_t>(i)];
         if (!EsCeroEn(*a, r, 1e-6))
-            return Rechazo{78, Texto(r)};
+            return Rechazo{FilaError::NoSeAnulaEn, Texto(r)};
     }
     const Limites l = ExtensionPolinomio(*a);
     if (m_limiteMenos * l.limMenos < 0)
-        return Rechazo{166, ""};
+        return Rechazo{FilaError::SinLimitePedidoMenosInfinito, ""};
     if (m_limiteMas * l.limMas < 0)
-        return Rechazo{167, ""};
+        return Rechazo{FilaError::SinLimitePedidoMasInfinito, ""};
     return std::nullopt;
 }
 

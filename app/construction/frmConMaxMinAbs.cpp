@@ -5,6 +5,7 @@
 #include "dibujo.h"
 
 #include "ExtremosExactos.h"
+#include "FilasMensajes.h"
 #include "ModCalculos.h"
 #include "generapoli.h"
 
@@ -36,8 +37,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 57;
     d.ayuda2 = 56;
     d.apoyo2 = 58;
-    d.exitoQ = 51;
-    d.errorNo = 211;
+    d.exitoQ = FilaExito::SegundoCumpleExtremos;
+    d.errorNo = FilaError::SiHayOtrosConExtremos;
     d.colorP = rt::QBColor(1);
     d.colorQ = rt::QBColor(3);
     d.focoEnNo = true;
@@ -100,7 +101,7 @@ void frmConMaxMinAbs::dibujaRequisito()
     const QString requisito = QString::fromUtf8(t.requisito);
     datos().rotulos[0] = QStringLiteral("Escribe el polinomio que ") + requisito;
     datos().rotulos[1] = QStringLiteral("¿Habrá más polinomios que ") + requisito + QStringLiteral("?");
-    datos().exitoP = m_tipo == 1 ? 77 : 78;
+    datos().exitoP = m_tipo == 1 ? FilaExito::SinExtremosPedidos : FilaExito::ExtremoPedido;
 }
 
 // The labels at the graph's edges and the segment at the value's height.
@@ -133,10 +134,12 @@ std::optional<Rechazo> frmConMaxMinAbs::prueba(const PoliPtr &p)
     const bool sinExtremos = m_tipo == 1;
     const bool gradoImpar = p->Grado() % 2 == 1;
     if (sinExtremos != gradoImpar)
-        return Rechazo{214, ""};
+        return Rechazo{FilaError::GradoNoPermiteExtremos, ""};
     if (!MismoExtremo(*p, true, m_minimoRequerido))
-        return Rechazo{TieneExtremo(*p, true) && !Infinito(m_minimoRequerido) ? std::int16_t{215} : std::int16_t{212}, ""};
+        return Rechazo{TieneExtremo(*p, true) && !Infinito(m_minimoRequerido) ? FilaError::MinimoOtroValor
+                                                                              : FilaError::RevisaMinimoAbsoluto,
+                       ""};
     if (!MismoExtremo(*p, false, m_maximoRequerido))
-        return Rechazo{m_maximoRequerido == INFINITO ? std::int16_t{213} : std::int16_t{216}, ""};
+        return Rechazo{m_maximoRequerido == INFINITO ? FilaError::MaximoNoPedido : FilaError::FaltaMaximoPedido, ""};
     return std::nullopt;
 }

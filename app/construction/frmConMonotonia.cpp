@@ -1,5 +1,7 @@
 #include "frmConMonotonia.h"
 
+#include "FilasMensajes.h"
+
 #include "QBColor.h"
 
 namespace {
@@ -26,8 +28,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 39;
     d.ayuda2 = 44;
     d.apoyo2 = 40;
-    d.exitoP = 43;
-    d.exitoQ = 43;
+    d.exitoP = FilaExito::CumpleLoPedido;
+    d.exitoQ = FilaExito::CumpleLoPedido;
     d.colorP = rt::QBColor(1);
     d.colorQ = rt::QBColor(3);
     d.empujaAlActivar = true;
@@ -45,9 +47,9 @@ DatosBandas Bandas()
     b.estilo = {"El signo es:", false, 12};
     b.encabezadoPuntos = QStringLiteral("Las raíces reales son:");
     b.tolerancia = 1e-6;
-    b.errorGrado = 119;
-    b.errorCero = 120;
-    b.errorSigno = 121;
+    b.errorGrado = FilaError::GradoBajoParaMonotonia;
+    b.errorCero = FilaError::DerivadaNoSeAnulaEnCambio;
+    b.errorSigno = FilaError::DerivadaSignoEquivocado;
     b.prefijoSigno = true;
     return b;
 }

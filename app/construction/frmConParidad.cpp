@@ -4,6 +4,7 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "FilasMensajes.h"
 #include "ModCalculos.h"
 
 #include "Azar.h"
@@ -32,8 +33,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 27;
     d.ayuda2 = 35;
     d.apoyo2 = 28;
-    d.exitoP = 43;
-    d.exitoQ = 43;
+    d.exitoP = FilaExito::CumpleLoPedido;
+    d.exitoQ = FilaExito::CumpleLoPedido;
     d.colorP = rt::QBColor(1);
     d.colorQ = rt::QBColor(3);
     return d;
@@ -115,22 +116,22 @@ std::optional<Rechazo> frmConParidad::prueba(const PoliPtr &p)
     const bool par = m_tipoParidad != 0;
     const bool gradoImpar = p->Grado() % 2 != 0;
     if (par && gradoImpar)
-        return Rechazo{86, ""};
+        return Rechazo{FilaError::ParConGradoImpar, ""};
     if (!par && !gradoImpar)
-        return Rechazo{89, ""};
+        return Rechazo{FilaError::ImparConGradoPar, ""};
     for (int i = 1; i <= m_numRaicesPedidas; ++i) {
         const int r = m_raizPedida[static_cast<std::size_t>(i)];
         if (!EsCeroEn(*p, r, 1e-6))
-            return Rechazo{78, std::to_string(r)};
+            return Rechazo{FilaError::NoSeAnulaEn, std::to_string(r)};
     }
     const Racional corte = p->Exacto().Coeficiente(0) - Racional::DesdeDouble(m_cortePedido);
     if (m_tipoParidad == 1 && corte.Abs() > Racional::DesdeDouble(1e-5))
-        return Rechazo{87, ""};
+        return Rechazo{FilaError::NoPasaPorCorteY, ""};
     const Paridad paridad = ParidadPolinomio(*p);
     if (par && !paridad.par)
-        return Rechazo{88, ""};
+        return Rechazo{FilaError::ExponentesNoPares, ""};
     if (!par && !paridad.impar)
-        return Rechazo{90, ""};
+        return Rechazo{FilaError::ExponentesNoImpares, ""};
     return std::nullopt;
 }
 

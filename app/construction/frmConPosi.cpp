@@ -4,6 +4,7 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "FilasMensajes.h"
 #include "ModCalculos.h"
 #include "RaicesPedidas.h"
 #include "generapoli.h"
@@ -37,8 +38,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 23;
     d.ayuda2 = 33;
     d.apoyo2 = 25;
-    d.exitoP = 43;
-    d.exitoQ = 64;
+    d.exitoP = FilaExito::CumpleLoPedido;
+    d.exitoQ = FilaExito::SegundoMismoSigno;
     d.focoEnNo = true;
     d.colorP = rt::QBColor(3);
     d.colorQ = rt::QBColor(1);
@@ -75,10 +76,10 @@ std::optional<Rechazo> frmConPosi::prueba(const PoliPtr &a)
     const int k = m_bandas.numDistintas;
     std::vector<double> &R = m_bandas.raizDistinta;
     if (a->Grado() < k)
-        return Rechazo{82, ""};
+        return Rechazo{FilaError::GradoMenorQueRaices, ""};
     if (const std::optional<std::size_t> j =
             calculos::PrimeraSinCumplir(*a, std::vector<double>(R.begin() + 1, R.begin() + 1 + k), 1e-6))
-        return Rechazo{83, Texto(R[*j + 1])};
+        return Rechazo{FilaError::NoEsRaizDeSuPolinomio, Texto(R[*j + 1])};
     R[static_cast<std::size_t>(k + 1)] = R[static_cast<std::size_t>(k)] + 1;
     // The required roots account for the roots close to them; any real
     // root left over is another one.
@@ -86,11 +87,11 @@ std::optional<Rechazo> frmConPosi::prueba(const PoliPtr &a)
     for (int j = 1; j <= k; ++j)
         pedidas.push_back(Racional::DesdeDouble(R[static_cast<std::size_t>(j)]));
     if (calculos::TieneOtraRaizReal(a->Exacto(), pedidas))
-        return Rechazo{126, ""};
+        return Rechazo{FilaError::OtrasRaicesReales, ""};
     // Each band's sign on the whole band between the roots its ends
     // account for.
     if (const std::optional<int> banda = calculos::BandaConOtroSigno(a->Exacto(), pedidas, m_bandas.signoBanda))
-        return Rechazo{84, Texto(R[static_cast<std::size_t>(*banda + 1)])};
+        return Rechazo{FilaError::SignoEquivocadoEnBanda, Texto(R[static_cast<std::size_t>(*banda + 1)])};
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "FilasMensajes.h"
 #include "ModCalculos.h"
 #include "RaicesPedidas.h"
 #include "generapoli.h"
@@ -32,8 +33,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 36;
     d.ayuda2 = 42;
     d.apoyo2 = 37;
-    d.exitoP = 47;
-    d.exitoQ = 48;
+    d.exitoP = FilaExito::TienePuntosCriticos;
+    d.exitoQ = FilaExito::SegundoCumplePuntos;
     d.colorP = rt::QBColor(1);
     d.colorQ = rt::QBColor(3);
     d.sinRotuloQ = true;
@@ -65,11 +66,11 @@ void frmConPtoCritico::dibujaRequisito()
 std::optional<Rechazo> frmConPtoCritico::prueba(const PoliPtr &p)
 {
     if (p->Grado() < NumCriticos + 1)
-        return Rechazo{94, ""};
+        return Rechazo{FilaError::GradoBajoParaCriticos, ""};
     const PoliPtr prima = p->Prima();
     const std::vector<double> criticos(m_abscisaCritica.begin() + 1, m_abscisaCritica.begin() + 1 + NumCriticos);
     if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*prima, criticos, 0.00001))
-        return Rechazo{95, Texto(criticos[*i])};
+        return Rechazo{FilaError::DerivadaNoSeAnulaEnCritico, Texto(criticos[*i])};
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "dibujo.h"
 
 #include "CambiosDeSigno.h"
+#include "FilasMensajes.h"
 #include "ModCalculos.h"
 #include "RaicesPedidas.h"
 #include "generapoli.h"
@@ -35,8 +36,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 48;
     d.ayuda2 = 50;
     d.apoyo2 = 49;
-    d.exitoP = 49;
-    d.exitoQ = 48;
+    d.exitoP = FilaExito::TienePuntosInflexion;
+    d.exitoQ = FilaExito::SegundoCumplePuntos;
     d.colorP = rt::QBColor(1);
     d.colorQ = rt::QBColor(3);
     d.focoEnNo = true;
@@ -86,17 +87,17 @@ void frmConPuntosInfle::dibujaRequisito()
 std::optional<Rechazo> frmConPuntosInfle::prueba(const PoliPtr &p)
 {
     if (p->Grado() < m_numInflexiones + 2)
-        return Rechazo{99, ""};
+        return Rechazo{FilaError::GradoBajoParaInflexiones, ""};
     const FuncPolinPtr f = CreaFuncPolin(p);
     const std::vector<double> abscisas(m_abscisaInflexion.begin() + 1,
                                        m_abscisaInflexion.begin() + 1 + m_numInflexiones);
     if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*f->Polder2(), abscisas, 0.000001))
-        return Rechazo{100, Texto(abscisas[*i])};
+        return Rechazo{FilaError::SegundaDerivadaNoSeAnula, Texto(abscisas[*i])};
     // An inflection is where P'' changes sign, not merely vanishes.
     for (int i = 1; i <= m_numInflexiones; ++i) {
         const double a = m_abscisaInflexion[static_cast<std::size_t>(i)];
         if (!calculos::CambiaSignoEn(*f, 2, a))
-            return Rechazo{98, Texto(a)};
+            return Rechazo{FilaError::TipoDePuntoEquivocado, Texto(a)};
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "FilasMensajes.h"
 #include "ModCalculos.h"
 #include "RaicesPedidas.h"
 #include "generapoli.h"
@@ -34,8 +35,8 @@ DatosConstruccion Datos()
     d.apoyo1 = 21;
     d.ayuda2 = 31;
     d.apoyo2 = 22;
-    d.exitoP = 40;
-    d.exitoQ = 42;
+    d.exitoP = FilaExito::CumpleYPregunta;
+    d.exitoQ = FilaExito::SegundoCumple;
     d.sinRecorrido = true;
     d.colorP = rt::QBColor(2);
     d.colorQ = rt::QBColor(3);
@@ -63,12 +64,12 @@ void frmConRaices::dibujaRequisito()
 std::optional<Rechazo> frmConRaices::prueba(const PoliPtr &p)
 {
     if (p->Grado() < m_numRaicesDadas)
-        return Rechazo{81, ""};
+        return Rechazo{FilaError::GradoMenorQueRaicesOPuntos, ""};
     // Each listed root a root of P, or one that rounding moved or lifted
     // off the axis by no more than the check allows.
     const std::vector<double> raices(m_raizDada.begin() + 1, m_raizDada.begin() + 1 + m_numRaicesDadas);
     if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*p, raices, 1e-6))
-        return Rechazo{78, Texto(raices[*i])};
+        return Rechazo{FilaError::NoSeAnulaEn, Texto(raices[*i])};
     return std::nullopt;
 }
 

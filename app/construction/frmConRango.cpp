@@ -5,6 +5,7 @@
 #include "dibujo.h"
 
 #include "ExtremosExactos.h"
+#include "FilasMensajes.h"
 #include "ModCalculos.h"
 #include "generapoli.h"
 
@@ -36,9 +37,9 @@ DatosConstruccion Datos()
     d.apoyo1 = 54;
     d.ayuda2 = 54;
     d.apoyo2 = 55;
-    d.exitoP = 50;
-    d.exitoQ = 51;
-    d.errorNo = 210;
+    d.exitoP = FilaExito::TieneRango;
+    d.exitoQ = FilaExito::SegundoCumpleExtremos;
+    d.errorNo = FilaError::SiHayOtrosConRango;
     d.focoEnNo = true;
     d.colorP = rt::QBColor(1);
     d.colorQ = rt::QBColor(3);
@@ -89,18 +90,24 @@ std::optional<Rechazo> frmConRango::prueba(const PoliPtr &p)
     const bool rectaEntera = m_rangoInferior + m_rangoSuperior == 0;
     const bool gradoPar = p->Grado() % 2 == 0;
     if (rectaEntera == gradoPar)
-        return Rechazo{122, ""};
+        return Rechazo{FilaError::GradoNoPermiteRango, ""};
     if (!MismoExtremo(*p, true, m_rangoInferior)) {
         if (Infinito(m_rangoInferior))
-            return Rechazo{217, ""};
+            return Rechazo{FilaError::RangoNoAcotadoAbajo, ""};
         if (!TieneExtremo(*p, true))
-            return Rechazo{ComparaExtremo(*p, false, m_rangoInferior) > 0 ? std::int16_t(222) : std::int16_t(221), ""};
-        return Rechazo{ComparaExtremo(*p, true, m_rangoInferior) < 0 ? std::int16_t(223) : std::int16_t(218), ""};
+            return Rechazo{ComparaExtremo(*p, false, m_rangoInferior) > 0 ? FilaError::NoAcotadoAbajo
+                                                                          : FilaError::NoAcotadoAbajoNiLlega,
+                           ""};
+        return Rechazo{ComparaExtremo(*p, true, m_rangoInferior) < 0 ? FilaError::SaleDelRango
+                                                                     : FilaError::NoBajaHastaInferior,
+                       ""};
     }
     if (!MismoExtremo(*p, false, m_rangoSuperior)) {
         if (Infinito(m_rangoSuperior) || !TieneExtremo(*p, false))
-            return Rechazo{219, ""};
-        return Rechazo{ComparaExtremo(*p, false, m_rangoSuperior) > 0 ? std::int16_t(223) : std::int16_t(220), ""};
+            return Rechazo{FilaError::SuperiorNoEsElPedido, ""};
+        return Rechazo{ComparaExtremo(*p, false, m_rangoSuperior) > 0 ? FilaError::SaleDelRango
+                                                                      : FilaError::NoSubeHastaSuperior,
+                       ""};
     }
     return std::nullopt;
 }

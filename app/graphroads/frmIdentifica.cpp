@@ -3,6 +3,7 @@
 #include "ControlesProblema.h"
 #include "MarcaAcierto.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
@@ -59,17 +60,12 @@ struct Fallo {
     std::int16_t error;
 };
 constexpr std::array<Fallo, 5> kFallos = {{
-    {{0, 2, 1}, {true, false, false}, 74},
-    {{1, 0, 2}, {false, false, true}, 75},
-    {{2, 1, 0}, {false, true, false}, 75},
-    {{1, 2, 0}, {false, false, false}, 76},
-    {{2, 0, 1}, {false, false, false}, 77},
+    {{0, 2, 1}, {true, false, false}, FilaError::DerivadasIntercambiadas},
+    {{1, 0, 2}, {false, false, true}, FilaError::DosCurvasIntercambiadas},
+    {{2, 1, 0}, {false, true, false}, FilaError::DosCurvasIntercambiadas},
+    {{1, 2, 0}, {false, false, false}, FilaError::NingunaCurvaIdentificada},
+    {{2, 0, 1}, {false, false, false}, FilaError::NingunaDeLasTresCurvas},
 }};
-constexpr std::int16_t ErrorCajaVacia = 171;
-constexpr std::int16_t ErrorFueraDeRango = 169;
-constexpr std::int16_t ErrorRepetido = 170;
-constexpr std::int16_t ErrorSinGrado = 199;
-constexpr std::int16_t ExitoIdentifica = 39;
 
 } // namespace
 
@@ -224,7 +220,7 @@ void frmIdentifica::mnuProponePoli_Click()
 void frmIdentifica::alRecibirPolinomio()
 {
     if (!PoliActual || !PoliActual->Polin() || PoliActual->Polin()->Grado() < 1) {
-        MuestraError("", ErrorSinGrado);
+        MuestraError("", FilaError::IdentificaSinGrado);
         CmdCerrar_Click();
         return;
     }
@@ -315,18 +311,18 @@ void frmIdentifica::cmdListo_Click()
     std::array<int, 3> v{};
     for (std::size_t i = 0; i < 3; ++i)
         if (m_caja[i]->Text().isEmpty()) {
-            AvisoIdentifica(ErrorCajaVacia);
+            AvisoIdentifica(FilaError::CurvaSinNumero);
             return;
         }
     for (std::size_t i = 0; i < 3; ++i) {
         v[i] = rt::CInt(rt::Val(m_caja[i]->Text().toStdString()));
         if (v[i] < 0 || v[i] > 2) {
-            AvisoIdentifica(ErrorFueraDeRango);
+            AvisoIdentifica(FilaError::CurvaFueraDeRango);
             return;
         }
     }
     if (v[0] == v[1] || v[0] == v[2] || v[1] == v[2]) {
-        AvisoIdentifica(ErrorRepetido);
+        AvisoIdentifica(FilaError::CurvaRepetida);
         return;
     }
 
@@ -342,7 +338,7 @@ void frmIdentifica::cmdListo_Click()
     for (MarcaAcierto *m : m_marca)
         m->show();
     if (acierto) {
-        MuestraExito(ExitoIdentifica);
+        MuestraExito(FilaExito::IdentificoCurvas);
         m_cmdListo->Enabled(false);
         m_cmdCerrar->Caption(QStringLiteral("Continuar"));
     } else {

@@ -1,5 +1,6 @@
 #include "frmRectaNormal.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCalculos.h"
 
@@ -11,9 +12,6 @@
 
 namespace {
 constexpr double Tolerancia = 0.00001;
-
-// A constant that is not a for a vertical normal x = a.
-constexpr std::int16_t ErrorVertical = 226;
 
 bool Fuera(const Racional &a, const Racional &b)
 {
@@ -61,16 +59,16 @@ VentanaRecta::Juicio frmRectaNormal::juzgaRecta(const CollFuncPolin &f, double a
 {
     const Collpolinomio &t = *f.Polin();
     if (t.Grado() > 1)
-        return {130, false};
+        return {FilaError::NormalGradoMayor, false};
     // A vertical normal is written as the constant a.
     const bool vertical = DerivadaNula(*PoliActual, a);
     const Racional x = Racional::DesdeDouble(a);
     const Racional pendiente = vertical ? Racional(0) : PendienteNormal(*PoliActual->Polder1(), x);
     const Racional ordenada = vertical ? x : PoliActual->Polin()->Exacto().Evalua(x) - pendiente * x;
     if (Fuera(pendiente, Pendiente(t)))
-        return {128, true};
+        return {FilaError::PendienteEquivocada, true};
     if (Fuera(ordenada, Ordenada(t)))
-        return {vertical ? ErrorVertical : std::int16_t{129}, true};
+        return {vertical ? FilaError::NormalVertical : FilaError::OrdenadaEquivocada, true};
     return {};
 }
 
@@ -80,9 +78,9 @@ VentanaRecta::Juicio frmRectaNormal::juzgaPolinomio(const CollFuncPolin &f, doub
     const Racional x = Racional::DesdeDouble(a);
     const Racional pendiente = DerivadaNula(f, a) ? Racional(0) : PendienteNormal(*f.Polder1(), x);
     if (Fuera(pendiente, Pendiente(recta)))
-        return {146, true};
+        return {FilaError::PendienteNoEsLaDeLaRecta, true};
     if (Fuera(recta.Exacto().Evalua(x), f.Polin()->Exacto().Evalua(x)))
-        return {147, true};
+        return {FilaError::NoPasaPorPuntoDeRecta, true};
     return {};
 }
 

@@ -4,6 +4,8 @@
 // whose normal at a is the given line.
 #include "VentanaRecta.h"
 
+#include "FilasMensajes.h"
+
 class frmRectaNormal : public VentanaRecta {
     Q_OBJECT
 public:
@@ -14,7 +16,7 @@ public:
 protected:
     Juicio juzgaRecta(const CollFuncPolin &f, double a) const override;
     Juicio juzgaPolinomio(const CollFuncPolin &f, double a) const override;
-    std::int16_t exito() const override { return RectaDada() ? 76 : 75; }
+    std::int16_t exito() const override { return RectaDada() ? FilaExito::NormalDada : FilaExito::NormalCorrecta; }
     void dibujaAcierto(const Collpolinomio &t) override;
     void rotulaRespuesta() override;
     void reabre() override;

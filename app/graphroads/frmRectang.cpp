@@ -1,5 +1,6 @@
 #include "frmRectang.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCalculos.h"
 
@@ -22,16 +23,16 @@ VentanaRecta::Juicio frmRectang::juzgaRecta(const CollFuncPolin &f, double a) co
 {
     const Collpolinomio &t = *f.Polin();
     if (t.Grado() > 1)
-        return {127, false};
+        return {FilaError::TangenteGradoMayor, false};
     // The tangent at a, exactly: beside a multiple root a rounded P'(a)
     // is noise far above the tolerance.
     const Racional x = Racional::DesdeDouble(a);
     const Racional pendiente = PoliActual->Polder1()->Exacto().Evalua(x);
     const Racional ordenada = PoliActual->Polin()->Exacto().Evalua(x) - pendiente * x;
     if (!DentroTolerancia(Pendiente(t), pendiente, ToleranciaRecta))
-        return {128, true};
+        return {FilaError::PendienteEquivocada, true};
     if (!DentroTolerancia(Ordenada(t), ordenada, ToleranciaRecta))
-        return {129, true};
+        return {FilaError::OrdenadaEquivocada, true};
     return {};
 }
 
@@ -39,14 +40,14 @@ VentanaRecta::Juicio frmRectang::juzgaPolinomio(const CollFuncPolin &f, double a
 {
     const Collpolinomio &t = *f.Polin();
     if (t.Grado() <= 1)
-        return {200, false};
+        return {FilaError::GradoMenorQueDos, false};
     const Collpolinomio &recta = *PoliActual->Polin();
     const Racional x = Racional::DesdeDouble(a);
     const Racional tolerancia = Racional::DesdeDouble(ToleranciaPolinomio);
     if ((f.Polder1()->Exacto().Evalua(x) - Pendiente(recta)).Abs() > tolerancia)
-        return {146, true};
+        return {FilaError::PendienteNoEsLaDeLaRecta, true};
     if ((t.Exacto().Evalua(x) - recta.Exacto().Evalua(x)).Abs() > tolerancia)
-        return {147, true};
+        return {FilaError::NoPasaPorPuntoDeRecta, true};
     return {};
 }
 

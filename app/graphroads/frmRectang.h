@@ -3,6 +3,8 @@
 // degree 2 or more whose tangent at a is the given line.
 #include "VentanaRecta.h"
 
+#include "FilasMensajes.h"
+
 class frmRectang : public VentanaRecta {
     Q_OBJECT
 public:
@@ -11,6 +13,6 @@ public:
 protected:
     Juicio juzgaRecta(const CollFuncPolin &f, double a) const override;
     Juicio juzgaPolinomio(const CollFuncPolin &f, double a) const override;
-    std::int16_t exito() const override { return 56; }
+    std::int16_t exito() const override { return FilaExito::TangenteCorrecta; }
     void reabre() override;
 };

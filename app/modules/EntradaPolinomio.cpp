@@ -2,6 +2,7 @@
 
 #include "CalculoAparte.h"
 #include "ClsParserPoli.h"
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -21,15 +22,10 @@
 #include <cmath>
 
 namespace {
-constexpr std::int16_t ErrorCajaVaciaPar = 125;
-constexpr std::int16_t ErrorCajaVaciaImpar = 224;
-constexpr std::int16_t ErrorPoliIgual = 79;
-// Parser codes with a row of their own in the error table (180 + code):
-// 1 to 28, and those for parentheses nested too deep and for coefficients
-// too long.
+// Parser codes with a row of their own in the error table (ErrorGenerico +
+// code): 1 to 28, and those for parentheses nested too deep and for
+// coefficients too long.
 constexpr int UltimoCodigoConFila = ClsParserPoli::CodigoGradoExcesivo;
-// The row for a code without one: a general writing error.
-constexpr std::int16_t FilaErrorEscritura = 187;
 
 // A box counts as hidden only when it was hidden on purpose: one in a
 // window not shown yet is as visible as the window will be.
@@ -51,7 +47,7 @@ void RevisaVacia(QWidget &caja, bool textoVacio, Desbloquea desbloquea, bool &va
         vacia = false;
         return;
     }
-    MuestraError("", par ? ErrorCajaVaciaPar : ErrorCajaVaciaImpar);
+    MuestraError("", par ? FilaError::CajaVacia : FilaError::FaltaPolinomio);
     desbloquea();
     caja.setFocus();
     vacia = true;
@@ -63,7 +59,7 @@ std::int16_t FilaErrorParser(int codigo)
     if ((codigo >= 1 && codigo <= UltimoCodigoConFila) || codigo == ClsParserPoli::CodigoAnidamiento
         || codigo == ClsParserPoli::CodigoCoeficientesLargos)
         return static_cast<std::int16_t>(ErrorGenerico + codigo);
-    return FilaErrorEscritura;
+    return FilaError::EscrituraPolinomio; // a general writing error
 }
 
 int PosicionCursorError(const std::string &lineal, int posError)
@@ -130,7 +126,7 @@ void PoliIgualError(const Collpolinomio &p, const Collpolinomio &q, RichTextPoli
     igual = p.Diferente(q, 1E-06)->Cuenta() == 0;
     if (!igual)
         return;
-    MuestraError("", ErrorPoliIgual);
+    MuestraError("", FilaError::PoliIgual);
     caja.Locked(false);
     caja.setFocus();
 }

@@ -22,7 +22,7 @@ namespace plataforma { class Grid; }
 enum class Lectura { Texto, Analizada };
 
 // Parses the box's accepted linear text into p. On a rejected text: sets
-// ErrorPoli, shows the parser's error row (180 + code) and puts the caret
+// ErrorPoli, shows the parser's error row (FilaErrorParser) and puts the caret
 // where the box shows the fault; p is then an empty polynomial. Analizada:
 // a polynomial whose analysis would pass the bound of the work
 // (AnalisisAparte, whose record the next RegistroAparte(p) takes) is
@@ -33,22 +33,22 @@ void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Tex
 // unlocked and focused for a new try (ErrorPoli cleared).
 bool CajaPoliConError(RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto);
 
-// Error row for a parser code (180 + code; a code without a row of its
-// own shows the general writing error).
+// Error row for a parser code (ErrorGenerico + code; a code without a row
+// of its own shows the general writing error).
 std::int16_t FilaErrorParser(int codigo);
 // Caret in the box for an error at position posError (0-based) of the
 // linear text: each exponent written before it, "^(" and ")", is three
 // characters the box does not show.
 int PosicionCursorError(const std::string &lineal, int posError);
 
-// vacia: the box is hidden (no message), or shown and empty (error 125 or
-// 224, one of the two at random; the box is unlocked and focused). One
+// vacia: the box is hidden (no message), or shown and empty (CajaVacia or
+// FaltaPolinomio, one of the two at random; the box is unlocked and focused). One
 // random draw is made at every call.
 void CajaVacia(RichTextPolin &caja, bool &vacia);
 void CajaVacia(UCDextavo &caja, bool &vacia);
 void CajaVacia(RichTextBox &caja, bool &vacia);
 
-// igual: q equals p term by term within 1E-06; then error 79 is shown and
+// igual: q equals p term by term within 1E-06; then PoliIgual is shown and
 // the box unlocked and focused.
 void PoliIgualError(const Collpolinomio &p, const Collpolinomio &q, RichTextPolin &caja, bool &igual);
 

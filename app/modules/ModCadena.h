@@ -4,9 +4,12 @@
 // an exponent, or nothing); a success shows row n of the success table in
 // the success window. Both wait until the student closes the window.
 //
-// A number outside the table shows its fallback row (errors 180, successes
-// 72) alone. The "Detalles" button shows only when the row has a detail
-// text, and the detail text always belongs to the message shown.
+// A number outside the table shows its fallback row (ErrorGenerico,
+// ExitoGenerico) alone. The "Detalles" button shows only when the row has a
+// detail text, and the detail text always belongs to the message shown. The
+// rows are named in FilasMensajes.h.
+#include "FilasMensajes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,5 +17,5 @@ void MuestraError(const std::string &texto, std::int16_t n);
 void MuestraExito(std::int16_t n);
 
 // Fallback rows.
-constexpr std::int16_t ErrorGenerico = 180;
-constexpr std::int16_t ExitoGenerico = 72;
+constexpr std::int16_t ErrorGenerico = FilaError::Reserva;
+constexpr std::int16_t ExitoGenerico = FilaExito::Reserva;

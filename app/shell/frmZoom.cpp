@@ -2,9 +2,11 @@
 
 #include "BotonVentana.h"
 #include "ColorRgb.h"
+#include "EntradaNumerica.h"
 #include "GestorVentanas.h"
 #include "frmGrafica2.h"
 
+#include "FilasMensajes.h"
 #include "ModCadena.h"
 #include "Utilerias.h"
 #include "dibujo.h"
@@ -29,14 +31,6 @@
 
 namespace {
 using plataforma::TwipsAPixeles;
-
-
-// Error rows of the bounds check.
-constexpr std::int16_t ErrorXIguales = 103;
-constexpr std::int16_t ErrorXInvertidos = 58;
-constexpr std::int16_t ErrorYIguales = 102;
-constexpr std::int16_t ErrorYInvertidos = 59;
-constexpr std::int16_t ErrorCaja = 149; // + the box's code
 
 std::string Unidad(double paso)
 {
@@ -255,7 +249,7 @@ void frmZoom::UCCZoomExt_Validate(int i, bool &cancelar)
     const std::int16_t codigo = m_limites[static_cast<std::size_t>(i)]->Valida();
     if (codigo > 0) {
         m_revisando = true;
-        MuestraError("", static_cast<std::int16_t>(ErrorCaja + codigo));
+        MuestraError("", static_cast<std::int16_t>(BaseErrorValidacion + codigo));
         m_revisando = false;
         cancelar = true;
     }
@@ -268,7 +262,7 @@ void frmZoom::revisaLimites(PictureEjes &superficie)
     for (std::size_t i = 0; i < 4; ++i) {
         const std::int16_t codigo = m_limites[i]->Valida();
         if (codigo > 0) {
-            MuestraError("", static_cast<std::int16_t>(ErrorCaja + codigo));
+            MuestraError("", static_cast<std::int16_t>(BaseErrorValidacion + codigo));
             m_limites[i]->setFocus();
             m_rechazados = true;
             m_revisando = false;
@@ -280,10 +274,10 @@ void frmZoom::revisaLimites(PictureEjes &superficie)
     const double anchoX = m_limitesZoom[1] - m_limitesZoom[0];
     const double altoY = m_limitesZoom[3] - m_limitesZoom[2];
     if (anchoX <= 0) {
-        MuestraError("", anchoX == 0 ? ErrorXIguales : ErrorXInvertidos);
+        MuestraError("", anchoX == 0 ? FilaError::IgualesEnX : FilaError::InvertidosEnX);
         m_rechazados = true;
     } else if (altoY <= 0) {
-        MuestraError("", altoY == 0 ? ErrorYIguales : ErrorYInvertidos);
+        MuestraError("", altoY == 0 ? FilaError::IgualesEnY : FilaError::InvertidosEnY);
         m_rechazados = true;
     } else {
         superficie.show();

@@ -1,6 +1,7 @@
 #include "frmpidepoli.h"
 
 #include "BotonVentana.h"
+#include "FilasMensajes.h"
 #include "GestorVentanas.h"
 #include "SesionPolinomio.h"
 #include "frmZoom.h"
@@ -23,10 +24,6 @@
 
 namespace {
 using plataforma::TwipsAPixeles;
-
-// Rows of the error table.
-constexpr std::int16_t ErrorCajaVacia = 156;
-constexpr std::int16_t ErrorPoliCero = 209;
 
 QLabel *Rotulo(const QString &texto, QWidget *padre, bool negrita)
 {
@@ -206,7 +203,7 @@ void frmpidepoli::cmdAceptar_Click()
 void frmpidepoli::RtpPidepoli1_TeclaEnter()
 {
     if (m_rtpPidepoli1->Text().isEmpty()) {
-        MuestraError("", ErrorCajaVacia);
+        MuestraError("", FilaError::SinPolinomioAceptado);
         // The box locked itself on Enter: open it again for the student.
         m_rtpPidepoli1->Locked(false);
         m_rtpPidepoli1->setFocus();
@@ -217,7 +214,7 @@ void frmpidepoli::RtpPidepoli1_TeclaEnter()
     LeeCajaPoli(*m_rtpPidepoli1, m_poliEscrito, Lectura::Analizada);
     if (!ErrorPoli && !m_algebra && (!m_poliEscrito || m_poliEscrito->Cuenta() == 0)) {
         // Nothing to analyse in the zero polynomial.
-        MuestraError("", ErrorPoliCero);
+        MuestraError("", FilaError::PolinomioCero);
         m_poliAceptado = false;
         ErrorPoli = true;
     }
@@ -313,7 +310,7 @@ void frmpidepoli::CmdGraficar_Click()
     if (m_poliAceptado && m_poliEscrito)
         frmZoom::AbreAlgebra(RegistroAparte(m_poliEscrito));
     else
-        MuestraError("", ErrorCajaVacia);
+        MuestraError("", FilaError::SinPolinomioAceptado);
 }
 
 void frmpidepoli::CmdCerrar_Click()

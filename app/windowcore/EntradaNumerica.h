@@ -1,12 +1,15 @@
 #pragma once
 // The one rule for a bad entry in a numeric box of the exercises: the
-// box's validation code c is reported as error 149 + c, once, the box
-// keeps its text, and the focus goes back into it with the text selected.
+// box's validation code c is reported as error BaseErrorValidacion + c,
+// once, the box keeps its text, and the focus goes back into it with the
+// text selected.
 //
 // Leaving a box for a button checks the box unless the button's own action
 // checks it (RevisaCajas) or the button leaves the window (SalidaSinRevisar):
 // a button that would act on the box's last accepted value ("Graficar
 // puntos") or on nothing of it ("Terminar", "Borrar") never hides a bad entry.
+#include "FilasMensajes.h"
+
 #include <cstdint>
 #include <initializer_list>
 
@@ -25,5 +28,5 @@ void SalidaSinRevisar(Usc &boton);
 // destino's own action, or needs no check.
 bool DestinoRevisaCaja(const QWidget *destino, const UCDextavo &caja);
 
-// First error row of the validation codes (code c shows row this + c).
-constexpr std::int16_t BaseErrorValidacion = 149;
+// Code c shows error row BaseErrorValidacion + c: FaltaNumerador for code 1.
+constexpr std::int16_t BaseErrorValidacion = FilaError::FaltaNumerador - 1;

@@ -8,6 +8,7 @@
 #include "frmMdiCalcDife.h"
 #include "frmMensaje.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "VentanaDibujo.h"
 #include "VentanaPrincipal.h"

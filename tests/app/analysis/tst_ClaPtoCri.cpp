@@ -82,7 +82,7 @@ private slots:
         QVERIFY(!w->cmdListo()->Enabled());
         elige(*w, 1);
         elige(*w, 0);
-        QCOMPARE(e->mensajes, (QStringList{Error(40), Exito(17)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::NoEsMaximo), Exito(FilaExito::ClasificoTodos)}));
         QVERIFY(ConceptoResuelto[7]);
     }
 
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(NumApoyo, std::int16_t(65));
         elige(*w, 1);
         elige(*w, 2);
-        QCOMPARE(e->mensajes, (QStringList{Exito(19), Exito(17)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsMaximo), Exito(FilaExito::ClasificoTodos)}));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{6});
         QVERIFY(!e->grafica.recorre);
         QCOMPARE(ConceptoActual, std::int16_t(0));

@@ -41,7 +41,7 @@ private slots:
         const QImage vacia = e->grafica.franja.Imagen().copy();
 
         DaIntervalo(*w, "-i", "0", Abajo);
-        QCOMPARE(e->mensajes, QStringList{Exito(14)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::IntervaloCorrecto)});
         QCOMPARE(Oraciones(*w), QStringLiteral("\nEn  (-∞ , 0) ;  P(x) es Cóncava"));
         PictureEjes &franja = e->grafica.franja;
         QVERIFY(CambiosEnPista(franja, vacia, -4.7, 0, 1) > 0);
@@ -49,10 +49,10 @@ private slots:
         QCOMPARE(CambiosEnPista(franja, vacia, -5, 5, 2), 0);
 
         DaIntervalo(*w, "0", "i", Arriba);
-        QCOMPARE(e->mensajes.last(), Exito(30));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::CompletoConcavidad));
         QVERIFY(Oraciones(*w).endsWith(QStringLiteral("\nEn  (0 , ∞) ;  P(x) es Convexa")));
         termina(*w);
-        QCOMPARE(e->mensajes.last(), Exito(44));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoConcavidad));
         QVERIFY(ConceptoResuelto[10]);
         QCOMPARE(ConceptoActual, std::int16_t(11));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{10});
@@ -65,14 +65,15 @@ private slots:
         EntornoEjercicios::Polinomio({{3, 1}, {1, 0}});
         frmConcavidad *w = abre();
         DaIntervalo(*w, "0", "1", Arriba);
-        QCOMPARE(e->mensajes, (QStringList{Error(41), Error(53)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::NoEsMinimoOSinConcavidad),
+                                           Error(FilaError::ConcavidadGlobalEquivocada)}));
         termina(*w);
-        QCOMPARE(e->mensajes.last(), Error(54));
+        QCOMPARE(e->mensajes.last(), Error(FilaError::FaltanIntervalosConcavidad));
         DaIntervalo(*w, "0", "1", Sin);
-        QCOMPARE(e->mensajes.last(), Exito(65));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::SinConcavidad));
         QCOMPARE(w->UltimoAbierto(), -1);
         termina(*w);
-        QCOMPARE(e->mensajes.last(), Exito(44));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoConcavidad));
         QVERIFY(ConceptoResuelto[10]);
     }
 
@@ -85,15 +86,15 @@ private slots:
         PreparaFranja(e->grafica);
         const QImage vacia = e->grafica.franja.Imagen().copy();
         DaIntervalo(*w, "-i", "i", Sin);
-        QCOMPARE(e->mensajes, QStringList{Error(85)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::SiTieneConcavidad)});
         DaIntervalo(*w, "-i", "i", Arriba);
-        QCOMPARE(e->mensajes, (QStringList{Error(85), Exito(30)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::SiTieneConcavidad), Exito(FilaExito::CompletoConcavidad)}));
         QVERIFY(Oraciones(*w).isEmpty());
         PictureEjes &franja = e->grafica.franja;
         QVERIFY(CambiosEnPista(franja, vacia, -4.7, 4.7, 1) > 0);
         QCOMPARE(CambiosEnPista(franja, vacia, 4.98, 5, 1), 0);
         termina(*w);
-        QCOMPARE(e->mensajes.last(), Exito(44));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoConcavidad));
     }
 
     // A wrong whole-line interval leaves the list open, whatever the
@@ -104,12 +105,12 @@ private slots:
         QTest::addColumn<QString>("der");
         QTest::addColumn<int>("cualidad");
         QTest::addColumn<QStringList>("mensajes");
-        QTest::newRow("derecho finito") << "-i" << "5" << int(Arriba) << QStringList{Error(134)};
-        QTest::newRow("izquierdo finito") << "0" << "i" << int(Arriba) << QStringList{Error(139)};
-        QTest::newRow("izquierdo finito, hacia abajo") << "0" << "i" << int(Abajo) << QStringList{Error(139), Error(53)};
-        QTest::newRow("hacia abajo") << "-i" << "i" << int(Abajo) << QStringList{Error(118)};
-        QTest::newRow("extremos iguales") << "0" << "0" << int(Arriba) << QStringList{Error(133)};
-        QTest::newRow("al revés") << "1" << "0" << int(Arriba) << QStringList{Error(145)};
+        QTest::newRow("derecho finito") << "-i" << "5" << int(Arriba) << QStringList{Error(FilaError::RevisaInfinito)};
+        QTest::newRow("izquierdo finito") << "0" << "i" << int(Arriba) << QStringList{Error(FilaError::RevisaExtremoIzquierdo)};
+        QTest::newRow("izquierdo finito, hacia abajo") << "0" << "i" << int(Abajo) << QStringList{Error(FilaError::RevisaExtremoIzquierdo), Error(FilaError::ConcavidadGlobalEquivocada)};
+        QTest::newRow("hacia abajo") << "-i" << "i" << int(Abajo) << QStringList{Error(FilaError::ConcavidadIncorrecta)};
+        QTest::newRow("extremos iguales") << "0" << "0" << int(Arriba) << QStringList{Error(FilaError::ExtremosIguales)};
+        QTest::newRow("al revés") << "1" << "0" << int(Arriba) << QStringList{Error(FilaError::IzquierdoMayorQueDerecho)};
     }
     void parabolaMalDadaSigueAbierta()
     {
@@ -122,7 +123,7 @@ private slots:
         DaIntervalo(*w, izq, der, cualidad);
         QCOMPARE(e->mensajes, mensajes);
         termina(*w);
-        QCOMPARE(e->mensajes.last(), Error(54));
+        QCOMPARE(e->mensajes.last(), Error(FilaError::FaltanIntervalosConcavidad));
         QVERIFY(EntornoEjercicios::Abierta<frmConcavidad>());
     }
 
@@ -171,7 +172,8 @@ private slots:
         DaIntervalo(*w, "-1.08", "1", Abajo);
         DaIntervalo(*w, "1.05", "i", Arriba);
         DaIntervalo(*w, "-i", "-1", Arriba);
-        QCOMPARE(e->mensajes, (QStringList{Exito(14), Error(37), Exito(14), Exito(30)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::IntervaloCorrecto), Error(FilaError::IntervaloRepetido),
+                                           Exito(FilaExito::IntervaloCorrecto), Exito(FilaExito::CompletoConcavidad)}));
         termina(*w);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{8});
         QCOMPARE(ConceptoActual, std::int16_t(11));

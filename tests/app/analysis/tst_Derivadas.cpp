@@ -41,7 +41,7 @@ private slots:
         Pulsa(*w->cmdListo());
         Asienta();
 
-        QCOMPARE(e->mensajes, QStringList{Exito(3)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::DerivadaCorrecta)});
         QVERIFY(ConceptoResuelto[4]);
         QCOMPARE(ConceptoActual, 5);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{4});
@@ -54,14 +54,14 @@ private slots:
     {
         QTest::addColumn<QString>("guion");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("falta el término constante") << "3x^2" << Error(16, "0");
-        QTest::newRow("grado mayor") << "x^3" << Error(13);
-        QTest::newRow("grado mayor aunque lo demás esté bien") << "x^3_+3x^2_-3" << Error(13);
-        QTest::newRow("grado menor") << "3x" << Error(14);
-        QTest::newRow("dos coeficientes") << "2x^2_-2" << Error(15, "2");
-        QTest::newRow("uno fuera de tolerancia") << "3.004x^2_-3" << Error(16, "2");
+        QTest::newRow("falta el término constante") << "3x^2" << Error(FilaError::DerivadaUnCoeficiente, "0");
+        QTest::newRow("grado mayor") << "x^3" << Error(FilaError::DerivadaGradoMayor);
+        QTest::newRow("grado mayor aunque lo demás esté bien") << "x^3_+3x^2_-3" << Error(FilaError::DerivadaGradoMayor);
+        QTest::newRow("grado menor") << "3x" << Error(FilaError::DerivadaGradoMenor);
+        QTest::newRow("dos coeficientes") << "2x^2_-2" << Error(FilaError::DerivadaVariosCoeficientes, "2");
+        QTest::newRow("uno fuera de tolerancia") << "3.004x^2_-3" << Error(FilaError::DerivadaUnCoeficiente, "2");
         // Against a zero coefficient the error is absolute.
-        QTest::newRow("término que no va") << "3x^2_+0.002x-3" << Error(16, "1");
+        QTest::newRow("término que no va") << "3x^2_+0.002x-3" << Error(FilaError::DerivadaUnCoeficiente, "1");
     }
     void primeraRespuestasErroneas()
     {
@@ -88,7 +88,7 @@ private slots:
         auto *w = e->Abre<frmderivada1>(4);
         EscribePoli(*w->RtpPidePoliR(), "3.002x^2_-3.0005");
         Pulsa(*w->cmdListo());
-        QCOMPARE(e->mensajes, QStringList{Exito(3)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::DerivadaCorrecta)});
     }
 
     void cajaVaciaSegunElSorteo_data()
@@ -144,12 +144,12 @@ private slots:
         // P = x^4 + x^3, P'' = 12x^2 + 6x
         QTest::addColumn<QString>("guion");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("correcta") << "12x^2_+6x" << Exito(11);
-        QTest::newRow("un coeficiente apenas fuera") << "12.0001x^2_+6x" << Error(24, "2");
-        QTest::newRow("dos coeficientes") << "11x^2_+5x" << Error(23, "2");
-        QTest::newRow("sólo el término lineal") << "12x^2_+6.1x" << Error(24, "1");
-        QTest::newRow("grado mayor") << "x^3_+12x^2" << Error(26);
-        QTest::newRow("grado menor") << "12x" << Error(27);
+        QTest::newRow("correcta") << "12x^2_+6x" << Exito(FilaExito::SegundaDerivadaCorrecta);
+        QTest::newRow("un coeficiente apenas fuera") << "12.0001x^2_+6x" << Error(FilaError::SegundaDerivadaUnCoeficiente, "2");
+        QTest::newRow("dos coeficientes") << "11x^2_+5x" << Error(FilaError::SegundaDerivadaVariosCoeficientes, "2");
+        QTest::newRow("sólo el término lineal") << "12x^2_+6.1x" << Error(FilaError::SegundaDerivadaUnCoeficiente, "1");
+        QTest::newRow("grado mayor") << "x^3_+12x^2" << Error(FilaError::SegundaDerivadaGradoMayor);
+        QTest::newRow("grado menor") << "12x" << Error(FilaError::SegundaDerivadaGradoMenor);
     }
     void segundaRespuestas()
     {
@@ -162,7 +162,7 @@ private slots:
         Pulsa(*w->CmdContinuar());
         Asienta();
         QCOMPARE(e->mensajes, QStringList{mensaje});
-        const bool correcta = mensaje == Exito(11);
+        const bool correcta = mensaje == Exito(FilaExito::SegundaDerivadaCorrecta);
         QCOMPARE(EntornoEjercicios::Abierta<frmDerivada2>(), !correcta);
         QCOMPARE(ConceptoResuelto[8], correcta);
         QCOMPARE(ConceptoActual, correcta ? 9 : 0);

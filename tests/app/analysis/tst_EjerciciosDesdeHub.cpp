@@ -39,7 +39,7 @@ private slots:
 
         SesionPrueba::Escribe(*w->RtpPidePoliR(), QStringLiteral("3x^2"));
         SesionPrueba::Pulsa(w->cmdListo());
-        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(16) + "0"});
+        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::DerivadaUnCoeficiente) + "0"});
         QVERIFY(hub->OptCalcConcepto(4)->isEnabled());
 
         SesionPrueba::Pulsa(w->cmdotro());

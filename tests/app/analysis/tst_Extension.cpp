@@ -60,7 +60,7 @@ private slots:
 
         responde(*w, "+i", {});
         QCOMPARE(w->txtLimite(0)->Text(), QStringLiteral("+∞"));
-        QCOMPARE(e->mensajes, QStringList{Exito(7)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::UnLimiteCorrecto)});
         QVERIFY(w->LimResuelto(0));
         QVERIFY(w->txtLimite(0)->Locked());
         // The legend of the left limit, at the top left of the graph.
@@ -70,7 +70,7 @@ private slots:
 
         responde(*w, {}, "-i");
         // No "one more to go" once both are in.
-        QCOMPARE(e->mensajes, (QStringList{Exito(7), Exito(8)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::UnLimiteCorrecto), Exito(FilaExito::TerminoExtension)}));
         QVERIFY(ConceptoResuelto[3]);
         QCOMPARE(ConceptoActual, 4);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{3});
@@ -148,7 +148,7 @@ private slots:
     {
         frmextension *w = abre();
         responde(*w, "+i", "-i");
-        QCOMPARE(e->mensajes, QStringList{Exito(8)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::TerminoExtension)});
     }
 
     void limitesErroneos_data()
@@ -157,13 +157,13 @@ private slots:
         QTest::addColumn<QString>("mas");
         QTest::addColumn<QStringList>("mensajes");
         QTest::addColumn<bool>("menosAceptado");
-        QTest::newRow("izquierdo al revés") << "-i" << QString() << QStringList{Error(22)} << false;
-        QTest::newRow("derecho al revés") << QString() << "+i" << QStringList{Error(160)} << false;
+        QTest::newRow("izquierdo al revés") << "-i" << QString() << QStringList{Error(FilaError::LimiteMenosInfinito)} << false;
+        QTest::newRow("derecho al revés") << QString() << "+i" << QStringList{Error(FilaError::LimiteMasInfinito)} << false;
         // The right box is not looked at in the click that fails on the left.
-        QTest::newRow("izquierdo mal, derecho bien") << "-i" << "-i" << QStringList{Error(22)} << false;
-        QTest::newRow("izquierdo bien, derecho mal") << "+i" << "+i" << QStringList{Error(160)} << true;
-        QTest::newRow("un número") << "1000" << QString() << QStringList{Error(22)} << false;
-        QTest::newRow("fracción sin denominador") << "1/" << QString() << QStringList{Error(151)} << false;
+        QTest::newRow("izquierdo mal, derecho bien") << "-i" << "-i" << QStringList{Error(FilaError::LimiteMenosInfinito)} << false;
+        QTest::newRow("izquierdo bien, derecho mal") << "+i" << "+i" << QStringList{Error(FilaError::LimiteMasInfinito)} << true;
+        QTest::newRow("un número") << "1000" << QString() << QStringList{Error(FilaError::LimiteMenosInfinito)} << false;
+        QTest::newRow("fracción sin denominador") << "1/" << QString() << QStringList{Error(FilaError::FaltaDenominador)} << false;
     }
     void limitesErroneos()
     {
@@ -186,7 +186,7 @@ private slots:
         Escribe(*w->txtLimite(1), "2/0");
         QTest::keyClick(w->txtLimite(1)->Caja(), Qt::Key_Return);
         Asienta();
-        QCOMPARE(e->mensajes, QStringList{Error(153)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::DenominadorCero)});
         QVERIFY(!w->LimResuelto(1));
     }
 
@@ -199,15 +199,15 @@ private slots:
         const QImage antes = e->grafica.graf.Imagen().copy();
         responde(*w, "0", {});
         responde(*w, "+i", {});
-        QCOMPARE(e->mensajes, (QStringList{Error(161), Error(161)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::LimiteDeConstante), Error(FilaError::LimiteDeConstante)}));
         responde(*w, "5", {});
-        QCOMPARE(e->mensajes.last(), Exito(7));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::UnLimiteCorrecto));
         QVERIFY(w->LimResuelto(0));
         responde(*w, {}, "-i");
-        QCOMPARE(e->mensajes.last(), Error(160));
+        QCOMPARE(e->mensajes.last(), Error(FilaError::LimiteMasInfinito));
         // Within 0.01 of the constant.
         responde(*w, {}, "5.009");
-        QCOMPARE(e->mensajes.last(), Exito(8));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoExtension));
         QVERIFY(ConceptoResuelto[3]);
         // No infinity legend for a constant.
         QCOMPARE(cambios(antes, e->grafica.graf.Imagen(), QRect(0, 0, 600, 30)), 0);
@@ -218,9 +218,9 @@ private slots:
         EntornoEjercicios::Polinomio({{0.5, 0}});
         frmextension *w = abre();
         responde(*w, "0.51", {});
-        QCOMPARE(e->mensajes, QStringList{Error(161)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::LimiteDeConstante)});
         responde(*w, "0.509", {});
-        QCOMPARE(e->mensajes.last(), Exito(7));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::UnLimiteCorrecto));
     }
 
     void caminoDeLaDerivadaEvaluaPPrima()
@@ -244,7 +244,7 @@ private slots:
 
         // The limits asked are still those of P.
         responde(*w, "+i", "-i");
-        QCOMPARE(e->mensajes, QStringList{Exito(8)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::TerminoExtension)});
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{1});
     }
 

@@ -38,9 +38,9 @@ std::vector<CasoIntervalos> CasosIntervalos()
         Primitiva(Expande(8400000, {{1, 3}, {1.04, 1}, {1.05, 3}}));
     const PoliExacto cuatroCortes = Expande(2, {{0.5, 1}, {1, 2}, {2.5, 3}, {3, 4}});
     const std::vector<Paso> cuatroCortesPasos{
-        {"-i", "0.62", Segunda, Exito(14)}, {"0.62", "1", Primera, Exito(14)},
-        {"1", "1.45", Segunda, Exito(14)},  {"1.45", "2.73", Primera, Exito(14)},
-        {"2.73", "3", Segunda, Exito(14)},  {"3", "i", Primera, Exito(29)},
+        {"-i", "0.62", Segunda, Exito(FilaExito::IntervaloCorrecto)}, {"0.62", "1", Primera, Exito(FilaExito::IntervaloCorrecto)},
+        {"1", "1.45", Segunda, Exito(FilaExito::IntervaloCorrecto)},  {"1.45", "2.73", Primera, Exito(FilaExito::IntervaloCorrecto)},
+        {"2.73", "3", Segunda, Exito(FilaExito::IntervaloCorrecto)},  {"3", "i", Primera, Exito(FilaExito::CompletoMonotonia)},
     };
     return {
         {"signo (x-2)(x-2.01)(x+5)",
@@ -48,38 +48,38 @@ std::vector<CasoIntervalos> CasosIntervalos()
          1,
          Camino::Analitico,
          {
-             {"2.05", "3", Primera, Error(172)},
-             {"2.01", "i", Primera, Exito(14)},
-             {"2.01", "i", Primera, Error(37)},
-             {"2", "2.01", Primera, Error(32)},
-             {"2", "2.5", Segunda, Error(135)},
-             {"2", "2.01", Segunda, Exito(14)},
-             {"-5", "1.5", Primera, Error(136)},
-             {"-5", "2", Primera, Exito(14)},
-             {"-i", "-5", Segunda, Exito(28)},
+             {"2.05", "3", Primera, Error(FilaError::BandaSinInicio)},
+             {"2.01", "i", Primera, Exito(FilaExito::IntervaloCorrecto)},
+             {"2.01", "i", Primera, Error(FilaError::IntervaloRepetido)},
+             {"2", "2.01", Primera, Error(FilaError::SignoEquivocado)},
+             {"2", "2.5", Segunda, Error(FilaError::BandaDemasiadoLarga)},
+             {"2", "2.01", Segunda, Exito(FilaExito::IntervaloCorrecto)},
+             {"-5", "1.5", Primera, Error(FilaError::IntervaloDemasiadoCorto)},
+             {"-5", "2", Primera, Exito(FilaExito::IntervaloCorrecto)},
+             {"-i", "-5", Segunda, Exito(FilaExito::CompletoSigno)},
          }},
         {"signo (x-1)(x-1.01)(x+5)",
          Expande(1, {{1, 1}, {1.01, 1}, {-5, 1}}),
          1,
          Camino::Analitico,
-         {{"1.01", "i", Segunda, Error(32)}, {"1.01", "i", Primera, Exito(14)}}},
+         {{"1.01", "i", Segunda, Error(FilaError::SignoEquivocado)}, {"1.01", "i", Primera, Exito(FilaExito::IntervaloCorrecto)}}},
         {"signo x^2-2x+0.9999999",
          PoliExacto::DesdeDoubles({0.9999999, -2, 1}),
          1,
          Camino::Analitico,
-         {{"1.0003", "i", Primera, Exito(14)}}},
+         {{"1.0003", "i", Primera, Exito(FilaExito::IntervaloCorrecto)}}},
         {"monotonía P'=8400000(x-1)^3(x-1.04)(x-1.05)^3",
          monotoniaApretada,
          6,
          Camino::Analitico,
          {
-             {"-i", "1", Segunda, Exito(14)},
-             {"1", "1.04", Primera, Exito(14)},
-             {"1.04", "1.05", Primera, Error(45)},
-             {"1.04", "1.08", Segunda, Error(137)},
-             {"1.04", "1.05", Segunda, Exito(14)},
-             {"1.04", "1.05", Segunda, Error(37)},
-             {"1.05", "i", Primera, Exito(29)},
+             {"-i", "1", Segunda, Exito(FilaExito::IntervaloCorrecto)},
+             {"1", "1.04", Primera, Exito(FilaExito::IntervaloCorrecto)},
+             {"1.04", "1.05", Primera, Error(FilaError::MonotoniaEquivocada)},
+             {"1.04", "1.08", Segunda, Error(FilaError::MonotoniaDemasiadoLarga)},
+             {"1.04", "1.05", Segunda, Exito(FilaExito::IntervaloCorrecto)},
+             {"1.04", "1.05", Segunda, Error(FilaError::IntervaloRepetido)},
+             {"1.05", "i", Primera, Exito(FilaExito::CompletoMonotonia)},
          }},
         {"monotonía 2(x-0.5)(x-1)^2(x-2.5)^3(x-3)^4, gráfica de P", cuatroCortes, 6, Camino::GraficaPoli,
          cuatroCortesPasos},
@@ -90,12 +90,12 @@ std::vector<CasoIntervalos> CasosIntervalos()
          6,
          Camino::GraficaPoli,
          {
-             {"-i", "1.07", Primera, Exito(14)},
-             {"1.07", "1.21", Segunda, Exito(14)},
-             {"1.21", "1.6", Primera, Error(137)},
-             {"1.21", "1.39", Primera, Exito(14)},
-             {"1.3", "1.445", Segunda, Exito(14)},
-             {"1.445", "i", Primera, Exito(29)},
+             {"-i", "1.07", Primera, Exito(FilaExito::IntervaloCorrecto)},
+             {"1.07", "1.21", Segunda, Exito(FilaExito::IntervaloCorrecto)},
+             {"1.21", "1.6", Primera, Error(FilaError::MonotoniaDemasiadoLarga)},
+             {"1.21", "1.39", Primera, Exito(FilaExito::IntervaloCorrecto)},
+             {"1.3", "1.445", Segunda, Exito(FilaExito::IntervaloCorrecto)},
+             {"1.445", "i", Primera, Exito(FilaExito::CompletoMonotonia)},
          }},
     };
 }
@@ -151,7 +151,8 @@ private slots:
         QVERIFY(Oraciones(*w).endsWith(QStringLiteral("\nEn  (-3 , -2.9) ;  P(x) es Creciente")));
         DaIntervalo(*w, "-3", "-2.9", Primera);
         DaIntervalo(*w, "-2.8", "-2.6", Primera); // both are given now
-        QCOMPARE(e->mensajes, (QStringList{Exito(14), Exito(14), Error(37)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::IntervaloCorrecto), Exito(FilaExito::IntervaloCorrecto),
+                                           Error(FilaError::IntervaloRepetido)}));
         QCOMPARE(Oraciones(*w), QStringLiteral("\nEn  (-2.8 , -2.6) ;  P(x) es Creciente"
                                                "\nEn  (-3 , -2.9) ;  P(x) es Creciente"));
     }
@@ -179,7 +180,9 @@ private slots:
         Da(*w, "-5");
         PulsaTerminar(*w);
         QCOMPARE(e->mensajes,
-                 (QStringList{Exito(9), Error(28), Exito(9), Exito(9), Exito(34), Exito(10)}));
+                 (QStringList{Exito(FilaExito::EsPuntoCritico), Error(FilaError::NoEsPuntoCritico),
+                              Exito(FilaExito::EsPuntoCritico), Exito(FilaExito::EsPuntoCritico),
+                              Exito(FilaExito::CompletoPuntosCriticos), Exito(FilaExito::TerminoPuntosCriticos)}));
     }
 
     // Points closer than the tolerance, each answer nearer the other one:
@@ -193,7 +196,8 @@ private slots:
         QVERIFY(w);
         Da(*w, "1.07");   // nearer 1.05, within 10 % of 1
         Da(*w, "1.1235"); // 1.05 + 7 %, 12 % off 1
-        QCOMPARE(e->mensajes, (QStringList{Exito(9), Exito(34)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsPuntoCritico),
+                                           Exito(FilaExito::CompletoPuntosCriticos)}));
         QVERIFY(w->puntosFaltantes().empty());
         PulsaTerminar(*w);
 
@@ -202,7 +206,7 @@ private slots:
         w = e->Abre<frmPuntosCriticos>(5, Camino::GraficaPoli);
         Da(*w, "1.07");
         Da(*w, "1.17"); // 11 % off 1.05, 17 % off 1
-        QCOMPARE(e->mensajes, (QStringList{Exito(9), Error(28)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsPuntoCritico), Error(FilaError::NoEsPuntoCritico)}));
     }
 };
 

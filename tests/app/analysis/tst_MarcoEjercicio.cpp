@@ -133,7 +133,7 @@ private slots:
         PanelHerramientas *h = herramientas();
         const QString antes = h->flxgrdRango()->TextMatrix(2, 0);
         tabla(*h, "3", "1/");
-        QCOMPARE(e->mensajes, QStringList{Error(151)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::FaltaDenominador)});
         QCOMPARE(h->flxgrdRango()->TextMatrix(2, 0), antes);
     }
 
@@ -147,7 +147,7 @@ private slots:
         // An invalid entry: one message, the read-out unchanged.
         Escribe(*h->cajaPunto(), "1/");
         QTest::keyClick(h->cajaPunto()->Caja(), Qt::Key_Return);
-        QCOMPARE(e->mensajes, QStringList{Error(151)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::FaltaDenominador)});
         QCOMPARE(h->LblPuntual()->text(), QString::fromStdString(NumeroATexto(2, 6, 3)));
         QCOMPARE(h->cajaPunto()->Text(), QStringLiteral("1/"));
 
@@ -166,7 +166,7 @@ private slots:
         bool cancelar = false;
         emit h->cajaPaso()->Validate(cancelar);
         QVERIFY(cancelar);
-        QCOMPARE(e->mensajes, QStringList{Error(151)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::FaltaDenominador)});
 
         // An empty box may be left; a valid one too.
         e->mensajes.clear();
@@ -350,7 +350,7 @@ private slots:
         EjercicioPrueba *w = VentanaEjercicio::Abre<EjercicioPrueba>(static_cast<Camino>(camino), e->abridor);
         w->termina();
         Asienta();
-        QCOMPARE(e->mensajes, conMensaje ? QStringList{Exito(3)} : QStringList{});
+        QCOMPARE(e->mensajes, conMensaje ? QStringList{Exito(FilaExito::DerivadaCorrecta)} : QStringList{});
         QCOMPARE(int(ConceptoActual), actual);
         QVERIFY(ConceptoResuelto[5]);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{5});
@@ -425,7 +425,7 @@ private slots:
             Pulsa(*boton);
         else
             QTest::keyClick(c->Caja(), Qt::Key_Return);
-        QCOMPARE(e->mensajes, QStringList{Error(151)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::FaltaDenominador)});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(c->Caja()));
         QCOMPARE(c->Caja()->selectedText(), QStringLiteral("1/"));
     }
@@ -464,7 +464,7 @@ private slots:
         const QImage antes = e->grafica.graf.Imagen().copy();
         Pulsa(*b);
         Asienta();
-        QCOMPARE(e->mensajes, QStringList{Error(151)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::FaltaDenominador)});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(caja->Caja()));
         QCOMPARE(caja->Text(), QStringLiteral("3/"));
         QCOMPARE(e->grafica.graf.Imagen(), antes);

@@ -48,7 +48,7 @@ private slots:
         QVERIFY(!w->CmdOk()->Enabled());
 
         elige(*w, SoloMinimo);
-        QCOMPARE(e->mensajes, QStringList{Exito(57)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::EscribaValor)});
         QCOMPARE(w->LblMaxMinAbs1()->text(), QStringLiteral("Escribe el valor del mínimo absoluto"));
         QCOMPARE(w->LblMaxMinAbs2()->text(), QStringLiteral(" P(xo) = "));
         QVERIFY(!w->txtraices2()->isHidden());
@@ -58,11 +58,11 @@ private slots:
         QVERIFY(!w->CmdOk()->Enabled());
 
         valor(*w, "-3.01");
-        QCOMPARE(e->mensajes.last(), Error(71, "-3.01"));
+        QCOMPARE(e->mensajes.last(), Error(FilaError::ValorMinimoEquivocado, "-3.01"));
         QCOMPARE(w->txtraices2()->Text(), QStringLiteral("-3.01"));
         QVERIFY(!w->CmdOk()->Enabled());
         valor(*w, "-3.002");
-        QCOMPARE(e->mensajes.last(), Exito(35));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::ValorMinimoAbsoluto));
         QVERIFY(!w->CmdListo2()->Enabled());
         QVERIFY(w->CmdOk()->Enabled());
 
@@ -110,7 +110,9 @@ private slots:
         QCOMPARE(w->LblMaxMinAbs1()->text(), QStringLiteral("Escribe el valor del máximo absoluto"));
         valor(*w, "2.5");
         valor(*w, "2");
-        QCOMPARE(e->mensajes, (QStringList{Exito(57), Error(70, "2.5"), Exito(36)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EscribaValor),
+                                           Error(FilaError::ValorMaximoEquivocado, "2.5"),
+                                           Exito(FilaExito::ValorMaximoAbsoluto)}));
     }
 
     void opcionesErroneas_data()
@@ -151,7 +153,7 @@ private slots:
         EntornoEjercicios::Polinomio({{1, 3}});
         abre();
         elige(*GestorVentanas::instancia().existente<frmMaxMinAbs>(), Ninguno);
-        QCOMPARE(e->mensajes, QStringList{Exito(53)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::SinExtremosAbsolutos)});
         QVERIFY(!EntornoEjercicios::Abierta<frmMaxMinAbs>());
         QVERIFY(ConceptoResuelto[12]);
         QCOMPARE(ConceptoActual, std::int16_t(12));
@@ -162,7 +164,7 @@ private slots:
         EntornoEjercicios::Polinomio({{5, 0}});
         frmMaxMinAbs *w = abre();
         elige(*w, Ambos);
-        QCOMPARE(e->mensajes, QStringList{Exito(73)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::ConstanteConExtremos)});
         QVERIFY(!w->OptMaxMin(Ninguno)->isEnabled());
         QVERIFY(!w->CmdOtroInter()->Enabled());
         QVERIFY(w->txtraices2()->isHidden());
@@ -205,7 +207,7 @@ private slots:
         e->grafica.recorre = true;
         elige(*w, SoloMinimo);
         valor(*w, "-3.2");
-        QCOMPARE(e->mensajes, (QStringList{Exito(57), Exito(35)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EscribaValor), Exito(FilaExito::ValorMinimoAbsoluto)}));
         Pulsa(*w->CmdOk());
         Asienta();
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{9});
@@ -230,9 +232,9 @@ private slots:
         Escribe(*w->txtraices2(), "-3");
         QTest::keyClick(w->txtraices2()->Caja(), Qt::Key_Return);
         Asienta();
-        QCOMPARE(e->mensajes, QStringList{Exito(57)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::EscribaValor)});
         valor(*w, "3/");
-        QCOMPARE(e->mensajes.last(), Error(151));
+        QCOMPARE(e->mensajes.last(), Error(FilaError::FaltaDenominador));
     }
 };
 

@@ -35,7 +35,7 @@ private slots:
         const QImage vacia = e->grafica.franja.Imagen().copy();
 
         DaIntervalo(*w, "-1", "1", Decreciente);
-        QCOMPARE(e->mensajes, QStringList{Exito(14)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::IntervaloCorrecto)});
         QCOMPARE(Oraciones(*w), QStringLiteral("\nEn  (-1 , 1) ;  P(x) es Decreciente"));
         PictureEjes &franja = e->grafica.franja;
         QVERIFY(CambiosEnPista(franja, vacia, -1, 1, 2) > 0);
@@ -44,15 +44,15 @@ private slots:
         QCOMPARE(CambiosEnPista(franja, vacia, -5, 5, 3), 0);
 
         DaIntervalo(*w, "-i", "-1", Creciente);
-        QCOMPARE(e->mensajes.last(), Exito(14));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::IntervaloCorrecto));
         QVERIFY(Oraciones(*w).endsWith(QStringLiteral("\nEn  (-∞ , -1) ;  P(x) es Creciente")));
         DaIntervalo(*w, "1", "i", Creciente);
-        QCOMPARE(e->mensajes.last(), Exito(29));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::CompletoMonotonia));
         QVERIFY(Oraciones(*w).endsWith(QStringLiteral("\nEn  (1 , ∞) ;  P(x) es Creciente")));
 
         Pulsa(*w->CmdOk());
         Asienta();
-        QCOMPARE(e->mensajes.last(), Exito(23));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoMonotonia));
         QVERIFY(ConceptoResuelto[6]);
         QCOMPARE(ConceptoActual, std::int16_t(7));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{6});
@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(w->CualidadElegida(), 5);
         QVERIFY(!w->cmdListo()->Enabled());
         DaIntervalo(*w, {}, {}, Decreciente);
-        QCOMPARE(e->mensajes, (QStringList{Error(45), Exito(14)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::MonotoniaEquivocada),
+                                           Exito(FilaExito::IntervaloCorrecto)}));
     }
 
     void sinCualidadYRepetido()
@@ -114,12 +115,13 @@ private slots:
         Escribe(*w->txtraices2(1), "1");
         QTest::keyClick(w->txtraices2(1)->Caja(), Qt::Key_Return);
         Asienta();
-        QCOMPARE(e->mensajes, QStringList{Error(105)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::RevisaOpcion)});
         DaIntervalo(*w, {}, {}, Decreciente);
         DaIntervalo(*w, "-1.005", "1", Decreciente);
-        QCOMPARE(e->mensajes, (QStringList{Error(105), Exito(14), Error(37)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::RevisaOpcion), Exito(FilaExito::IntervaloCorrecto),
+                                           Error(FilaError::IntervaloRepetido)}));
         Pulsa(*w->CmdOk());
-        QCOMPARE(e->mensajes.last(), Error(47));
+        QCOMPARE(e->mensajes.last(), Error(FilaError::FaltanIntervalosMonotonia));
         QVERIFY(EntornoEjercicios::Abierta<frmMonotonia>());
     }
 
@@ -132,9 +134,10 @@ private slots:
         DaIntervalo(*w, "-i", "-1", Creciente);
         DaIntervalo(*w, "1", "i", Creciente);
         DaIntervalo(*w, "-1", "1", Decreciente);
-        QCOMPARE(e->mensajes, (QStringList{Exito(14), Exito(14), Exito(29)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::IntervaloCorrecto), Exito(FilaExito::IntervaloCorrecto),
+                                           Exito(FilaExito::CompletoMonotonia)}));
         DaIntervalo(*w, "-1", "1", Decreciente);
-        QCOMPARE(e->mensajes.last(), Error(38));
+        QCOMPARE(e->mensajes.last(), Error(FilaError::YaDioTodosLosIntervalos));
     }
 
     void unSoloIntervaloTermina_data()
@@ -144,11 +147,11 @@ private slots:
         QTest::addColumn<int>("cualidad");
         QTest::addColumn<QStringList>("mensajes");
         // x^3: P' = 3x^2 never changes sign.
-        QTest::newRow("x^3") << QList<int>{1, 3} << "-i" << int(Creciente) << QStringList{Exito(23)};
-        QTest::newRow("x^3 decreciente") << QList<int>{1, 3} << "-i" << int(Decreciente) << QStringList{Error(46)};
-        QTest::newRow("x^3 finito") << QList<int>{1, 3} << "0" << int(Creciente) << QStringList{Error(139)};
-        QTest::newRow("constante") << QList<int>{7, 0} << "-i" << int(NoDecreciente) << QStringList{Exito(71)};
-        QTest::newRow("constante no creciente") << QList<int>{7, 0} << "-i" << int(NoCreciente) << QStringList{Exito(71)};
+        QTest::newRow("x^3") << QList<int>{1, 3} << "-i" << int(Creciente) << QStringList{Exito(FilaExito::TerminoMonotonia)};
+        QTest::newRow("x^3 decreciente") << QList<int>{1, 3} << "-i" << int(Decreciente) << QStringList{Error(FilaError::MonotoniaGlobalEquivocada)};
+        QTest::newRow("x^3 finito") << QList<int>{1, 3} << "0" << int(Creciente) << QStringList{Error(FilaError::RevisaExtremoIzquierdo)};
+        QTest::newRow("constante") << QList<int>{7, 0} << "-i" << int(NoDecreciente) << QStringList{Exito(FilaExito::ConstanteSinMonotonia)};
+        QTest::newRow("constante no creciente") << QList<int>{7, 0} << "-i" << int(NoCreciente) << QStringList{Exito(FilaExito::ConstanteSinMonotonia)};
     }
     void unSoloIntervaloTermina()
     {
@@ -191,7 +194,8 @@ private slots:
         DaIntervalo(*w, "1", "i", Creciente);
         Pulsa(*w->CmdOk());
         Asienta();
-        QCOMPARE(e->mensajes, (QStringList{Exito(14), Exito(14), Exito(29), Exito(exito)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::IntervaloCorrecto), Exito(FilaExito::IntervaloCorrecto),
+                                           Exito(FilaExito::CompletoMonotonia), Exito(exito)}));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{opcion});
         // ConceptoActual is the analytic road's.
         QCOMPARE(ConceptoActual, std::int16_t(0));

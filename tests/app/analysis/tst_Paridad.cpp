@@ -39,14 +39,14 @@ private slots:
         QVERIFY(!w->cmdListo()->Enabled());
         elige(*w, 1);
         elige(*w, 2);
-        QCOMPARE(e->mensajes, (QStringList{Error(18), Error(19)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::NoEsPar), Error(FilaError::SiTieneParidad)}));
         // A wrong choice is cleared and Listo waits for another one.
         QVERIFY(!w->OptParidad(2)->isChecked());
         QVERIFY(!w->cmdListo()->Enabled());
         QVERIFY(!ConceptoResuelto[2]);
 
         elige(*w, 0);
-        QCOMPARE(e->mensajes.last(), Exito(4));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::EsImpar));
         QVERIFY(ConceptoResuelto[2]);
         QCOMPARE(ConceptoActual, 3);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{2});
@@ -84,7 +84,7 @@ private slots:
         frmParidad *w = abre();
         // Listo is off until an option is chosen; its handler still guards.
         w->cmdListo_Click(1);
-        QCOMPARE(e->mensajes, QStringList{Error(6)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::SinParidadElegida)});
         QVERIFY(EntornoEjercicios::Abierta<frmParidad>());
     }
 
@@ -145,7 +145,7 @@ private slots:
         Asienta();
         w = abre(Camino::GraficaDeri);
         elige(*w, 0);
-        QCOMPARE(e->mensajes, (QStringList{Error(18), Exito(4)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::NoEsPar), Exito(FilaExito::EsImpar)}));
         QVERIFY(e->abridor.desmarcadas.isEmpty());
         QVERIFY(e->abridor.deshabilitadas.isEmpty());
         QVERIFY(ConceptoResuelto[2]);

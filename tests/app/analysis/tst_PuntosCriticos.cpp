@@ -38,7 +38,7 @@ private slots:
         Da(*w, QStringLiteral("0"));
         QCOMPARE(w->txtRespuesta()->Text(), QStringLiteral("0"));
         PulsaTerminar(*w);
-        QCOMPARE(e->mensajes, (QStringList{Error(43), Exito(21)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::SinPuntosCriticos), Exito(FilaExito::SinPuntosCriticos)}));
         QVERIFY(ConceptoResuelto[5]);
         QCOMPARE(ConceptoActual, std::int16_t(6));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{5});
@@ -49,9 +49,9 @@ private slots:
     {
         QTest::addColumn<int>("camino");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("analitico") << int(Camino::Analitico) << Error(28);
-        QTest::newRow("grafica de P") << int(Camino::GraficaPoli) << Exito(34);
-        QTest::newRow("grafica de P'") << int(Camino::GraficaDeri) << Exito(34);
+        QTest::newRow("analitico") << int(Camino::Analitico) << Error(FilaError::NoEsPuntoCritico);
+        QTest::newRow("grafica de P") << int(Camino::GraficaPoli) << Exito(FilaExito::CompletoPuntosCriticos);
+        QTest::newRow("grafica de P'") << int(Camino::GraficaDeri) << Exito(FilaExito::CompletoPuntosCriticos);
     }
     void toleranciaPorCamino()
     {
@@ -73,7 +73,7 @@ private slots:
         Asienta();
         Pulsa(*w->cmdListo());
         Asienta();
-        QCOMPARE(e->mensajes, (QStringList{Error(151), Error(151)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::FaltaDenominador), Error(FilaError::FaltaDenominador)}));
         QCOMPARE(w->txtRespuesta()->Text(), QStringLiteral("3/"));
         QCOMPARE(int(w->puntosFaltantes().size()), 2);
     }
@@ -89,7 +89,9 @@ private slots:
         Da(*w, QStringLiteral("-1"));
         QVERIFY(w->txtRespuesta()->Text().isEmpty());
         PulsaTerminar(*w);
-        QCOMPARE(e->mensajes, (QStringList{Exito(9), Exito(9), Error(28), Error(42)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsPuntoCritico), Exito(FilaExito::EsPuntoCritico),
+                                           Error(FilaError::NoEsPuntoCritico),
+                                           Error(FilaError::FaltanPuntosCriticos)}));
         QVERIFY(EntornoEjercicios::Abierta<frmPuntosCriticos>());
         Escribe(*w->txtRespuesta(), QStringLiteral("7"));
         Pulsa(*w->cmdotro());
@@ -156,7 +158,8 @@ private slots:
         Da(*w, QStringLiteral("0.95"));
         Da(*w, QStringLiteral("-1.05"));
         PulsaTerminar(*w);
-        QCOMPARE(e->mensajes, (QStringList{Exito(9), Exito(34), Exito(10)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsPuntoCritico), Exito(FilaExito::CompletoPuntosCriticos),
+                                           Exito(FilaExito::TerminoPuntosCriticos)}));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{4});
         QVERIFY(!e->grafica.recorre);
         // ConceptoActual tells the hub's "Graficar" the analytic road's last concept.
@@ -190,7 +193,9 @@ private slots:
         Da(*w, QStringLiteral("0.5"));
         Da(*w, QStringLiteral("1.004")); // within 0.5 % of 1
         Da(*w, QStringLiteral("1.004"));
-        QCOMPARE(e->mensajes, (QStringList{Error(51), Error(48), Exito(24), Error(48)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::FaltanPuntosInflexion),
+                                           Error(FilaError::NoEsPuntoInflexion), Exito(FilaExito::EsPuntoInflexion),
+                                           Error(FilaError::NoEsPuntoInflexion)}));
         QCOMPARE(int(w->puntosFaltantes().size()), 1);
         QVERIFY(QString::fromStdString(w->rtbPtoInfle()->Text()).contains(QStringLiteral("= 1.004")));
     }
@@ -205,7 +210,9 @@ private slots:
         Da(*w, QStringLiteral("0.006"));
         Da(*w, QStringLiteral("0"));
         PulsaTerminar(*w);
-        QCOMPARE(e->mensajes, (QStringList{Error(48), Exito(27), Exito(26)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::NoEsPuntoInflexion),
+                                           Exito(FilaExito::CompletoPuntosInflexion),
+                                           Exito(FilaExito::TerminoPuntosInflexion)}));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{7});
         QCOMPARE(ConceptoActual, std::int16_t(10));
         QVERIFY(!e->grafica.recorre);

@@ -43,7 +43,10 @@ private slots:
         for (const char *cuenta : {"4", "2", "1", "3"})
             Da(*w, QString::fromLatin1(cuenta));
         QCOMPARE(s.mensajes,
-                 (QStringList{SesionPrueba::Error(7), SesionPrueba::Error(8), SesionPrueba::Error(10), Exito(0)}));
+                 (QStringList{SesionPrueba::Error(FilaError::MasRaicesQueGrado),
+                              SesionPrueba::Error(FilaError::RaicesNoRealesEnPares),
+                              SesionPrueba::Error(FilaError::MasRaicesReales),
+                              Exito(FilaExito::NumeroRaicesIgualGrado)}));
         // The second phase has a context of its own.
         QCOMPARE(NivelPila, nivel + 2);
         QCOMPARE(NumAyuda, std::int16_t(6));
@@ -63,7 +66,8 @@ private slots:
         SesionPrueba::Pulsa(w->CmdOk());
         SesionPrueba::Suelta();
         // The double root was given once.
-        QCOMPARE(s.mensajes, (QStringList{Exito(2), Exito(2), Exito(52)}));
+        QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsRaiz), Exito(FilaExito::EsRaiz),
+                                          Exito(FilaExito::TerminoRaicesSinMultiplicidad)}));
         QVERIFY(!SesionPrueba::Ventana<frmraices>());
         QVERIFY(ConceptoResuelto[0]);
         QCOMPARE(ConceptoActual, std::int16_t(1));
@@ -82,7 +86,9 @@ private slots:
             Da(*w, QString::fromLatin1(valor));
         SesionPrueba::Pulsa(w->CmdOk());
         SesionPrueba::Suelta();
-        QCOMPARE(s.mensajes, (QStringList{Exito(0), Exito(2), Exito(2), Exito(12), Exito(1)}));
+        QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::NumeroRaicesIgualGrado), Exito(FilaExito::EsRaiz),
+                                          Exito(FilaExito::EsRaiz), Exito(FilaExito::CompletoRaices),
+                                          Exito(FilaExito::TerminoRaices)}));
     }
 
     void otroPolinomioDesdeLaSegundaFase()
@@ -130,8 +136,8 @@ private slots:
         Da(*w, QStringLiteral("0.5"));
         SesionPrueba::Pulsa(w->CmdOk());
         SesionPrueba::Suelta();
-        QCOMPARE(s.mensajes, (QStringList{Exito(9), SesionPrueba::Error(57) + QStringLiteral("1"), Exito(34),
-                                          SesionPrueba::Error(44), Exito(10)}));
+        QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsPuntoCritico), SesionPrueba::Error(FilaError::MismoPuntoCritico) + QStringLiteral("1"), Exito(FilaExito::CompletoPuntosCriticos),
+                                          SesionPrueba::Error(FilaError::NoEsPuntoCriticoYaDioTodos), Exito(FilaExito::TerminoPuntosCriticos)}));
         QVERIFY(!s.Hub()->OptCalcConcepto(5)->isEnabled());
         QCOMPARE(ConceptoActual, std::int16_t(6));
         QCOMPARE(NivelPila, nivel);
@@ -151,7 +157,9 @@ private slots:
         SesionPrueba::Pulsa(c->cmdListo());
         SesionPrueba::Suelta();
         QCOMPARE(s.mensajes,
-                 (QStringList{SesionPrueba::Error(41), SesionPrueba::Error(41), Exito(19), Exito(17)}));
+                 (QStringList{SesionPrueba::Error(FilaError::NoEsMinimoOSinConcavidad),
+                              SesionPrueba::Error(FilaError::NoEsMinimoOSinConcavidad), Exito(FilaExito::EsMaximo),
+                              Exito(FilaExito::ClasificoTodos)}));
         QVERIFY(!SesionPrueba::Ventana<frmClaPtoCri>());
         QVERIFY(ConceptoResuelto[7]);
         QVERIFY(!s.Hub()->OptCalcConcepto(7)->isEnabled());
@@ -172,7 +180,9 @@ private slots:
         Da(*w, QStringLiteral("0.004"));
         SesionPrueba::Pulsa(w->CmdOk());
         SesionPrueba::Suelta();
-        QCOMPARE(s.mensajes, (QStringList{Exito(27), SesionPrueba::Error(49), Exito(26)}));
+        QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::CompletoPuntosInflexion),
+                                          SesionPrueba::Error(FilaError::NoQuedanPuntosInflexion),
+                                          Exito(FilaExito::TerminoPuntosInflexion)}));
         QVERIFY(ConceptoResuelto[9]);
         QCOMPARE(ConceptoActual, std::int16_t(10));
         QVERIFY(!s.Hub()->OptCalcConcepto(9)->isEnabled());

@@ -50,7 +50,7 @@ private slots:
         QVERIFY(!w->herramientas()->isVisible());
         QCOMPARE(w->txtRespuesta()->MaxLength(), std::int16_t(2));
         Da(*w, QStringLiteral("2"));
-        QCOMPARE(e->mensajes, QStringList{Exito(0)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::NumeroRaicesIgualGrado)});
         QVERIFY(!w->PideCuantas());
         Pulsa(*w->cmdcalcelar());
         Asienta();
@@ -60,7 +60,9 @@ private slots:
         Da(*w, QStringLiteral("1.5"));
         QCOMPARE(w->txtRespuesta()->Text(), QStringLiteral("1.5"));
         PulsaTerminar(*w);
-        QCOMPARE(e->mensajes, (QStringList{Exito(0), Exito(70), Error(29), Exito(1)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::NumeroRaicesIgualGrado),
+                                           Exito(FilaExito::NumeroRaicesPosible), Error(FilaError::NoQuedanRaices),
+                                           Exito(FilaExito::TerminoRaices)}));
         QVERIFY(ConceptoResuelto[0]);
         QCOMPARE(NivelPila, e->nivelOpener);
     }
@@ -74,9 +76,10 @@ private slots:
         Da(*w, QStringLiteral("1"));
         Da(*w, QStringLiteral("1"));
         QVERIFY(!HayMarca(e->grafica.graf, 1.5, -0.25, Rojo));
-        Da(*w, QStringLiteral("1.5")); // far from 2: rows 0 to 2
-        Da(*w, QStringLiteral("1.9")); // within 10 % of 2: rows 3 to 5
-        QCOMPARE(e->mensajes, (QStringList{Exito(2), Error(60), Error(1), Error(5)}));
+        Da(*w, QStringLiteral("1.5")); // far from 2: one of the three from NoEsRaiz
+        Da(*w, QStringLiteral("1.9")); // within 10 % of 2: one of the three from CercaDeRaiz
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsRaiz), Error(FilaError::RaizRepetida),
+                                           Error(FilaError::NoEsRaiz + 1), Error(FilaError::CercaDeRaiz + 2)}));
         QVERIFY(HayMarca(e->grafica.graf, 1.5, -0.25, Rojo));
         QVERIFY(HayMarca(e->grafica.graf, 1, 0, Verde));
         QVERIFY(w->txtRespuesta()->Text().isEmpty());
@@ -104,7 +107,7 @@ private slots:
         EntornoEjercicios::Polinomio({{1, 2}, {-3, 1}, {2, 0}});
         frmraices *w = abreConCuenta(QStringLiteral("2"));
         Da(*w, valor);
-        QCOMPARE(e->mensajes.first() == Exito(2), aceptado);
+        QCOMPARE(e->mensajes.first() == Exito(FilaExito::EsRaiz), aceptado);
         QCOMPARE(int(w->puntosFaltantes().size()), aceptado ? 1 : 2);
     }
 
@@ -118,7 +121,8 @@ private slots:
         QVERIFY(EntornoEjercicios::Abierta<frmraices>());
         Da(*w, QStringLiteral("1.003"));
         PulsaTerminar(*w);
-        QCOMPARE(e->mensajes, (QStringList{Exito(2), Error(12), Exito(12), Exito(1)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsRaiz), Error(FilaError::FaltaRaiz),
+                                           Exito(FilaExito::CompletoRaices), Exito(FilaExito::TerminoRaices)}));
         QVERIFY(ConceptoResuelto[0]);
     }
 
@@ -131,7 +135,8 @@ private slots:
         Da(*w, QStringLiteral("-2"));
         Da(*w, QStringLiteral("1"));
         PulsaTerminar(*w);
-        QCOMPARE(e->mensajes, (QStringList{Exito(2), Exito(2), Exito(12), Exito(1)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsRaiz), Exito(FilaExito::EsRaiz),
+                                           Exito(FilaExito::CompletoRaices), Exito(FilaExito::TerminoRaices)}));
     }
 
     void cancelarSacaLosContextosDeCadaFase()
@@ -164,7 +169,7 @@ private slots:
         Escribe(*w->txtRespuesta(), QStringLiteral("-"));
         QTest::keyClick(w->txtRespuesta()->Caja(), Qt::Key_Return);
         Asienta();
-        QCOMPARE(e->mensajes, QStringList{Error(154)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::EscribaNumero)});
         QVERIFY(w->PideCuantas());
     }
 
@@ -188,7 +193,8 @@ private slots:
         Da(*w, QStringLiteral("2"));
         Da(*w, QStringLiteral("1"));
         PulsaTerminar(*w);
-        QCOMPARE(e->mensajes, (QStringList{Exito(2), Exito(12), Exito(1)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsRaiz), Exito(FilaExito::CompletoRaices),
+                                           Exito(FilaExito::TerminoRaices)}));
         // The secret is out: P drawn in dark blue (somewhere on its
         // graph), every root marked.
         const int todo = std::max(e->grafica.graf.width(), e->grafica.graf.height());

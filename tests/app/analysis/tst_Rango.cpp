@@ -38,7 +38,7 @@ private slots:
         QVERIFY(!w->txtraices2(0)->Caja()->acceptDrops());
         e->grafica.graf.Limpia();
         DaIntervalo(*w, "-3", "i", -1);
-        QCOMPARE(e->mensajes, QStringList{Exito(32)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::EsElRango)});
         QCOMPARE(Oraciones(*w), QStringLiteral("\nP(x) e  [-3 , inf]"));
         QVERIFY(w->txtraices2(0)->Text().isEmpty());
         // Green from -3 up to the top of the graph, not below.
@@ -47,10 +47,10 @@ private slots:
         QVERIFY(!verdeEn(-5));
 
         DaIntervalo(*w, "-3", "i", -1);
-        QCOMPARE(e->mensajes.last(), Error(55));
+        QCOMPARE(e->mensajes.last(), Error(FilaError::RangoYaEncontrado));
         Pulsa(*w->CmdOk());
         Asienta();
-        QCOMPARE(e->mensajes.last(), Exito(33));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoRango));
         QVERIFY(ConceptoResuelto[11]);
         QCOMPARE(ConceptoActual, std::int16_t(13));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{11});
@@ -63,7 +63,7 @@ private slots:
         parabola();
         frmRango *w = abre();
         Pulsa(*w->CmdOk());
-        QCOMPARE(e->mensajes, QStringList{Error(56)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::RangoSinEncontrar)});
         QVERIFY(EntornoEjercicios::Abierta<frmRango>());
     }
 
@@ -73,17 +73,17 @@ private slots:
         QTest::addColumn<QString>("izq");
         QTest::addColumn<QString>("der");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("-3.005 analítico") << Camino::Analitico << "-3.005" << "i" << Exito(32);
-        QTest::newRow("-3.09 analítico") << Camino::Analitico << "-3.09" << "i" << Error(131);
-        QTest::newRow("-3.09 gráfica") << Camino::GraficaPoli << "-3.09" << "i" << Exito(32);
-        QTest::newRow("por encima") << Camino::Analitico << "-2" << "i" << Error(132);
-        QTest::newRow("derecho finito") << Camino::Analitico << "-3" << "8" << Error(33);
-        QTest::newRow("al revés") << Camino::Analitico << "2" << "1" << Error(145);
-        QTest::newRow("iguales") << Camino::Analitico << "2" << "2" << Error(133);
-        QTest::newRow("izquierdo infinito") << Camino::Analitico << "i" << "i" << Error(134);
-        QTest::newRow("izquierdo vacío") << Camino::Analitico << "" << "i" << Error(163);
-        QTest::newRow("derecho vacío") << Camino::Analitico << "-3" << "" << Error(164);
-        QTest::newRow("fracción sin denominador") << Camino::Analitico << "-3" << "4/" << Error(151);
+        QTest::newRow("-3.005 analítico") << Camino::Analitico << "-3.005" << "i" << Exito(FilaExito::EsElRango);
+        QTest::newRow("-3.09 analítico") << Camino::Analitico << "-3.09" << "i" << Error(FilaError::InferiorDemasiadoPequeno);
+        QTest::newRow("-3.09 gráfica") << Camino::GraficaPoli << "-3.09" << "i" << Exito(FilaExito::EsElRango);
+        QTest::newRow("por encima") << Camino::Analitico << "-2" << "i" << Error(FilaError::InferiorDemasiadoGrande);
+        QTest::newRow("derecho finito") << Camino::Analitico << "-3" << "8" << Error(FilaError::RangoSuperiorEquivocado);
+        QTest::newRow("al revés") << Camino::Analitico << "2" << "1" << Error(FilaError::IzquierdoMayorQueDerecho);
+        QTest::newRow("iguales") << Camino::Analitico << "2" << "2" << Error(FilaError::ExtremosIguales);
+        QTest::newRow("izquierdo infinito") << Camino::Analitico << "i" << "i" << Error(FilaError::RevisaInfinito);
+        QTest::newRow("izquierdo vacío") << Camino::Analitico << "" << "i" << Error(FilaError::FaltaExtremoIzquierdo);
+        QTest::newRow("derecho vacío") << Camino::Analitico << "-3" << "" << Error(FilaError::FaltaExtremoDerecho);
+        QTest::newRow("fracción sin denominador") << Camino::Analitico << "-3" << "4/" << Error(FilaError::FaltaDenominador);
     }
     void extremos()
     {
@@ -95,7 +95,7 @@ private slots:
         frmRango *w = abre(camino);
         DaIntervalo(*w, izq, der, -1);
         QCOMPARE(e->mensajes, QStringList{mensaje});
-        const bool aceptado = mensaje == Exito(32);
+        const bool aceptado = mensaje == Exito(FilaExito::EsElRango);
         QCOMPARE(w->NumIntervalos(), aceptado ? 0 : 1);
         // The sentence shows the range, not what was typed.
         if (aceptado)
@@ -110,10 +110,10 @@ private slots:
     {
         QTest::addColumn<QString>("izq");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("-4") << "-4" << Exito(32);
-        QTest::newRow("-4.039") << "-4.039" << Exito(32);
-        QTest::newRow("-4.041") << "-4.041" << Error(131);
-        QTest::newRow("-3.959") << "-3.959" << Error(132);
+        QTest::newRow("-4") << "-4" << Exito(FilaExito::EsElRango);
+        QTest::newRow("-4.039") << "-4.039" << Exito(FilaExito::EsElRango);
+        QTest::newRow("-4.041") << "-4.041" << Error(FilaError::InferiorDemasiadoPequeno);
+        QTest::newRow("-3.959") << "-3.959" << Error(FilaError::InferiorDemasiadoGrande);
     }
     void minimoPlano()
     {
@@ -133,7 +133,7 @@ private slots:
         frmRango *w = abre();
         e->grafica.graf.Limpia();
         DaIntervalo(*w, "-i", "i", -1);
-        QCOMPARE(e->mensajes, QStringList{Exito(32)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::EsElRango)});
         QCOMPARE(Oraciones(*w), QStringLiteral("\nP(x) e  [-inf , + inf ]"));
         QVERIFY(verdeEn(-9.9));
         QVERIFY(verdeEn(9.9));
@@ -152,10 +152,10 @@ private slots:
         QTest::addColumn<QString>("izq");
         QTest::addColumn<QString>("der");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("5, 5") << "5" << "5" << Exito(74);
-        QTest::newRow("casi 5") << "4.99" << "5" << Exito(74);
-        QTest::newRow("4, 4") << "4" << "4" << Error(107);
-        QTest::newRow("5, 6") << "5" << "6" << Error(106);
+        QTest::newRow("5, 5") << "5" << "5" << Exito(FilaExito::ConstanteConRango);
+        QTest::newRow("casi 5") << "4.99" << "5" << Exito(FilaExito::ConstanteConRango);
+        QTest::newRow("4, 4") << "4" << "4" << Error(FilaError::RangoConstanteOtroValor);
+        QTest::newRow("5, 6") << "5" << "6" << Error(FilaError::RangoConstanteUnValor);
     }
     void constante()
     {
@@ -168,14 +168,14 @@ private slots:
         QCOMPARE(w->lblgrafica3()->text(), QStringLiteral("]"));
         DaIntervalo(*w, izq, der, -1);
         QCOMPARE(e->mensajes, QStringList{mensaje});
-        const bool aceptado = mensaje == Exito(74);
+        const bool aceptado = mensaje == Exito(FilaExito::ConstanteConRango);
         QCOMPARE(w->lblposi3()->text(), aceptado ? QStringLiteral("Intervalo [") : QStringLiteral("["));
         QCOMPARE(w->NumIntervalos(), aceptado ? 0 : 1);
         if (!aceptado)
             return;
         Pulsa(*w->CmdOk());
         Asienta();
-        QCOMPARE(e->mensajes.last(), Exito(33));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoRango));
     }
 
     void caminos_data()

@@ -50,8 +50,8 @@ Caso RaicesEnOrden(const char *nombre, std::vector<const char *> orden)
 {
     Caso c{nombre, Forma::P, 1, {{-1, 1}, {4, 2}, {4.01, 1}}, 0, {A, GP}, {}};
     for (const char *x : orden)
-        c.pasos.push_back(Valor(x, Exito(2)));
-    c.pasos.push_back(Fin(Exito(52)));
+        c.pasos.push_back(Valor(x, Exito(FilaExito::EsRaiz)));
+    c.pasos.push_back(Fin(Exito(FilaExito::TerminoRaicesSinMultiplicidad)));
     return c;
 }
 
@@ -60,9 +60,9 @@ std::vector<Caso> Casos()
     // Bands of (x + 3)(x - 2)^2 (x - 2.1)^2 (x - 2.2)^2: negative left of
     // -3, positive on (-3, 2), (2, 2.1), (2.1, 2.2) and beyond 2.2.
     const std::vector<Paso> signo{
-        Banda("2", "2.1", 0, Exito(14)),   Banda("2", "2.1", 0, Error(37)),  Fin(Error(36)),
-        Banda("2.1", "2.2", 0, Exito(14)), Banda("-i", "-3", 1, Exito(14)), Banda("-3", "2", 0, Exito(14)),
-        Banda("2.2", "i", 0, Exito(28)),   Fin(Exito(16)),
+        Banda("2", "2.1", 0, Exito(FilaExito::IntervaloCorrecto)),   Banda("2", "2.1", 0, Error(FilaError::IntervaloRepetido)),  Fin(Error(FilaError::FaltanBandasDeSigno)),
+        Banda("2.1", "2.2", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("-i", "-3", 1, Exito(FilaExito::IntervaloCorrecto)), Banda("-3", "2", 0, Exito(FilaExito::IntervaloCorrecto)),
+        Banda("2.2", "i", 0, Exito(FilaExito::CompletoSigno)),   Fin(Exito(FilaExito::TerminoSigno)),
     };
     // (x + 1)(x - 2)(x - 2.1)(x - 2.2)(x - 2.3) as P' or P'': negative left
     // of -1 and on (2, 2.1) and (2.2, 2.3), positive between and beyond;
@@ -71,10 +71,10 @@ std::vector<Caso> Casos()
     auto alternas = [](int repetida, int faltan, int ultima, int fin) {
         // Option 0: increasing or convex; option 1: decreasing or concave.
         return std::vector<Paso>{
-            Banda("2", "2.1", 1, Exito(14)),   Banda("2", "2.1", 1, Error(repetida)),
-            Fin(Error(faltan)),                Banda("2.2", "2.3", 1, Exito(14)),
-            Banda("2.1", "2.2", 0, Exito(14)), Banda("-i", "-1", 1, Exito(14)),
-            Banda("-1", "2", 0, Exito(14)),    Banda("2.3", "i", 0, Exito(ultima)),
+            Banda("2", "2.1", 1, Exito(FilaExito::IntervaloCorrecto)),   Banda("2", "2.1", 1, Error(repetida)),
+            Fin(Error(faltan)),                Banda("2.2", "2.3", 1, Exito(FilaExito::IntervaloCorrecto)),
+            Banda("2.1", "2.2", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("-i", "-1", 1, Exito(FilaExito::IntervaloCorrecto)),
+            Banda("-1", "2", 0, Exito(FilaExito::IntervaloCorrecto)),    Banda("2.3", "i", 0, Exito(ultima)),
             Fin(Exito(fin)),
         };
     };
@@ -85,9 +85,9 @@ std::vector<Caso> Casos()
     const Factores apinado{{1, 1}, {1.003, 1}, {1.006, 1}, {1.009, 1}};
     auto cercanas = [](int repetida, int ultima, int fin) {
         return std::vector<Paso>{
-            Banda("1.002", "1.005", 1, Exito(14)),  Banda("0.995", "0.998", 1, Exito(14)),
-            Banda("1.002", "1.005", 1, Error(repetida)), Banda("1.003", "1.006", 0, Exito(14)),
-            Banda("-i", "1", 0, Exito(14)),         Banda("1.009", "i", 0, Exito(ultima)),
+            Banda("1.002", "1.005", 1, Exito(FilaExito::IntervaloCorrecto)),  Banda("0.995", "0.998", 1, Exito(FilaExito::IntervaloCorrecto)),
+            Banda("1.002", "1.005", 1, Error(repetida)), Banda("1.003", "1.006", 0, Exito(FilaExito::IntervaloCorrecto)),
+            Banda("-i", "1", 0, Exito(FilaExito::IntervaloCorrecto)),         Banda("1.009", "i", 0, Exito(ultima)),
             Fin(Exito(fin)),
         };
     };
@@ -99,8 +99,8 @@ std::vector<Caso> Casos()
          5,
          {A, GP, GD},
          // Only the value accepted last is "the same one just given".
-         {Valor("2", Exito(9)), Valor("2", Error(57, "2")), Fin(Error(42)), Valor("2.1", Exito(34)),
-          Valor("2.1", Error(57, "2.1")), Valor("2", Error(28)), Fin(Exito(10))}},
+         {Valor("2", Exito(FilaExito::EsPuntoCritico)), Valor("2", Error(FilaError::MismoPuntoCritico, "2")), Fin(Error(FilaError::FaltanPuntosCriticos)), Valor("2.1", Exito(FilaExito::CompletoPuntosCriticos)),
+          Valor("2.1", Error(FilaError::MismoPuntoCritico, "2.1")), Valor("2", Error(FilaError::NoEsPuntoCritico)), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
         {"críticos P'=(x-6)^3(x-6.1)^3",
          Forma::Prima,
          1,
@@ -110,32 +110,32 @@ std::vector<Caso> Casos()
          // 6.05 stands for 6.1; once both are given, 6.1 and 6 were given
          // already, and only a value that is no critical point is told none
          // is left.
-         {Valor("6", Exito(9)), Valor("6.05", Exito(34)), Valor("6.1", Error(28)), Valor("6.05", Error(57, "6.05")),
-          Valor("6", Error(28)), Valor("9", Error(44)), Fin(Exito(10))}},
+         {Valor("6", Exito(FilaExito::EsPuntoCritico)), Valor("6.05", Exito(FilaExito::CompletoPuntosCriticos)), Valor("6.1", Error(FilaError::NoEsPuntoCritico)), Valor("6.05", Error(FilaError::MismoPuntoCritico, "6.05")),
+          Valor("6", Error(FilaError::NoEsPuntoCritico)), Valor("9", Error(FilaError::NoEsPuntoCriticoYaDioTodos)), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
         {"críticos P'=3(x-1)(x-1.005)",
          Forma::Prima,
          3,
          {{1, 1}, {1.005, 1}},
          5,
          {A, GP, GD},
-         {Valor("1", Exito(9)), Valor("1", Error(57, "1")), Fin(Error(42)), Valor("1.005", Exito(34)),
-          Fin(Exito(10))}},
+         {Valor("1", Exito(FilaExito::EsPuntoCritico)), Valor("1", Error(FilaError::MismoPuntoCritico, "1")), Fin(Error(FilaError::FaltanPuntosCriticos)), Valor("1.005", Exito(FilaExito::CompletoPuntosCriticos)),
+          Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
         {"críticos P'=(x-1)(x-1.08)(x-3)",
          Forma::Prima,
          1,
          {{1, 1}, {1.08, 1}, {3, 1}},
          5,
          {A, GP, GD},
-         {Valor("1.08", Exito(9)), Valor("1.08", Error(57, "1.08")), Valor("3", Exito(9)), Valor("1", Exito(34)),
-          Fin(Exito(10))}},
+         {Valor("1.08", Exito(FilaExito::EsPuntoCritico)), Valor("1.08", Error(FilaError::MismoPuntoCritico, "1.08")), Valor("3", Exito(FilaExito::EsPuntoCritico)), Valor("1", Exito(FilaExito::CompletoPuntosCriticos)),
+          Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
         {"inflexión P''=12(x-2)(x-2.005)",
          Forma::Segunda,
          12,
          {{2, 1}, {2.005, 1}},
          9,
          {A, GP},
-         {Valor("2", Exito(24)), Valor("2", Error(48)), Fin(Error(51)), Valor("2.005", Exito(27)),
-          Valor("2", Error(49)), Fin(Exito(26))}},
+         {Valor("2", Exito(FilaExito::EsPuntoInflexion)), Valor("2", Error(FilaError::NoEsPuntoInflexion)), Fin(Error(FilaError::FaltanPuntosInflexion)), Valor("2.005", Exito(FilaExito::CompletoPuntosInflexion)),
+          Valor("2", Error(FilaError::NoQuedanPuntosInflexion)), Fin(Exito(FilaExito::TerminoPuntosInflexion))}},
         {"signo (x+3)(x-2)^2(x-2.1)^2(x-2.2)^2", Forma::P, 1, {{-3, 1}, {2, 2}, {2.1, 2}, {2.2, 2}}, 1, {A, GP}, signo},
         // Positive on every band; (0.9985, 1.0035) stands for (1, 1.005)
         // and moves on to (1.005, 1.01) for an answer that fits only the
@@ -146,9 +146,9 @@ std::vector<Caso> Casos()
          {{1, 2}, {1.005, 2}, {1.01, 2}},
          1,
          {A, GP},
-         {Banda("0.9985", "1.0035", 0, Exito(14)), Banda("0.994", "0.999", 0, Exito(14)),
-          Banda("0.994", "0.999", 0, Error(37)), Banda("-i", "1", 0, Exito(14)), Banda("1.01", "i", 0, Exito(28)),
-          Fin(Exito(16))}},
+         {Banda("0.9985", "1.0035", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("0.994", "0.999", 0, Exito(FilaExito::IntervaloCorrecto)),
+          Banda("0.994", "0.999", 0, Error(FilaError::IntervaloRepetido)), Banda("-i", "1", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("1.01", "i", 0, Exito(FilaExito::CompletoSigno)),
+          Fin(Exito(FilaExito::TerminoSigno))}},
         {"monotonía P'=(x+1)(x-2)(x-2.1)(x-2.2)(x-2.3)", Forma::Prima, 1, cinco, 6, {A, GP}, alternas(37, 47, 29, 23)},
         {"monotonía P'=(x+1)(x-2)(x-2.1)(x-2.2)(x-2.3)",
          Forma::Prima,
@@ -171,7 +171,7 @@ std::vector<Caso> Casos()
          {{2, 1}, {2.006, 1}},
          9,
          {A, GP},
-         {Valor("2.002", Exito(24)), Valor("1.992", Exito(27)), Valor("2.002", Error(49)), Fin(Exito(26))}},
+         {Valor("2.002", Exito(FilaExito::EsPuntoInflexion)), Valor("1.992", Exito(FilaExito::CompletoPuntosInflexion)), Valor("2.002", Error(FilaError::NoQuedanPuntosInflexion)), Fin(Exito(FilaExito::TerminoPuntosInflexion))}},
         RaicesEnOrden("raíces 4.004, 4, -1", {"4.004", "4", "-1"}),
         RaicesEnOrden("raíces 4.004, -1, 4", {"4.004", "-1", "4"}),
         RaicesEnOrden("raíces 4, 4.004, -1", {"4", "4.004", "-1"}),
@@ -184,16 +184,16 @@ std::vector<Caso> Casos()
          {{-1, 1}, {4, 2}, {4.01, 1}},
          0,
          {A, GP},
-         {Valor("4", Exito(2)), Valor("4", Exito(2)), Valor("4", Error(60)), Valor("4.01", Exito(2)),
-          Valor("4.01", Error(60)), Valor("-1", Exito(12)), Fin(Exito(1))}},
+         {Valor("4", Exito(FilaExito::EsRaiz)), Valor("4", Exito(FilaExito::EsRaiz)), Valor("4", Error(FilaError::RaizRepetida)), Valor("4.01", Exito(FilaExito::EsRaiz)),
+          Valor("4.01", Error(FilaError::RaizRepetida)), Valor("-1", Exito(FilaExito::CompletoRaices)), Fin(Exito(FilaExito::TerminoRaices))}},
         {"raíces 4.004 dos veces",
          Forma::P,
          1,
          {{-1, 1}, {4, 2}, {4.01, 1}},
          0,
          {A, GP},
-         {Valor("4.004", Exito(2)), Valor("4.004", Exito(2)), Fin(Error(12)), Valor("4.01", Exito(2)),
-          Valor("-1", Exito(12)), Fin(Exito(1))}},
+         {Valor("4.004", Exito(FilaExito::EsRaiz)), Valor("4.004", Exito(FilaExito::EsRaiz)), Fin(Error(FilaError::FaltaRaiz)), Valor("4.01", Exito(FilaExito::EsRaiz)),
+          Valor("-1", Exito(FilaExito::CompletoRaices)), Fin(Exito(FilaExito::TerminoRaices))}},
         // 2.0002 stands for 2.0003, then typed again for a copy of 2, and
         // again for the other copy.
         {"raíces (x-2)^2(x-2.0003)",
@@ -202,16 +202,16 @@ std::vector<Caso> Casos()
          {{2, 2}, {2.0003, 1}},
          0,
          {A, GP},
-         {Valor("2.0002", Exito(2)), Valor("2.0002", Exito(2)), Valor("2.0002", Exito(12)), Valor("2", Error(29)),
-          Fin(Exito(1))}},
+         {Valor("2.0002", Exito(FilaExito::EsRaiz)), Valor("2.0002", Exito(FilaExito::EsRaiz)), Valor("2.0002", Exito(FilaExito::CompletoRaices)), Valor("2", Error(FilaError::NoQuedanRaices)),
+          Fin(Exito(FilaExito::TerminoRaices))}},
         {"raíces 4.004, 4, 4",
          Forma::P,
          1,
          {{-1, 1}, {4, 2}, {4.01, 1}},
          0,
          {A, GP},
-         {Valor("4.004", Exito(2)), Valor("4", Exito(2)), Valor("4", Exito(2)), Valor("-1", Exito(12)),
-          Fin(Exito(1))}},
+         {Valor("4.004", Exito(FilaExito::EsRaiz)), Valor("4", Exito(FilaExito::EsRaiz)), Valor("4", Exito(FilaExito::EsRaiz)), Valor("-1", Exito(FilaExito::CompletoRaices)),
+          Fin(Exito(FilaExito::TerminoRaices))}},
         // Every copy of -5.9 held, one by -5.88049, which fits -5.87 too:
         // -5.9 typed again takes its copy and -5.88049 moves on to -5.87.
         {"raíces -5.9 otra vez, por cadena",
@@ -220,8 +220,8 @@ std::vector<Caso> Casos()
          {{-5.9, 3}, {-5.87, 3}},
          0,
          {A, GP},
-         {Valor("-5.87", Exito(2)), Valor("-5.88049", Exito(2)), Valor("-5.9", Exito(2)), Valor("-5.895", Exito(2)),
-          Valor("-5.9", Exito(2)), Valor("-5.87", Exito(12)), Fin(Exito(1))}},
+         {Valor("-5.87", Exito(FilaExito::EsRaiz)), Valor("-5.88049", Exito(FilaExito::EsRaiz)), Valor("-5.9", Exito(FilaExito::EsRaiz)), Valor("-5.895", Exito(FilaExito::EsRaiz)),
+          Valor("-5.9", Exito(FilaExito::EsRaiz)), Valor("-5.87", Exito(FilaExito::CompletoRaices)), Fin(Exito(FilaExito::TerminoRaices))}},
         // The same with the copies of 4.53 held by 4.515 and 4.52, which
         // fit 4.5 too; no answer moves where only the same value would.
         {"raíces 4.53 otra vez, por cadena",
@@ -230,9 +230,9 @@ std::vector<Caso> Casos()
          {{-1.9, 1}, {4.5, 3}, {4.53, 3}},
          0,
          {A, GP},
-         {Valor("4.5", Exito(2)), Valor("4.515", Exito(2)), Valor("4.53", Exito(2)), Valor("4.52", Exito(2)),
-          Valor("4.53", Exito(2)), Valor("4.5", Exito(2)), Valor("4.5", Error(60)), Valor("-1.9", Exito(12)),
-          Fin(Exito(1))}},
+         {Valor("4.5", Exito(FilaExito::EsRaiz)), Valor("4.515", Exito(FilaExito::EsRaiz)), Valor("4.53", Exito(FilaExito::EsRaiz)), Valor("4.52", Exito(FilaExito::EsRaiz)),
+          Valor("4.53", Exito(FilaExito::EsRaiz)), Valor("4.5", Exito(FilaExito::EsRaiz)), Valor("4.5", Error(FilaError::RaizRepetida)), Valor("-1.9", Exito(FilaExito::CompletoRaices)),
+          Fin(Exito(FilaExito::TerminoRaices))}},
     };
 }
 
@@ -337,7 +337,7 @@ private slots:
         if (c.concepto == 0 && static_cast<Camino>(camino) == A) {
             // How many roots at most: the degree.
             Da(*qobject_cast<VentanaPuntos *>(w.data()), QString::number(Coeficientes(c).Grado()));
-            QCOMPARE(e->mensajes, QStringList{Exito(0)});
+            QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::NumeroRaicesIgualGrado)});
         }
         QStringList lista;
         for (std::size_t k = 0; k < c.pasos.size(); ++k) {

@@ -31,7 +31,7 @@ private slots:
         const QImage vacia = e->grafica.franja.Imagen().copy();
 
         DaIntervalo(*w, "-1", "1", Negativa);
-        QCOMPARE(e->mensajes, QStringList{Exito(14)});
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::IntervaloCorrecto)});
         QCOMPARE(Oraciones(*w), QStringLiteral("\nEn  (-1 , 1) ;  P(x) es Negativa"));
         // A row of "-" from -1 to 1 on the f track, and the label at the left.
         PictureEjes &franja = e->grafica.franja;
@@ -45,18 +45,18 @@ private slots:
         QVERIFY(!w->cmdListo()->Enabled());
 
         DaIntervalo(*w, "-i", "-1", Positiva);
-        QCOMPARE(e->mensajes.last(), Exito(14));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::IntervaloCorrecto));
         QVERIFY(Oraciones(*w).endsWith(QStringLiteral("\nEn  (-∞ , -1) ;  P(x) es Positiva")));
         DaIntervalo(*w, "1", "i", Positiva);
-        QCOMPARE(e->mensajes.last(), Exito(28));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::CompletoSigno));
         QVERIFY(Oraciones(*w).endsWith(QStringLiteral("\nEn  (1 , ∞) ;  P(x) es Positiva")));
         QCOMPARE(w->UltimoAbierto(), -1);
         DaIntervalo(*w, "1", "i", Positiva);
-        QCOMPARE(e->mensajes.last(), Error(38));
+        QCOMPARE(e->mensajes.last(), Error(FilaError::YaDioTodosLosIntervalos));
 
         Pulsa(*w->CmdOk());
         Asienta();
-        QCOMPARE(e->mensajes.last(), Exito(16));
+        QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoSigno));
         QVERIFY(ConceptoResuelto[1]);
         QCOMPARE(ConceptoActual, std::int16_t(2));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{1});
@@ -70,7 +70,7 @@ private slots:
         frmposi *w = abre();
         w->Optposi1(Positiva)->click();
         Pulsa(*w->CmdOk());
-        QCOMPARE(e->mensajes, QStringList{Error(36)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::FaltanBandasDeSigno)});
         QVERIFY(EntornoEjercicios::Abierta<frmposi>());
     }
 
@@ -82,9 +82,10 @@ private slots:
         PreparaFranja(e->grafica);
         const QImage vacia = e->grafica.franja.Imagen().copy();
         DaIntervalo(*w, "-i", "i", Negativa);
-        QCOMPARE(e->mensajes, QStringList{Error(35)});
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::SignoSinRaicesEquivocado)});
         DaIntervalo(*w, "-i", "i", Positiva);
-        QCOMPARE(e->mensajes, (QStringList{Error(35), Exito(16)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::SignoSinRaicesEquivocado),
+                                           Exito(FilaExito::TerminoSigno)}));
         QVERIFY(CambiosEnPista(e->grafica.franja, vacia, -4.7, 4.9, 3) > 0);
         QVERIFY(ConceptoResuelto[1]);
         QVERIFY(!EntornoEjercicios::Abierta<frmposi>());
@@ -98,16 +99,16 @@ private slots:
         QTest::addColumn<QStringList>("mensajes");
         QTest::addColumn<bool>("extremosQuedan");
         // P = x^2: (-inf, 0) and (0, inf), both positive.
-        QTest::newRow("extremos iguales") << "0" << "0" << int(Positiva) << QStringList{Error(133)} << false;
-        QTest::newRow("izquierdo infinito") << "i" << "i" << int(Positiva) << QStringList{Error(134)} << false;
-        QTest::newRow("no empieza banda") << "-1" << "1" << int(Positiva) << QStringList{Error(172)} << false;
-        QTest::newRow("al revés") << "1" << "-1" << int(Positiva) << QStringList{Error(145)} << false;
-        QTest::newRow("demasiado larga") << "-i" << "3" << int(Positiva) << QStringList{Error(135)} << false;
-        QTest::newRow("corta") << "-i" << "-3" << int(Positiva) << QStringList{Error(136)} << false;
-        QTest::newRow("signo equivocado") << "0" << "i" << int(Negativa) << QStringList{Error(32)} << true;
-        QTest::newRow("derecho vacío") << "0" << "" << int(Positiva) << QStringList{Error(164)} << true;
+        QTest::newRow("extremos iguales") << "0" << "0" << int(Positiva) << QStringList{Error(FilaError::ExtremosIguales)} << false;
+        QTest::newRow("izquierdo infinito") << "i" << "i" << int(Positiva) << QStringList{Error(FilaError::RevisaInfinito)} << false;
+        QTest::newRow("no empieza banda") << "-1" << "1" << int(Positiva) << QStringList{Error(FilaError::BandaSinInicio)} << false;
+        QTest::newRow("al revés") << "1" << "-1" << int(Positiva) << QStringList{Error(FilaError::IzquierdoMayorQueDerecho)} << false;
+        QTest::newRow("demasiado larga") << "-i" << "3" << int(Positiva) << QStringList{Error(FilaError::BandaDemasiadoLarga)} << false;
+        QTest::newRow("corta") << "-i" << "-3" << int(Positiva) << QStringList{Error(FilaError::IntervaloDemasiadoCorto)} << false;
+        QTest::newRow("signo equivocado") << "0" << "i" << int(Negativa) << QStringList{Error(FilaError::SignoEquivocado)} << true;
+        QTest::newRow("derecho vacío") << "0" << "" << int(Positiva) << QStringList{Error(FilaError::FaltaExtremoDerecho)} << true;
         // The frame's rule: 149 + the box's code, once.
-        QTest::newRow("fracción sin denominador") << "3/" << "i" << int(Positiva) << QStringList{Error(151)} << true;
+        QTest::newRow("fracción sin denominador") << "3/" << "i" << int(Positiva) << QStringList{Error(FilaError::FaltaDenominador)} << true;
     }
     void bandasErroneas()
     {
@@ -130,7 +131,7 @@ private slots:
         frmposi *w = abre();
         DaIntervalo(*w, "0", "i", Positiva);
         DaIntervalo(*w, "0.005", "i", Positiva);
-        QCOMPARE(e->mensajes, (QStringList{Exito(14), Error(37)}));
+        QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::IntervaloCorrecto), Error(FilaError::IntervaloRepetido)}));
     }
 
     // The left end 2 of x^2 - 4 within 1 % on the analytic road, 10 % on
@@ -140,10 +141,10 @@ private slots:
         QTest::addColumn<bool>("grafica");
         QTest::addColumn<QString>("izq");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("2.01 analítico") << false << "2.01" << Exito(14);
-        QTest::newRow("2.03 analítico") << false << "2.03" << Error(172);
-        QTest::newRow("2.15 gráfica") << true << "2.15" << Exito(14);
-        QTest::newRow("2.25 gráfica") << true << "2.25" << Error(172);
+        QTest::newRow("2.01 analítico") << false << "2.01" << Exito(FilaExito::IntervaloCorrecto);
+        QTest::newRow("2.03 analítico") << false << "2.03" << Error(FilaError::BandaSinInicio);
+        QTest::newRow("2.15 gráfica") << true << "2.15" << Exito(FilaExito::IntervaloCorrecto);
+        QTest::newRow("2.25 gráfica") << true << "2.25" << Error(FilaError::BandaSinInicio);
     }
     void toleranciaDelExtremo()
     {
@@ -154,7 +155,7 @@ private slots:
         frmposi *w = abre(grafica ? Camino::GraficaPoli : Camino::Analitico);
         DaIntervalo(*w, izq, "i", Positiva);
         QCOMPARE(e->mensajes, QStringList{mensaje});
-        if (mensaje == Exito(14))
+        if (mensaje == Exito(FilaExito::IntervaloCorrecto))
             QVERIFY(Oraciones(*w).endsWith(QStringLiteral("(2 , ∞) ;  P(x) es Positiva")));
     }
 
@@ -173,7 +174,7 @@ private slots:
         Escribe(*w->txtraices2(1), "i");
         QTest::keyClick(w->txtraices2(1)->Caja(), Qt::Key_Return);
         Asienta();
-        QCOMPARE(e->mensajes, (QStringList{Error(172), Exito(14)}));
+        QCOMPARE(e->mensajes, (QStringList{Error(FilaError::BandaSinInicio), Exito(FilaExito::IntervaloCorrecto)}));
     }
 
     void borrarDejaElDerecho()

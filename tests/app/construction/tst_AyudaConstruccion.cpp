@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(Abre(s, "apoyo"), Apoyo(20));
 
         // p accepted: the question "is there another one?".
-        QCOMPARE(s.responde(*w, "(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(40)});
+        QCOMPARE(s.responde(*w, "(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(FilaExito::CumpleYPregunta)});
         QCOMPARE(Abre(s, "ayuda"), Ayuda(40));
         QCOMPARE(Abre(s, "apoyo"), Apoyo(21));
         // The pages closed, the construction is still the screen in front.

@@ -46,13 +46,13 @@ private slots:
         QCOMPARE(NumAyuda, 43);
         QCOMPARE(NumApoyo, 38);
 
-        QCOMPARE(s.responde(*w, "-2x^3-3x^2+12x"), QStringList{E::Error(121, "-2")});
-        QCOMPARE(s.responde(*w, "x^2"), QStringList{E::Error(119)});
-        QCOMPARE(s.responde(*w, "x^3-3x"), QStringList{E::Error(120, "-2")});
+        QCOMPARE(s.responde(*w, "-2x^3-3x^2+12x"), QStringList{E::Error(FilaError::DerivadaSignoEquivocado, "-2")});
+        QCOMPARE(s.responde(*w, "x^2"), QStringList{E::Error(FilaError::GradoBajoParaMonotonia)});
+        QCOMPARE(s.responde(*w, "x^3-3x"), QStringList{E::Error(FilaError::DerivadaNoSeAnulaEnCambio, "-2")});
         // P' = 10(x + 2)(x - 1)(x - 3)(x - 4): negative on (3, 4), though
         // positive at the last band's test point 1.5.
-        QCOMPARE(s.responde(*w, "2x^5-15x^4+10x^3+130x^2-240x"), QStringList{E::Error(121, "2")});
-        QCOMPARE(s.responde(*w, "2x^3+3x^2-12x"), QStringList{E::Exito(43)});
+        QCOMPARE(s.responde(*w, "2x^5-15x^4+10x^3+130x^2-240x"), QStringList{E::Error(FilaError::DerivadaSignoEquivocado, "2")});
+        QCOMPARE(s.responde(*w, "2x^3+3x^2-12x"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
         QCOMPARE(w->LblConRai(0)->text(), QStringLiteral("Polinomio p(x) con la monotonía indicada"));
         // No question text while "Sí" and "No" are offered.
         QVERIFY(w->LblConRai(1)->isHidden());
@@ -64,13 +64,13 @@ private slots:
 
         s.mensajes.clear();
         SesionPrueba::Pulsa(w->CmdNo());
-        QCOMPARE(s.mensajes, QStringList{E::Error(80)});
+        QCOMPARE(s.mensajes, QStringList{E::Error(FilaError::SiHayOtros)});
         QCOMPARE(w->LblConRai(0)->text(), QStringLiteral("Polinomio p(x) con la monotonía indicada"));
         QVERIFY(!w->LblConRai(1)->isHidden());
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Ahora otro polinomio q(x) con la misma monotonía"));
         QCOMPARE(NumAyuda, 44);
-        QCOMPARE(s.responde(*w, "2x^3+3x^2-12x"), QStringList{E::Error(79)});
-        QCOMPARE(s.responde(*w, "4x^3+6x^2-24x+1"), QStringList{E::Exito(43)});
+        QCOMPARE(s.responde(*w, "2x^3+3x^2-12x"), QStringList{E::Error(FilaError::PoliIgual)});
+        QCOMPARE(s.responde(*w, "4x^3+6x^2-24x+1"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Polinomio q(x) distinto a p(x) con la misma monotonía"));
         QVERIFY(!w->CmdContinuar()->isHidden());
     }
@@ -89,21 +89,21 @@ private slots:
                                                             "visualización gráfica de un polinomio: Concepto Concavidad"));
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("C O N C A V I D A D "));
 
-        QCOMPARE(s.responde(*w, "x^4+2x^3-12x^2"), QStringList{E::Error(118)});
-        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(116)});
-        QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(117, "-2")});
+        QCOMPARE(s.responde(*w, "x^4+2x^3-12x^2"), QStringList{E::Error(FilaError::ConcavidadIncorrecta)});
+        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(FilaError::GradoBajoParaConcavidad)});
+        QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(FilaError::SegundaDerivadaNoSeAnulaEnCambio, "-2")});
         // P'' = -60(x + 2)(x - 1)(x - 3)(x - 4): positive on (3, 4).
-        QCOMPARE(s.responde(*w, "-2x^6+18x^5-15x^4-260x^3+720x^2"), QStringList{E::Error(118)});
-        QCOMPARE(s.responde(*w, "-x^4-2x^3+12x^2"), QStringList{E::Exito(43)});
+        QCOMPARE(s.responde(*w, "-2x^6+18x^5-15x^4-260x^3+720x^2"), QStringList{E::Error(FilaError::ConcavidadIncorrecta)});
+        QCOMPARE(s.responde(*w, "-x^4-2x^3+12x^2"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
         QVERIFY(!w->LblConRai(1)->isHidden());
         QCOMPARE(NumAyuda, 40);
         QCOMPARE(NumApoyo, 51);
         s.mensajes.clear();
         SesionPrueba::Pulsa(w->CmdSi());
-        QCOMPARE(s.mensajes, QStringList{E::Exito(41)});
+        QCOMPARE(s.mensajes, QStringList{E::Exito(FilaExito::SiHayOtros)});
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Proponme otro polinomio con la misma concavidad"));
         QCOMPARE(NumAyuda, 52);
-        QCOMPARE(s.responde(*w, "-x^4-2x^3+12x^2+x"), QStringList{E::Exito(43)});
+        QCOMPARE(s.responde(*w, "-x^4-2x^3+12x^2+x"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
     }
 };
 

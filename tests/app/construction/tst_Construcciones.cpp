@@ -115,19 +115,19 @@ private slots:
             QVERIFY(EscenaConstruccion::HayColor(QColor(128, 0, 0), r, 0, 6));
         QVERIFY(!EscenaConstruccion::HayColor(QColor(128, 0, 0), -5, 0, 6));
 
-        QCOMPARE(s.responde(*w, "(x+2)(x-1)"), QStringList{EscenaConstruccion::Error(81)});
+        QCOMPARE(s.responde(*w, "(x+2)(x-1)"), QStringList{EscenaConstruccion::Error(FilaError::GradoMenorQueRaicesOPuntos)});
 
         // The rejected curve is up exactly while its message is.
         const QImage antes = EscenaConstruccion::Imagen();
         bool distinta = false;
         s.alMensaje = [&] { distinta = EscenaConstruccion::Imagen() != antes; };
-        QCOMPARE(s.responde(*w, "(x+2)(x-1)(x-4)"), QStringList{EscenaConstruccion::Error(78, "3")});
+        QCOMPARE(s.responde(*w, "(x+2)(x-1)(x-4)"), QStringList{EscenaConstruccion::Error(FilaError::NoSeAnulaEn, "3")});
         s.alMensaje = {};
         QVERIFY(distinta);
         QCOMPARE(EscenaConstruccion::Imagen(), antes);
         QCOMPARE(w->IndiceCaja(), 0);
 
-        QCOMPARE(s.responde(*w, "(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(40)});
+        QCOMPARE(s.responde(*w, "(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(FilaExito::CumpleYPregunta)});
         QCOMPARE(w->IndiceCaja(), 1);
         QCOMPARE(w->LblConRai(0)->text(), QStringLiteral("Polinomio p(x) que pasa por las raíces dibujadas"));
         QVERIFY(!w->RtbPidePoliR(0)->isHidden());
@@ -146,7 +146,7 @@ private slots:
 
         s.mensajes.clear();
         SesionPrueba::Pulsa(w->CmdSi());
-        QCOMPARE(s.mensajes, QStringList{EscenaConstruccion::Exito(41)});
+        QCOMPARE(s.mensajes, QStringList{EscenaConstruccion::Exito(FilaExito::SiHayOtros)});
         QVERIFY(w->CmdSi()->isHidden());
         QVERIFY(!w->RtpPidePoliR(1)->isHidden());
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Escribe ahora otro polinomio que tenga las mismas raíces:"));
@@ -157,11 +157,11 @@ private slots:
         s.mensajes.clear();
         QTest::keyClick(w->RtpPidePoliR(0)->Caja(), Qt::Key_Return);
         QCOMPARE(s.mensajes.size(), 1);
-        QVERIFY(s.mensajes[0] == EscenaConstruccion::Error(125) || s.mensajes[0] == EscenaConstruccion::Error(224));
+        QVERIFY(s.mensajes[0] == EscenaConstruccion::Error(FilaError::CajaVacia) || s.mensajes[0] == EscenaConstruccion::Error(FilaError::FaltaPolinomio));
         QCOMPARE(w->IndiceCaja(), 1);
 
-        QCOMPARE(s.responde(*w, "x^3-2x^2-5x+6"), QStringList{EscenaConstruccion::Error(79)});
-        QCOMPARE(s.responde(*w, "2(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(42)});
+        QCOMPARE(s.responde(*w, "x^3-2x^2-5x+6"), QStringList{EscenaConstruccion::Error(FilaError::PoliIgual)});
+        QCOMPARE(s.responde(*w, "2(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(FilaExito::SegundoCumple)});
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Otro polinomio q(x) que pasa por las mismas raíces"));
         QVERIFY(w->cmdListo()->isHidden());
         QVERIFY(w->cmdCancelar()->isHidden());
@@ -170,7 +170,7 @@ private slots:
         // Enter in the q box checks it again.
         s.mensajes.clear();
         QTest::keyClick(w->RtpPidePoliR(1)->Caja(), Qt::Key_Return);
-        QCOMPARE(s.mensajes, QStringList{EscenaConstruccion::Exito(42)});
+        QCOMPARE(s.mensajes, QStringList{EscenaConstruccion::Exito(FilaExito::SegundoCumple)});
 
         SesionPrueba::Pulsa(w->CmdContinuar());
         SesionPrueba::Suelta();
@@ -240,12 +240,12 @@ private slots:
         };
         bool bien = false;
         s.alMensaje = [&] { bien = entera(w->RtbPidePoliR(0)); };
-        QCOMPARE(s.responde(*w, p), QStringList{EscenaConstruccion::Exito(40)});
+        QCOMPARE(s.responde(*w, p), QStringList{EscenaConstruccion::Exito(FilaExito::CumpleYPregunta)});
         QVERIFY(bien);
         QVERIFY(tecleoAlAlcance(w->RtpPidePoliR(0)));
         SesionPrueba::Pulsa(w->CmdSi());
         s.alMensaje = [&] { bien = alAlcance(w->RtbPidePoliR(0)) && alAlcance(w->RtbPidePoliR(1)); };
-        QCOMPARE(s.responde(*w, q), QStringList{EscenaConstruccion::Exito(42)});
+        QCOMPARE(s.responde(*w, q), QStringList{EscenaConstruccion::Exito(FilaExito::SegundoCumple)});
         QVERIFY(bien);
         s.alMensaje = {};
         QVERIFY(alAlcance(w->RtbPidePoliR(0)) && alAlcance(w->RtbPidePoliR(1)));
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(w);
         const QStringList vacia = s.responde(*w, "");
         QCOMPARE(vacia.size(), 1);
-        QVERIFY(vacia[0] == EscenaConstruccion::Error(125) || vacia[0] == EscenaConstruccion::Error(224));
+        QVERIFY(vacia[0] == EscenaConstruccion::Error(FilaError::CajaVacia) || vacia[0] == EscenaConstruccion::Error(FilaError::FaltaPolinomio));
         QCOMPARE(s.responde(*w, "x+").size(), 1);
         QCOMPARE(w->IndiceCaja(), 0);
         QVERIFY(!w->RtpPidePoliR(0)->Locked());

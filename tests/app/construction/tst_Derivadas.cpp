@@ -82,32 +82,32 @@ private slots:
             respuestaVista = CambiaCerca(antes, -1, -1);
         };
         // x^3: its derivative 3x^2 is flashed, not x^3 itself.
-        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(92)});
+        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(FilaError::GradoNoCorrespondeDerivada)});
         QVERIFY(derivadaVista);
         QVERIFY(!respuestaVista);
         bool cambio = true;
         s.alMensaje = [&] { cambio = E::Imagen() != antes; };
-        QCOMPARE(s.responde(*w, "x^2-2x+1"), QStringList{E::Error(16, "1")});
+        QCOMPARE(s.responde(*w, "x^2-2x+1"), QStringList{E::Error(FilaError::DerivadaUnCoeficiente, "1")});
         QVERIFY(!cambio);
         s.alMensaje = {};
         QCOMPARE(E::Imagen(), antes);
         // 4x - 2 against 2x - 3: the message names the derivative's lowest
         // wrong term, of degree 0, where error 16 names the answer's own.
-        QCOMPARE(s.responde(*w, "2x^2-2x+1"), QStringList{E::Error(206, "0")});
+        QCOMPARE(s.responde(*w, "2x^2-2x+1"), QStringList{E::Error(FilaError::DerivadaVariosTerminos, "0")});
         // The constant term is free: only the x term is wrong.
-        QCOMPARE(s.responde(*w, "x^2-2x+5"), QStringList{E::Error(16, "1")});
+        QCOMPARE(s.responde(*w, "x^2-2x+5"), QStringList{E::Error(FilaError::DerivadaUnCoeficiente, "1")});
 
-        QCOMPARE(s.responde(*w, "x^2-3x"), QStringList{E::Exito(54)});
+        QCOMPARE(s.responde(*w, "x^2-3x"), QStringList{E::Exito(FilaExito::TieneDerivadaDibujada)});
         QCOMPARE(w->LblConRai(0)->text(), QStringLiteral("Polinomio p(x) con la derivada indicada:"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdSi()));
         QCOMPARE(NumApoyo, 33);
         s.mensajes.clear();
         QCOMPARE(w->CmdSi()->Caption(), QStringLiteral("Sí"));
         SesionPrueba::Pulsa(w->CmdSi());
-        QCOMPARE(s.mensajes, QStringList{E::Exito(41)});
+        QCOMPARE(s.mensajes, QStringList{E::Exito(FilaExito::SiHayOtros)});
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Escribe ahora otro distinto y con la misma derivada:"));
-        QCOMPARE(s.responde(*w, "x^2-3x"), QStringList{E::Error(79)});
-        QCOMPARE(s.responde(*w, "x^2-3x+7"), QStringList{E::Exito(55)});
+        QCOMPARE(s.responde(*w, "x^2-3x"), QStringList{E::Error(FilaError::PoliIgual)});
+        QCOMPARE(s.responde(*w, "x^2-3x+7"), QStringList{E::Exito(FilaExito::SegundoMismaDerivada)});
 
         // The derivative written out once, in any stage.
         QVERIFY(w->Lblderi3()->isHidden());
@@ -137,12 +137,12 @@ private slots:
         QVERIFY(w);
         w->PoneProblema(Poli({{-1, 1}}));
         const int ancho = E::Imagen().width();
-        QCOMPARE(s.responde(*w, "-x+5"), QStringList{E::Exito(54)});
+        QCOMPARE(s.responde(*w, "-x+5"), QStringList{E::Exito(FilaExito::TieneDerivadaDibujada)});
         const QColor azul(0, 0, 128), cian(0, 128, 128), rojo(128, 0, 0);
         QVERIFY(Columnas(cian) > ancho / 2);
         QVERIFY(Columnas(azul) > ancho / 2);
         SesionPrueba::Pulsa(w->CmdSi());
-        QCOMPARE(s.responde(*w, "-x-9"), QStringList{E::Exito(55)});
+        QCOMPARE(s.responde(*w, "-x-9"), QStringList{E::Exito(FilaExito::SegundoMismaDerivada)});
         for (const QColor &c : {azul, cian, rojo})
             QVERIFY2(Columnas(c) > ancho / 2, qPrintable(c.name()));
     }
@@ -160,21 +160,21 @@ private slots:
         bool vista = false;
         s.alMensaje = [&] { vista = CambiaCerca(antes, 0.4, 1.92); };
         // x^4: its second derivative 12x^2 is flashed.
-        QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(168)});
+        QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(FilaError::GradoNoCorrespondeSegunda)});
         QVERIFY(vista);
         bool cambio = true;
         s.alMensaje = [&] { cambio = E::Imagen() != antes; };
-        QCOMPARE(s.responde(*w, "2x^3"), QStringList{E::Error(16, "1")});
+        QCOMPARE(s.responde(*w, "2x^3"), QStringList{E::Error(FilaError::DerivadaUnCoeficiente, "1")});
         QVERIFY(!cambio);
-        QCOMPARE(s.responde(*w, "x^3+x^2"), QStringList{E::Error(16, "0")});
-        QCOMPARE(s.responde(*w, "2x^3+x^2"), QStringList{E::Error(15, "0")});
+        QCOMPARE(s.responde(*w, "x^3+x^2"), QStringList{E::Error(FilaError::DerivadaUnCoeficiente, "0")});
+        QCOMPARE(s.responde(*w, "2x^3+x^2"), QStringList{E::Error(FilaError::DerivadaVariosCoeficientes, "0")});
         QVERIFY(!cambio);
         s.alMensaje = {};
-        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Exito(46)});
+        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Exito(FilaExito::TieneSegundaDerivada)});
         // The focus stays where it was.
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->RtpPidePoliR(0)->Caja()));
         SesionPrueba::Pulsa(w->CmdSi());
-        QCOMPARE(s.responde(*w, "x^3+5x-1"), QStringList{E::Exito(42)});
+        QCOMPARE(s.responde(*w, "x^3+5x-1"), QStringList{E::Exito(FilaExito::SegundoCumple)});
         SesionPrueba::Pulsa(w->CmdDespliega());
         QCOMPARE(w->Lblderi3()->text(), QStringLiteral("p''(x) ="));
         QCOMPARE(QString::fromStdString(w->RtbDerivada()->Text()).simplified().remove(' '), QStringLiteral("6x"));
@@ -188,8 +188,8 @@ private slots:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
         w->PoneProblema(Poli({{3, 1}}));
-        QCOMPARE(s.responde(*w, "5"), QStringList{E::Error(168)});
-        QCOMPARE(s.responde(*w, "x+4"), QStringList{E::Exito(46)});
+        QCOMPARE(s.responde(*w, "5"), QStringList{E::Error(FilaError::GradoNoCorrespondeSegunda)});
+        QCOMPARE(s.responde(*w, "x+4"), QStringList{E::Exito(FilaExito::TieneSegundaDerivada)});
     }
 };
 

@@ -35,15 +35,15 @@ private slots:
         QVERIFY(!E::HayColor(kEtiqueta, 1, -10, 20));
         QVERIFY(E::HayColor(QColor(0, 0, 128), 1.5, -4, 1));
 
-        QCOMPARE(s.responde(*w, "x^2-3"), QStringList{E::Error(215)});
-        QCOMPARE(s.responde(*w, "-x^2-4"), QStringList{E::Error(212)});
-        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(214)});
-        QCOMPARE(s.responde(*w, "-4"), QStringList{E::Error(213)});
-        QCOMPARE(s.responde(*w, "5"), QStringList{E::Error(215)});
-        QCOMPARE(s.responde(*w, "(x-1)^2-4"), QStringList{E::Exito(78)});
+        QCOMPARE(s.responde(*w, "x^2-3"), QStringList{E::Error(FilaError::MinimoOtroValor)});
+        QCOMPARE(s.responde(*w, "-x^2-4"), QStringList{E::Error(FilaError::RevisaMinimoAbsoluto)});
+        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(FilaError::GradoNoPermiteExtremos)});
+        QCOMPARE(s.responde(*w, "-4"), QStringList{E::Error(FilaError::MaximoNoPedido)});
+        QCOMPARE(s.responde(*w, "5"), QStringList{E::Error(FilaError::MinimoOtroValor)});
+        QCOMPARE(s.responde(*w, "(x-1)^2-4"), QStringList{E::Exito(FilaExito::ExtremoPedido)});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdNo()));
         SesionPrueba::Pulsa(w->CmdSi());
-        QCOMPARE(s.responde(*w, "x^2-4"), QStringList{E::Exito(51)});
+        QCOMPARE(s.responde(*w, "x^2-4"), QStringList{E::Exito(FilaExito::SegundoCumpleExtremos)});
     }
 
     void maximoYNinguno()
@@ -56,12 +56,12 @@ private slots:
             QCOMPARE(E::Lista(*w->Cmbraices()), (QStringList{"No tiene Mínimo absoluto. Lím P(x) = -inf, cuando X se aleja",
                                                                "Un máximo absoluto en: 5"}));
             QVERIFY(E::HayColor(kEtiqueta, 1, -10, 20));
-            QCOMPARE(s.responde(*w, "x^2+5"), QStringList{E::Error(212)});
-            QCOMPARE(s.responde(*w, "-x^2+6"), QStringList{E::Error(216)});
-            QCOMPARE(s.responde(*w, "-(x+3)^2+5"), QStringList{E::Exito(78)});
+            QCOMPARE(s.responde(*w, "x^2+5"), QStringList{E::Error(FilaError::RevisaMinimoAbsoluto)});
+            QCOMPARE(s.responde(*w, "-x^2+6"), QStringList{E::Error(FilaError::FaltaMaximoPedido)});
+            QCOMPARE(s.responde(*w, "-(x+3)^2+5"), QStringList{E::Exito(FilaExito::ExtremoPedido)});
             s.mensajes.clear();
             SesionPrueba::Pulsa(w->CmdNo());
-            QCOMPARE(s.mensajes, QStringList{E::Error(211)});
+            QCOMPARE(s.mensajes, QStringList{E::Error(FilaError::SiHayOtrosConExtremos)});
         }
         {
             EscenaConstruccion s;
@@ -70,8 +70,8 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
             QCOMPARE(w->LblConRai(1)->text(),
                      QStringLiteral("¿Habrá más polinomios que no tenga ni máximo ni mínimo absoluto?"));
-            QCOMPARE(s.responde(*w, "x^2"), QStringList{E::Error(214)});
-            QCOMPARE(s.responde(*w, "x^3+x"), QStringList{E::Exito(77)});
+            QCOMPARE(s.responde(*w, "x^2"), QStringList{E::Error(FilaError::GradoNoPermiteExtremos)});
+            QCOMPARE(s.responde(*w, "x^3+x"), QStringList{E::Exito(FilaExito::SinExtremosPedidos)});
         }
     }
 
@@ -83,7 +83,7 @@ private slots:
             auto *w = s.elige<frmConMaxMinAbs>(12, {0.7f, 0, 0.35f});
             QVERIFY(w);
             QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
-            QCOMPARE(s.responde(*w, "3x^2-8x+25/3"), QStringList{E::Exito(78)});
+            QCOMPARE(s.responde(*w, "3x^2-8x+25/3"), QStringList{E::Exito(FilaExito::ExtremoPedido)});
         }
         {
             EscenaConstruccion s;

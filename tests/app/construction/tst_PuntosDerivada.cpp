@@ -79,9 +79,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
         QCOMPARE(E::Lista(*w->Cmbraices()), (QStringList{"Los puntos críticos son:", "-1", "0", "2"}));
         QCOMPARE(NumAyuda, 41);
-        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(94)});
-        QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(95, "-1")});
-        QCOMPARE(s.responde(*w, "3x^4-4x^3-12x^2"), QStringList{E::Exito(47)});
+        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(FilaError::GradoBajoParaCriticos)});
+        QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(FilaError::DerivadaNoSeAnulaEnCritico, "-1")});
+        QCOMPARE(s.responde(*w, "3x^4-4x^3-12x^2"), QStringList{E::Exito(FilaExito::TienePuntosCriticos)});
         // Refitted to p: p(2) = -32 is on the graph, with its blue point.
         QVERIFY(s.Grafica()->picejGraf().MinY() < -32);
         QVERIFY(E::HayColor(kAzul, 2, -32, 4));
@@ -96,7 +96,7 @@ private slots:
             QCOMPARE(Pixeles(graf.Imagen().copy(graf.EscalaX(x) - 8, graf.EscalaY(y) - 8, 17, 17), kAzul), anillo);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdSi()));
         SesionPrueba::Pulsa(w->CmdSi());
-        QCOMPARE(s.responde(*w, "3x^4-4x^3-12x^2+5"), QStringList{E::Exito(48)});
+        QCOMPARE(s.responde(*w, "3x^4-4x^3-12x^2+5"), QStringList{E::Exito(FilaExito::SegundoCumplePuntos)});
         QVERIFY(w->LblConRai(3)->isHidden());
         QVERIFY(!w->Lblqx(1)->isHidden());
         // q stays open to change and check again.
@@ -208,7 +208,7 @@ private slots:
             auto *w = s.elige<frmConClaPtoCriti>(7, c.sorteos);
             QVERIFY(w);
             QCOMPARE(E::Lista(*w->Cmbraices()), c.lista);
-            QCOMPARE(s.responde(*w, c.respuesta), QStringList{E::Exito(47)});
+            QCOMPARE(s.responde(*w, c.respuesta), QStringList{E::Exito(FilaExito::TienePuntosCriticos)});
         }
     }
 
@@ -218,12 +218,12 @@ private slots:
         auto *w = s.elige<frmConClaPtoCriti>(7, {0.1f, 0.1f, 0.15f, 0, 0.15f, 0.4f, 0});
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
-        QCOMPARE(s.responde(*w, "-x^3+3x"), QStringList{E::Error(98, "-1")});
-        QCOMPARE(s.responde(*w, "x^2"), QStringList{E::Error(96)});
-        QCOMPARE(s.responde(*w, "x^3-2x"), QStringList{E::Error(97, "-1")});
-        QCOMPARE(s.responde(*w, "x^3-3x"), QStringList{E::Exito(47)});
+        QCOMPARE(s.responde(*w, "-x^3+3x"), QStringList{E::Error(FilaError::TipoDePuntoEquivocado, "-1")});
+        QCOMPARE(s.responde(*w, "x^2"), QStringList{E::Error(FilaError::GradoBajoParaClasificados)});
+        QCOMPARE(s.responde(*w, "x^3-2x"), QStringList{E::Error(FilaError::DerivadaNoSeAnulaEnClasificado, "-1")});
+        QCOMPARE(s.responde(*w, "x^3-3x"), QStringList{E::Exito(FilaExito::TienePuntosCriticos)});
         SesionPrueba::Pulsa(w->CmdNo());
-        QCOMPARE(s.responde(*w, "2x^3-6x+1"), QStringList{E::Exito(48)});
+        QCOMPARE(s.responde(*w, "2x^3-6x+1"), QStringList{E::Exito(FilaExito::SegundoCumplePuntos)});
         // q drawn last in p's colour; q's heading stays hidden.
         QVERIFY(E::HayColor(QColor(0, 0, 128), 0, 1, 3));
         QVERIFY(w->LblConRai(3)->isHidden());
@@ -242,15 +242,15 @@ private slots:
         QCOMPARE(s.Grafica()->Picejegraf2().MaxY(), 2.0);
         // The letters "i" stand out from the strip, in dark cyan.
         QVERIFY(HayEnFranja(QColor(0, 128, 128)));
-        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(99)});
-        QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(100, "-1")});
-        QCOMPARE(s.responde(*w, "x^4-2x^3-12x^2+100x"), QStringList{E::Exito(49)});
+        QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(FilaError::GradoBajoParaInflexiones)});
+        QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(FilaError::SegundaDerivadaNoSeAnula, "-1")});
+        QCOMPARE(s.responde(*w, "x^4-2x^3-12x^2+100x"), QStringList{E::Exito(FilaExito::TienePuntosInflexion)});
         QVERIFY(E::HayColor(QColor(0, 128, 0), 2, 152, 4));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdNo()));
         QCOMPARE(NumApoyo, 48);
         SesionPrueba::Pulsa(w->CmdNo());
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Escribe otro poli que tenga los mismos puntos de inflexión."));
-        QCOMPARE(s.responde(*w, "x^4-2x^3-12x^2"), QStringList{E::Exito(48)});
+        QCOMPARE(s.responde(*w, "x^4-2x^3-12x^2"), QStringList{E::Exito(FilaExito::SegundoCumplePuntos)});
     }
 
     // P'' = 30(x^2 - 1)^2 vanishes at -1 and 1 but keeps its sign.
@@ -260,7 +260,7 @@ private slots:
         auto *w = s.elige<frmConPuntosInfle>(9, {0.1f, 0.1f, 0.15f, 0, 0.15f});
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
-        QCOMPARE(s.responde(*w, "x^6-5x^4+15x^2+300x"), QStringList{E::Error(98, "-1")});
+        QCOMPARE(s.responde(*w, "x^6-5x^4+15x^2+300x"), QStringList{E::Error(FilaError::TipoDePuntoEquivocado, "-1")});
     }
 };
 

@@ -47,22 +47,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
         QCOMPARE(w->bandas().signoBanda, (std::vector<int>{1, -1, -1}));
         using E = EscenaConstruccion;
-        QCOMPARE(s.responde(*w, "(x+2)(x-1)^2"), QStringList{E::Error(84, "-2")});
-        QCOMPARE(s.responde(*w, "-(x+2)(x-1)^2(x-7)(x-8)"), QStringList{E::Error(126)});
-        QCOMPARE(s.responde(*w, "5"), QStringList{E::Error(82)});
-        QCOMPARE(s.responde(*w, "(x+2)(x-2)"), QStringList{E::Error(83, "1")});
+        QCOMPARE(s.responde(*w, "(x+2)(x-1)^2"), QStringList{E::Error(FilaError::SignoEquivocadoEnBanda, "-2")});
+        QCOMPARE(s.responde(*w, "-(x+2)(x-1)^2(x-7)(x-8)"), QStringList{E::Error(FilaError::OtrasRaicesReales)});
+        QCOMPARE(s.responde(*w, "5"), QStringList{E::Error(FilaError::GradoMenorQueRaices)});
+        QCOMPARE(s.responde(*w, "(x+2)(x-2)"), QStringList{E::Error(FilaError::NoEsRaizDeSuPolinomio, "1")});
         // Small coefficients are judged like their multiples.
-        QCOMPARE(s.responde(*w, "0.0005x^3-0.0015x+0.001"), QStringList{E::Error(84, "-2")});
-        QCOMPARE(s.responde(*w, "-0.0005x^3+0.0015x-0.001"), QStringList{E::Exito(43)});
+        QCOMPARE(s.responde(*w, "0.0005x^3-0.0015x+0.001"), QStringList{E::Error(FilaError::SignoEquivocadoEnBanda, "-2")});
+        QCOMPARE(s.responde(*w, "-0.0005x^3+0.0015x-0.001"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdNo()));
         QCOMPARE(NumAyuda, 32);
         QCOMPARE(NumApoyo, 23);
         s.mensajes.clear();
         SesionPrueba::Pulsa(w->CmdNo());
-        QCOMPARE(s.mensajes, QStringList{E::Error(80)});
+        QCOMPARE(s.mensajes, QStringList{E::Error(FilaError::SiHayOtros)});
         QCOMPARE(NumAyuda, 33);
         QCOMPARE(NumApoyo, 25);
-        QCOMPARE(s.responde(*w, "-(x+2)(x-1)^2"), QStringList{E::Exito(64)});
+        QCOMPARE(s.responde(*w, "-(x+2)(x-1)^2"), QStringList{E::Exito(FilaExito::SegundoMismoSigno)});
         QVERIFY(E::HayColor(QColor(0, 0, 128)));
     }
 };

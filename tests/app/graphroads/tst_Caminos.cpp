@@ -133,7 +133,8 @@ private slots:
         for (const char *x : {"-1.732", "0", "1.732"})
             Da(*r, QString::fromLatin1(x));
         PulsaTerminar(*r);
-        QCOMPARE(s.mensajes, (QStringList{Exito(2), Exito(2), Exito(12), Exito(1)}));
+        QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsRaiz), Exito(FilaExito::EsRaiz),
+                                          Exito(FilaExito::CompletoRaices), Exito(FilaExito::TerminoRaices)}));
         QVERIFY(ConceptoResuelto[0]);
         QVERIFY(Gris(w->OptGraCon(0)));
         QVERIFY(!w->OptGraCon(0)->isChecked());
@@ -323,7 +324,8 @@ private slots:
         Da(*c, QStringLiteral("-1"));
         Da(*c, QStringLiteral("1"));
         PulsaTerminar(*c);
-        QCOMPARE(s.mensajes, (QStringList{Exito(9), Exito(34), Exito(10)}));
+        QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsPuntoCritico), Exito(FilaExito::CompletoPuntosCriticos),
+                                          Exito(FilaExito::TerminoPuntosCriticos)}));
         QVERIFY(Gris(w->OptGraCon(2)));
         QVERIFY(w->rtfPolin()->isHidden());
 

@@ -99,12 +99,17 @@ private slots:
         QTest::addColumn<QStringList>("respuesta");
         QTest::addColumn<QString>("marcas");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("0 1 2") << QStringList{"0", "1", "2"} << "vvv" << Exito(39);
-        QTest::newRow("0 2 1") << QStringList{"0", "2", "1"} << "vxx" << SesionPrueba::Error(74);
-        QTest::newRow("1 0 2") << QStringList{"1", "0", "2"} << "xxv" << SesionPrueba::Error(75);
-        QTest::newRow("2 1 0") << QStringList{"2", "1", "0"} << "xvx" << SesionPrueba::Error(75);
-        QTest::newRow("1 2 0") << QStringList{"1", "2", "0"} << "xxx" << SesionPrueba::Error(76);
-        QTest::newRow("2 0 1") << QStringList{"2", "0", "1"} << "xxx" << SesionPrueba::Error(77);
+        QTest::newRow("0 1 2") << QStringList{"0", "1", "2"} << "vvv" << Exito(FilaExito::IdentificoCurvas);
+        QTest::newRow("0 2 1") << QStringList{"0", "2",
+                                              "1"} << "vxx" << SesionPrueba::Error(FilaError::DerivadasIntercambiadas);
+        QTest::newRow("1 0 2") << QStringList{"1", "0",
+                                              "2"} << "xxv" << SesionPrueba::Error(FilaError::DosCurvasIntercambiadas);
+        QTest::newRow("2 1 0") << QStringList{"2", "1",
+                                              "0"} << "xvx" << SesionPrueba::Error(FilaError::DosCurvasIntercambiadas);
+        QTest::newRow("1 2 0") << QStringList{"1", "2",
+                                              "0"} << "xxx" << SesionPrueba::Error(FilaError::NingunaCurvaIdentificada);
+        QTest::newRow("2 0 1") << QStringList{"2", "0",
+                                              "1"} << "xxx" << SesionPrueba::Error(FilaError::NingunaDeLasTresCurvas);
     }
     void cadaRespuestaMarcaSusRenglones()
     {
@@ -224,7 +229,7 @@ private slots:
         QCOMPARE(color, 1);
 
         Responde(w, {"1", "2", "0"});
-        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(76)});
+        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::NingunaCurvaIdentificada)});
         // Back in front after a click on the graph window: nothing changes.
         GestorVentanas::instancia().muestra(s.Grafica());
         GestorVentanas::instancia().muestra(w);
@@ -249,7 +254,7 @@ private slots:
         rt::ProgramaAzar({0.0f, 0.0f, 0.0f, 0.0f, 0.2f, 0.0f, 0.0f});
         w->mnuQuorvaPropone()->trigger();
         Responde(w, {"0", "1", "2"});
-        QCOMPARE(s.mensajes, QStringList{Exito(39)});
+        QCOMPARE(s.mensajes, QStringList{Exito(FilaExito::IdentificoCurvas)});
         QCOMPARE(QString::fromStdString(w->RtbIdentifica1(0)->Text()), QStringLiteral("3x"));
         QCOMPARE(QString::fromStdString(w->RtbIdentifica1(1)->Text()), QStringLiteral("3"));
     }
@@ -265,7 +270,7 @@ private slots:
         QVERIFY(w);
         w->mnuProponePoli()->trigger();
         DaPolinomioEnEntrada(QStringLiteral("7"));
-        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(199)});
+        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::IdentificaSinGrado)});
         QVERIFY(!SesionPrueba::Ventana<frmIdentifica>());
         QVERIFY(MenusPrincipalesActivos(s));
         QCOMPARE(NivelPila, nivel);

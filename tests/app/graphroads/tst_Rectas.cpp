@@ -105,10 +105,10 @@ private slots:
         QTest::addColumn<QString>("respuesta");
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<bool>("destello");
-        QTest::newRow("right") << "2x-5" << Exito(56) << false;
-        QTest::newRow("intercept") << "2x-4" << SesionPrueba::Error(129) << true;
-        QTest::newRow("slope") << "3x-5" << SesionPrueba::Error(128) << true;
-        QTest::newRow("degree") << "x^2" << SesionPrueba::Error(127) << false;
+        QTest::newRow("right") << "2x-5" << Exito(FilaExito::TangenteCorrecta) << false;
+        QTest::newRow("intercept") << "2x-4" << SesionPrueba::Error(FilaError::OrdenadaEquivocada) << true;
+        QTest::newRow("slope") << "3x-5" << SesionPrueba::Error(FilaError::PendienteEquivocada) << true;
+        QTest::newRow("degree") << "x^2" << SesionPrueba::Error(FilaError::TangenteGradoMayor) << false;
     }
     void tangenteQuorvanePropone()
     {
@@ -138,7 +138,7 @@ private slots:
         Contesta(w, respuesta);
         QCOMPARE(s.mensajes, QStringList{mensaje});
         QCOMPARE(vista.imagenes.size(), 1);
-        const bool acierto = mensaje == Exito(56);
+        const bool acierto = mensaje == Exito(FilaExito::TangenteCorrecta);
         if (acierto) {
             // The line drawn in blue while the message is up; then a fresh window.
             QVERIFY(PixelesDeColor(vista.imagenes[0], 1) > 50);
@@ -170,7 +170,8 @@ private slots:
         SesionPrueba::Pulsa(w->cmdListo());
         rt::ProgramaAzar({0.05f});
         SesionPrueba::Pulsa(w->cmdListo());
-        QCOMPARE(s.mensajes, (QStringList{SesionPrueba::Error(125), SesionPrueba::Error(224)}));
+        QCOMPARE(s.mensajes, (QStringList{SesionPrueba::Error(FilaError::CajaVacia),
+                                          SesionPrueba::Error(FilaError::FaltaPolinomio)}));
         QVERIFY(!w->RtpPidePoliR()->Locked());
     }
 
@@ -216,10 +217,10 @@ private slots:
     {
         QTest::addColumn<QString>("respuesta");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("right") << "x^2+5x+3" << Exito(56);
-        QTest::newRow("a line") << "3x+2" << SesionPrueba::Error(200);
-        QTest::newRow("slope") << "x^2+3x+2" << SesionPrueba::Error(146);
-        QTest::newRow("value") << "x^2+5x+4" << SesionPrueba::Error(147);
+        QTest::newRow("right") << "x^2+5x+3" << Exito(FilaExito::TangenteCorrecta);
+        QTest::newRow("a line") << "3x+2" << SesionPrueba::Error(FilaError::GradoMenorQueDos);
+        QTest::newRow("slope") << "x^2+3x+2" << SesionPrueba::Error(FilaError::PendienteNoEsLaDeLaRecta);
+        QTest::newRow("value") << "x^2+5x+4" << SesionPrueba::Error(FilaError::NoPasaPorPuntoDeRecta);
     }
     void tangenteRectaEnUnPunto()
     {
@@ -276,7 +277,8 @@ private slots:
         SesionPrueba::Pulsa(w->cmdListoPunto());
         w->UCCajaPunto()->Text(QString());
         SesionPrueba::Pulsa(w->cmdListoPunto());
-        QCOMPARE(s.mensajes, (QStringList{SesionPrueba::Error(151), SesionPrueba::Error(154)}));
+        QCOMPARE(s.mensajes, (QStringList{SesionPrueba::Error(FilaError::FaltaDenominador),
+                                          SesionPrueba::Error(FilaError::EscribaNumero)}));
         QVERIFY(w->fraPunto()->isVisible());
         // Brought forward again, it still asks for the abscissa of that polynomial.
         w->alActivar();
@@ -290,7 +292,7 @@ private slots:
         QCOMPARE(w->LblRecTan(1)->text(), Instruccion(54));
         QVERIFY(!w->RtpPidePoliR()->Locked());
         Contesta(w, recta);
-        QCOMPARE(s.mensajes, QStringList{Exito(56)});
+        QCOMPARE(s.mensajes, QStringList{Exito(FilaExito::TangenteCorrecta)});
     }
 
     void normalQuorvanePropone_data()
@@ -298,15 +300,15 @@ private slots:
         QTest::addColumn<float>("sorteo");
         QTest::addColumn<QString>("respuesta");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("right") << AbscisaUno << "-0.5x-2.5" << Exito(75);
-        QTest::newRow("intercept") << AbscisaUno << "-0.5x" << SesionPrueba::Error(129);
-        QTest::newRow("slope") << AbscisaUno << "2x-5" << SesionPrueba::Error(128);
-        QTest::newRow("degree") << AbscisaUno << "x^2" << SesionPrueba::Error(130);
-        QTest::newRow("slope within 1e-5") << AbscisaUno << "-0.500009x-2.5" << Exito(75);
-        QTest::newRow("slope beyond 1e-5") << AbscisaUno << "-0.500011x-2.5" << SesionPrueba::Error(128);
-        QTest::newRow("vertical x = 0") << AbscisaCero << "0" << Exito(75);
+        QTest::newRow("right") << AbscisaUno << "-0.5x-2.5" << Exito(FilaExito::NormalCorrecta);
+        QTest::newRow("intercept") << AbscisaUno << "-0.5x" << SesionPrueba::Error(FilaError::OrdenadaEquivocada);
+        QTest::newRow("slope") << AbscisaUno << "2x-5" << SesionPrueba::Error(FilaError::PendienteEquivocada);
+        QTest::newRow("degree") << AbscisaUno << "x^2" << SesionPrueba::Error(FilaError::NormalGradoMayor);
+        QTest::newRow("slope within 1e-5") << AbscisaUno << "-0.500009x-2.5" << Exito(FilaExito::NormalCorrecta);
+        QTest::newRow("slope beyond 1e-5") << AbscisaUno << "-0.500011x-2.5" << SesionPrueba::Error(FilaError::PendienteEquivocada);
+        QTest::newRow("vertical x = 0") << AbscisaCero << "0" << Exito(FilaExito::NormalCorrecta);
         // A wrong constant for x = a is about that line, not an intercept.
-        QTest::newRow("vertical, wrong") << AbscisaCero << "-4" << SesionPrueba::Error(226);
+        QTest::newRow("vertical, wrong") << AbscisaCero << "-4" << SesionPrueba::Error(FilaError::NormalVertical);
     }
     void normalQuorvanePropone()
     {
@@ -335,7 +337,7 @@ private slots:
         };
         Contesta(w, respuesta);
         QCOMPARE(s.mensajes, QStringList{mensaje});
-        QCOMPARE(lineaVertical, vertical && mensaje == Exito(75));
+        QCOMPARE(lineaVertical, vertical && mensaje == Exito(FilaExito::NormalCorrecta));
     }
 
     // 0.1x^3 - 0.3x at 1: P'(1) computes as a rounding of 0, not 0, and
@@ -344,9 +346,9 @@ private slots:
     {
         QTest::addColumn<QString>("respuesta");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("x = 1") << "1" << Exito(75);
-        QTest::newRow("another constant") << "2" << SesionPrueba::Error(226);
-        QTest::newRow("a line") << "x" << SesionPrueba::Error(128);
+        QTest::newRow("x = 1") << "1" << Exito(FilaExito::NormalCorrecta);
+        QTest::newRow("another constant") << "2" << SesionPrueba::Error(FilaError::NormalVertical);
+        QTest::newRow("a line") << "x" << SesionPrueba::Error(FilaError::PendienteEquivocada);
     }
     void normalVerticalRedondeada()
     {
@@ -365,17 +367,17 @@ private slots:
         s.alMensaje = [&] { lineaVertical = Pixel(graf, 1, graf.MaxY() * 0.5) == qRgb(0, 0, 128); };
         Contesta(w, respuesta);
         QCOMPARE(s.mensajes, QStringList{mensaje});
-        QCOMPARE(lineaVertical, mensaje == Exito(75));
+        QCOMPARE(lineaVertical, mensaje == Exito(FilaExito::NormalCorrecta));
     }
 
     void normalRectaEnUnPunto_data()
     {
         QTest::addColumn<QString>("respuesta");
         QTest::addColumn<QString>("mensaje");
-        QTest::newRow("parabola") << "x^2-2.5x+4.5" << Exito(76);
-        QTest::newRow("a line is judged too") << "-0.5x+3.5" << Exito(76);
-        QTest::newRow("slope") << "x^2" << SesionPrueba::Error(146);
-        QTest::newRow("value") << "x^2-2.5x+5" << SesionPrueba::Error(147);
+        QTest::newRow("parabola") << "x^2-2.5x+4.5" << Exito(FilaExito::NormalDada);
+        QTest::newRow("a line is judged too") << "-0.5x+3.5" << Exito(FilaExito::NormalDada);
+        QTest::newRow("slope") << "x^2" << SesionPrueba::Error(FilaError::PendienteNoEsLaDeLaRecta);
+        QTest::newRow("value") << "x^2-2.5x+5" << SesionPrueba::Error(FilaError::NoPasaPorPuntoDeRecta);
     }
     void normalRectaEnUnPunto()
     {

@@ -180,7 +180,7 @@ private slots:
         w->OptParidad(0)->click(); // odd
         SesionPrueba::Pulsa(w->cmdListo());
         SesionPrueba::Suelta();
-        QCOMPARE(s.mensajes, QStringList{Exito(4)});
+        QCOMPARE(s.mensajes, QStringList{Exito(FilaExito::EsImpar)});
         QVERIFY(Gris(camino->OptGraCon(2)));
     }
 
@@ -195,7 +195,9 @@ private slots:
             Da(*w, QStringLiteral("1"));
             Da(*w, QStringLiteral("-1"));
             PulsaTerminar(*w);
-            QCOMPARE(s.mensajes, (QStringList{Exito(9), Exito(34), Exito(10)}));
+            QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsPuntoCritico),
+                                              Exito(FilaExito::CompletoPuntosCriticos),
+                                              Exito(FilaExito::TerminoPuntosCriticos)}));
             QVERIFY(Gris(camino->OptGraCon(k)));
             QVERIFY(ConceptoResuelto[5]);
         }
@@ -213,7 +215,7 @@ private slots:
             Teclea(*w->txtLimite(1), QStringLiteral("i"));
             SesionPrueba::Pulsa(w->CmdExtensaListo());
             SesionPrueba::Suelta();
-            QCOMPARE(s.mensajes, QStringList{Exito(8)});
+            QCOMPARE(s.mensajes, QStringList{Exito(FilaExito::TerminoExtension)});
             QVERIFY(Gris(camino->OptGraCon(k)));
         }
     }
@@ -232,7 +234,8 @@ private slots:
             DaIntervalo(*w, QStringLiteral("1"), QStringLiteral("i"), Creciente);
             SesionPrueba::Pulsa(w->CmdOk());
             SesionPrueba::Suelta();
-            QCOMPARE(s.mensajes, (QStringList{Exito(14), Exito(14), Exito(29), Exito(desdeP ? 23 : 63)}));
+            QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::IntervaloCorrecto), Exito(FilaExito::IntervaloCorrecto),
+                                              Exito(FilaExito::CompletoMonotonia), Exito(desdeP ? 23 : 63)}));
             QVERIFY(Gris(camino->OptGraCon(k)));
         }
     }
@@ -295,7 +298,7 @@ private slots:
                 SesionPrueba::Pulsa(w->cmdListo());
                 SesionPrueba::Suelta();
             }
-            QCOMPARE(s.mensajes, (QStringList{Exito(19), Exito(17)}));
+            QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsMaximo), Exito(FilaExito::ClasificoTodos)}));
             QVERIFY(ConceptoResuelto[7]);
             QVERIFY(Gris(camino->OptGraCon(k)));
         }
@@ -309,7 +312,8 @@ private slots:
         QVERIFY(w);
         Da(*w, QStringLiteral("0"));
         PulsaTerminar(*w);
-        QCOMPARE(s.mensajes, (QStringList{Exito(27), Exito(26)}));
+        QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::CompletoPuntosInflexion),
+                                          Exito(FilaExito::TerminoPuntosInflexion)}));
         QCOMPARE(ConceptoActual, std::int16_t(10));
         QVERIFY(Gris(camino->OptGraCon(7)));
     }

@@ -3,6 +3,8 @@
 // commas, texts in double quotes.
 #include <gtest/gtest.h>
 
+#include "FilasMensajes.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -151,7 +153,7 @@ std::vector<int> Rangos(std::initializer_list<std::pair<int, int>> rangos)
 // Rows that the program's windows show.
 const std::vector<int> FilasError = Rangos({{0, 8}, {10, 10}, {12, 19}, {22, 24}, {26, 29}, {32, 71}, {74, 90},
     {92, 100}, {102, 107}, {116, 122}, {125, 137}, {139, 140}, {142, 147}, {150, 156}, {160, 161}, {163, 172},
-    {180, 186}, {188, 227}});
+    {180, 227}});
 const std::vector<int> FilasExito = Rangos({{0, 12}, {14, 14}, {16, 21}, {23, 36}, {39, 44}, {46, 57}, {60, 65},
     {70, 78}});
 // Rows that the caller completes with a value (an exponent, a point, the typed text).
@@ -213,6 +215,62 @@ TEST(DatosTablas, MensajesDeExito)
         EXPECT_TRUE(t.filas.count(k)) << "fila " << k;
     ASSERT_TRUE(t.filas.count(72));
     EXPECT_TRUE(t.filas.at(72).second.empty()) << "the fallback shows no detail";
+}
+
+// Each name of FilasMensajes.h stands for one row the windows show, no row
+// has two names, and a few names are held against what their row says (the
+// first of each run that the windows reach by an offset among them).
+TEST(DatosTablas, FilasNombradas)
+{
+    const Tabla errores = LeeIndexada(CarpetaDatos() / "Errores y Exitos" / "Errores.txt");
+    const Tabla exitos = LeeIndexada(CarpetaDatos() / "Errores y Exitos" / "Exitos.txt");
+    auto revisa = [](const auto &nombradas, const Tabla &tabla, const std::vector<int> &mostradas) {
+        std::set<int> filas;
+        for (const auto &[nombre, fila] : nombradas) {
+            EXPECT_TRUE(tabla.filas.count(fila)) << nombre << " = " << fila;
+            EXPECT_NE(std::find(mostradas.begin(), mostradas.end(), fila), mostradas.end()) << nombre << " = " << fila;
+            EXPECT_TRUE(filas.insert(fila).second) << "la fila " << fila << " tiene otro nombre además de " << nombre;
+        }
+    };
+    revisa(FilasErrorNombradas, errores, FilasError);
+    revisa(FilasExitoNombradas, exitos, FilasExito);
+
+    const std::vector<std::pair<int, std::string>> textosError = {
+        {FilaError::NoEsRaiz, "Ese valor no es raíz"},
+        {FilaError::CercaDeRaiz, "cerca de una raíz"},
+        {FilaError::NoEsImpar, "no es impar"},
+        {FilaError::NoEsPar, "no es par"},
+        {FilaError::SiTieneParidad, "sí tiene paridad"},
+        {FilaError::MismoPuntoCritico, "el mismo que acaba de dar"},
+        {FilaError::InvertidosEnX, "máximo de X debe ser mayor"},
+        {FilaError::IgualesEnY, "máximo de Y no puede ser igual"},
+        {FilaError::ExplicaRaices, "mismas raíces reales"},
+        {FilaError::PoliIgual, "distinto del primero"},
+        {FilaError::CajaVacia, "La caja está vacía"},
+        {FilaError::FaltaNumerador, "Falta el numerador"},
+        {FilaError::FaltanDigitosExponente, "dígitos del exponente"},
+        {FilaError::FaltaExtremoIzquierdo, "Falta el extremo izquierdo"},
+        {FilaError::FaltaExtremoDerecho, "Falta el extremo derecho"},
+        {FilaError::Reserva, "La respuesta no es correcta."},
+        {FilaError::EscrituraPolinomio, "error de escritura"},
+        {FilaError::PolinomioCero, "polinomio cero"},
+        {FilaError::FaltaPolinomio, "Falta escribir el polinomio"},
+        {FilaError::NormalVertical, "vertical"},
+    };
+    for (const auto &[fila, texto] : textosError)
+        EXPECT_NE(errores.filas.at(fila).first.find(texto), std::string::npos) << "error " << fila;
+    const std::vector<std::pair<int, std::string>> textosExito = {
+        {FilaExito::EsImpar, "es impar"},
+        {FilaExito::EsPar, "es par"},
+        {FilaExito::SinParidad, "no tiene paridad"},
+        {FilaExito::EscribaValor, "escriba el valor"},
+        {FilaExito::IdentificoCurvas, "tres curvas"},
+        {FilaExito::TangenteCorrecta, "tangente"},
+        {FilaExito::NormalCorrecta, "normal"},
+        {FilaExito::Reserva, "¡Correcto!"},
+    };
+    for (const auto &[fila, texto] : textosExito)
+        EXPECT_NE(exitos.filas.at(fila).first.find(texto), std::string::npos) << "éxito " << fila;
 }
 
 TEST(DatosTablas, ListaDeApoyosNombraPaginasConSuPalabra)

@@ -155,7 +155,7 @@ private slots:
             QCOMPARE(s.mensajes[0], SesionPrueba::Error(FilaErrorParser(codigo)));
             QCOMPARE(w->RtpPidepoli1()->SelStart(), long(PosicionCursorError(lineal.toStdString(), posicion)));
         } else {
-            QCOMPARE(s.mensajes[0], SesionPrueba::Error(209));
+            QCOMPARE(s.mensajes[0], SesionPrueba::Error(FilaError::PolinomioCero));
         }
         // The text stays for a new try, nothing is offered to continue with.
         QCOMPARE(w->RtpPidepoli1()->Text(), QString(texto).remove(QLatin1Char('^')));
@@ -168,7 +168,7 @@ private slots:
         w->cmdotro_Click();
         QVERIFY(w->RtpPidepoli1()->Text().isEmpty());
         QTest::keyClick(w->RtpPidepoli1()->Caja(), Qt::Key_Return);
-        QCOMPARE(s.mensajes.last(), SesionPrueba::Error(156));
+        QCOMPARE(s.mensajes.last(), SesionPrueba::Error(FilaError::SinPolinomioAceptado));
         QVERIFY(!w->RtpPidepoli1()->Locked());
     }
 
@@ -325,7 +325,7 @@ private slots:
         };
         rt::ProgramaAzar({0.5f});
         SesionPrueba::Pulsa(hub->CmdGraficar());
-        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(65)});
+        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::ExplicaDerivada)});
         QVERIFY(marcoVisto);
         QCOMPARE(qEscrito, QStringLiteral("x3-3x+3"));
         // The explanation closed, the caption still names the construction.

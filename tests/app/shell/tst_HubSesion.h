@@ -12,6 +12,7 @@
 #include "frmPortada.h"
 #include "frmpidepoli.h"
 
+#include "FilasMensajes.h"
 #include "Globales.h"
 #include "RutaPrograma.h"
 

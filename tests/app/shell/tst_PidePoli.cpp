@@ -173,7 +173,7 @@ private slots:
         // "Graficar" before anything is accepted: error 156.
         SesionPrueba::Pulsa(w->CmdGraficar());
         w->CmdGraficar_Click();
-        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(156)});
+        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::SinPolinomioAceptado)});
 
         SesionPrueba::Escribe(*w->RtpPidepoli1(), QStringLiteral("(x+1)(x-1)^2"));
         SesionPrueba::Pulsa(w->cmdAceptar());
