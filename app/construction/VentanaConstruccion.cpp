@@ -209,8 +209,9 @@ void VentanaConstruccion::revisa()
     if (vacia)
         return;
     PoliPtr &p = m_poliAlumno[static_cast<std::size_t>(k)];
-    // p(x) is analysed as the exercises will; the other boxes are compared.
-    if (CajaPoliConError(caja, p, k == 0 ? Lectura::Analizada : Lectura::Texto))
+    // Each polynomial is analysed as the exercises will before it is judged,
+    // so a text whose exact work would keep the student waiting is refused.
+    if (CajaPoliConError(caja, p, Lectura::Analizada))
         return;
     // A long typed polynomial takes a while to judge: the window stays drawn.
     if (const std::optional<Rechazo> r = CalculaAparte([&] { return prueba(p); })) {

@@ -12,6 +12,9 @@
 
 #include "RichTextPolin.h"
 
+#include "ClsParserPoli.h"
+#include "EntradaPolinomio.h"
+
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -176,6 +179,24 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!s.Ventana<frmConRaices>());
         QVERIFY(s.Ventana<frmConceptos>());
+    }
+
+    // q(x) is analysed as p(x) is: a text whose exact work would keep the
+    // student waiting is refused at once, and a right q is still accepted.
+    void segundoPolinomioDemasiadoLargo()
+    {
+        EscenaConstruccion s;
+        auto *w = s.elige<frmConRaices>(0, {0.4f, 0, 0.15f, 0.1f, 0.25f, 0, 0.35f});
+        QVERIFY(w);
+        QCOMPARE(s.responde(*w, "(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(FilaExito::CumpleYPregunta)});
+        SesionPrueba::Pulsa(w->CmdSi());
+        QCOMPARE(w->IndiceCaja(), 1);
+        const QString lento = QStringLiteral("x^100-2(1%1x-1)^3").arg(QString(100, QLatin1Char('0')));
+        QCOMPARE(s.responde(*w, lento),
+                 QStringList{EscenaConstruccion::Error(FilaErrorParser(ClsParserPoli::CodigoCoeficientesLargos))});
+        QCOMPARE(w->IndiceCaja(), 1);
+        QVERIFY(!w->RtpPidePoliR(1)->Locked());
+        QCOMPARE(s.responde(*w, "2(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(FilaExito::SegundoCumple)});
     }
 
     // The expanded p and q show all their lines on both screens, while
