@@ -16,6 +16,13 @@ NewtonCompensado::NewtonCompensado(const fmpz_poly_t f)
         for (slong k = derivada; k <= n; ++k) {
             fmpz_mul_si(d, f->coeffs + k, derivada == 0 ? 1 : k);
             const double alto = fmpz_get_d(d);
+            if (!std::isfinite(alto)) {
+                // Beyond the doubles: no steps and no signs from here.
+                m_f.clear();
+                m_d.clear();
+                derivada = 2;
+                break;
+            }
             fmpz_set_d(resto, alto);
             fmpz_sub(resto, d, resto);
             c.push_back({alto, fmpz_get_d(resto)});
@@ -27,6 +34,8 @@ NewtonCompensado::NewtonCompensado(const fmpz_poly_t f)
 
 std::optional<double> NewtonCompensado::Raiz(double x) const
 {
+    if (m_f.size() < 2 || m_d.empty())
+        return std::nullopt;
     for (int paso = 0; paso < 3; ++paso) {
         const double fx = Valor(m_f, x), dx = Valor(m_d, x);
         const double siguiente = x - fx / dx;
@@ -59,7 +68,7 @@ NewtonCompensado::Signos NewtonCompensado::SignosCerca(double x, double abajo, d
     // error terms below are exact.
     constexpr double u = std::numeric_limits<double>::epsilon() / 2;
     const double ax = std::fabs(x);
-    if (!(ax >= 0x1p-400 && ax <= 0x1p400) || m_f.size() < 2)
+    if (!(ax >= 0x1p-400 && ax <= 0x1p400) || m_f.size() < 2 || m_d.empty())
         return {};
     // f(x) by compensated Horner; each coefficient is alto + bajo within
     // 2^-103 of itself. err adds up the size of what the correction holds.

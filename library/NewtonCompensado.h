@@ -13,7 +13,8 @@
 class NewtonCompensado {
 public:
     // f (degree >= 1) and its derivative, each coefficient held as the sum
-    // of two doubles: whole numbers up to about 2^106 exactly.
+    // of two doubles: whole numbers up to about 2^106 exactly. With a
+    // coefficient beyond the doubles it gives no steps and no signs.
     explicit NewtonCompensado(const fmpz_poly_t f);
 
     // Up to three of Newton's steps from x, until one moves it no more;
