@@ -24,6 +24,11 @@ constexpr double kRedondeosPorCoeficiente = 64.0;
 // products give them, sit on a coarse grid and need few significant bits;
 // rounded ones (decimal fractions, expanded products of them, or what
 // cancellation leaves of them) fill the significand or fall off the grid.
+// From this degree on, P' of x^k Q is searched down P's own derivatives
+// when Q was searched already: below it the longer chain costs more than
+// the search of P'' it spares.
+constexpr std::size_t kGradoPorDerivadas = 10;
+
 constexpr int kBitsFraccion = 32;
 constexpr int kBitsSignificativos = 48;
 
@@ -507,14 +512,16 @@ std::vector<RaizMultiple> RaicesReales::Calcula(std::vector<double> coef, Memori
     Memoria &m = memoria ? *memoria : propia;
     if (m.entradas.empty())
         m.entradas.reserve(coef.size());
-    if (memoria && coef.size() > 3 && Busca(m, coef) == m.entradas.size()) {
+    if (memoria && coef.size() > kGradoPorDerivadas && Busca(m, coef) == m.entradas.size()) {
         // P' of x^k Q less its power of x, Q searched already: searched
         // as x^(k-1) times it, down P's own derivatives, it leaves on its
         // way what the search of P'' (less its power of x) asks for.
         if (const int k = PotenciaDerivada(coef, m); k >= 2) {
             std::vector<double> conPotencia(static_cast<std::size_t>(k - 1), 0.0);
             conPotencia.insert(conPotencia.end(), coef.begin(), coef.end());
+            m.porDerivadas = true;
             CalculaEsbozo(std::move(conPotencia), m, 0);
+            m.porDerivadas = false;
         }
     }
     return CalculaAfinadas(std::move(coef), m, 0);
@@ -613,7 +620,7 @@ void RaicesReales::CalculaSinMemoria(const std::vector<double> &coef, Memoria &m
         ++k;
     if (k > 0) {
         std::vector<double> resto(coef.begin() + static_cast<std::ptrdiff_t>(k), coef.end());
-        if (resto.size() <= 3) {
+        if (resto.size() <= 3 || !memoria.porDerivadas) {
             raices = CalculaAfinadas(std::move(resto), memoria, profundidad);
         } else {
             // Parted by the roots of P' itself, not of the derivative of

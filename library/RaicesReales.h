@@ -61,6 +61,10 @@ public:
             std::size_t lugar;
         };
         std::vector<Tramo> tramos;
+        // Whether a power of x in a polynomial met on the way is kept, so
+        // that the search goes on down its own derivatives (those later
+        // searches ask for), or taken out, which is shorter.
+        bool porDerivadas = false;
     };
 
     // Distinct real roots in ascending order; the zero polynomial and the

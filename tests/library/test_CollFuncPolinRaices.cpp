@@ -530,15 +530,16 @@ TEST(RaicesReales, CoefficientsTakenAsExactOrRounded)
 
 TEST(RaicesReales, DerivativesOfAPowerOfXTimesQFoundAfterQ)
 {
-    // P = x^k (x + 2)(x + 1/2)(x - 1)^2 (x - 3)^3, searched as the record
+    // P = x^k (x + 7/2)(x + 2)(x + 1/2)(x - 1)^2 (x - 2)(x - 3)^3 (x - 9/2),
+    // of a degree where the search takes that route, searched as the record
     // does: Q = P / x^k, then P' and P'' less their powers of x, through
     // one memory. Every root of P is real, so P' has m - 1 copies of each
     // root of multiplicity m (0 less its power of x) and one root in each
     // gap between them, and P'' every root at all.
-    const std::vector<double> distintas = {-2, -0.5, 0, 1, 3};
+    const std::vector<double> distintas = {-3.5, -2, -0.5, 0, 1, 2, 3, 4.5};
     for (int k = 2; k <= 4; ++k) {
         std::vector<double> q = {1};
-        for (double r : {-2.0, -0.5, 1.0, 1.0, 3.0, 3.0, 3.0}) {
+        for (double r : {-3.5, -2.0, -0.5, 1.0, 1.0, 2.0, 3.0, 3.0, 3.0, 4.5}) {
             q.push_back(0);
             for (std::size_t i = q.size() - 1; i > 0; --i)
                 q[i] = q[i - 1] - r * q[i];
