@@ -24,6 +24,11 @@ constexpr double kRedondeosPorCoeficiente = 64.0;
 // products give them, sit on a coarse grid and need few significant bits;
 // rounded ones (decimal fractions, expanded products of them, or what
 // cancellation leaves of them) fill the significand or fall off the grid.
+// From this degree on, P' of x^k Q is searched down P's own derivatives
+// when Q was searched already: below it the longer chain costs more than
+// the search of P'' it spares.
+constexpr std::size_t kGradoPorDerivadas = 10;
+
 constexpr int kBitsFraccion = 32;
 constexpr int kBitsSignificativos = 48;
 
@@ -507,7 +512,47 @@ std::vector<RaizMultiple> RaicesReales::Calcula(std::vector<double> coef, Memori
     Memoria &m = memoria ? *memoria : propia;
     if (m.entradas.empty())
         m.entradas.reserve(coef.size());
+    if (memoria && coef.size() > kGradoPorDerivadas && Busca(m, coef) == m.entradas.size()) {
+        // P' of x^k Q less its power of x, Q searched already: searched
+        // as x^(k-1) times it, down P's own derivatives, it leaves on its
+        // way what the search of P'' (less its power of x) asks for.
+        if (const int k = PotenciaDerivada(coef, m); k >= 2) {
+            std::vector<double> conPotencia(static_cast<std::size_t>(k - 1), 0.0);
+            conPotencia.insert(conPotencia.end(), coef.begin(), coef.end());
+            m.porDerivadas = true;
+            CalculaEsbozo(std::move(conPotencia), m, 0);
+            m.porDerivadas = false;
+        }
+    }
     return CalculaAfinadas(std::move(coef), m, 0);
+}
+
+int RaicesReales::PotenciaDerivada(const std::vector<double> &coef, const Memoria &memoria)
+{
+    // Each coefficient held to a few units of its last digit: both sides
+    // are roundings of exact coefficients, and a wrong guess costs only
+    // time, since any route gives the roots of coef.
+    constexpr double kHolgura = 64 * kEpsilon;
+    const std::size_t n = coef.size() - 1;
+    if (coef[0] == 0.0)
+        return 0;
+    for (const Memoria::Entrada &e : memoria.entradas) {
+        const std::vector<double> &q = e.coeficientes;
+        if (q.size() != coef.size() || q[0] == 0.0)
+            continue;
+        // coef_i = c (i + k) q_i: the ends give k, the top one c.
+        const double r0 = coef[0] / q[0], rn = coef[n] / q[n];
+        const double k = std::round(static_cast<double>(n) * r0 / (rn - r0));
+        if (!(k >= 2 && k <= 1024))
+            continue;
+        const double c = rn / (static_cast<double>(n) + k);
+        bool igual = true;
+        for (std::size_t i = 0; igual && i <= n; ++i)
+            igual = std::fabs(coef[i] - c * (static_cast<double>(i) + k) * q[i]) <= kHolgura * std::fabs(coef[i]);
+        if (igual)
+            return static_cast<int>(k);
+    }
+    return 0;
 }
 
 std::vector<RaizMultiple> RaicesReales::CalculaAfinadas(std::vector<double> coef, Memoria &memoria, int profundidad)
@@ -520,11 +565,18 @@ std::vector<RaizMultiple> RaicesReales::CalculaAfinadas(std::vector<double> coef
     return entrada.raices;
 }
 
+std::size_t RaicesReales::Busca(const Memoria &memoria, const std::vector<double> &coef)
+{
+    std::size_t i = 0;
+    while (i < memoria.entradas.size() && memoria.entradas[i].coeficientes != coef)
+        ++i;
+    return i;
+}
+
 std::size_t RaicesReales::CalculaEsbozo(std::vector<double> coef, Memoria &memoria, int profundidad)
 {
-    for (std::size_t i = 0; i < memoria.entradas.size(); ++i)
-        if (memoria.entradas[i].coeficientes == coef)
-            return i;
+    if (const std::size_t i = Busca(memoria, coef); i < memoria.entradas.size())
+        return i;
     std::vector<RaizMultiple> raices;
     CalculaSinMemoria(coef, memoria, profundidad, raices);
     memoria.entradas.push_back({std::move(coef), std::move(raices)});
@@ -567,8 +619,23 @@ void RaicesReales::CalculaSinMemoria(const std::vector<double> &coef, Memoria &m
     while (coef[k] == 0.0)
         ++k;
     if (k > 0) {
-        raices = CalculaAfinadas(std::vector<double>(coef.begin() + static_cast<std::ptrdiff_t>(k), coef.end()),
-                                 memoria, profundidad);
+        std::vector<double> resto(coef.begin() + static_cast<std::ptrdiff_t>(k), coef.end());
+        if (resto.size() <= 3 || !memoria.porDerivadas) {
+            raices = CalculaAfinadas(std::move(resto), memoria, profundidad);
+        } else {
+            // Parted by the roots of P' itself, not of the derivative of
+            // what is left: the search goes on down P's own derivatives,
+            // which are those the later searches of P' and P'' ask for
+            // (less their own powers of x).
+            const std::size_t lugar = CalculaEsbozo(Derivada(coef), memoria, profundidad + 1);
+            RaicesEntreCriticos(resto, lugar, true, memoria, profundidad, raices);
+            // Settled on what is left: P's own values change sign with
+            // x^k left of 0, which the brackets would misread.
+            for (RaizMultiple &r : raices)
+                AfinaRaiz(resto, r);
+            if (Busca(memoria, resto) == memoria.entradas.size())
+                memoria.entradas.push_back({std::move(resto), raices});
+        }
         const auto donde = std::lower_bound(raices.begin(), raices.end(), 0.0,
                                             [](const RaizMultiple &r, double v) { return r.valor < v; });
         raices.insert(donde, RaizMultiple{0.0, static_cast<int>(k)});
@@ -583,9 +650,15 @@ void RaicesReales::CalculaSinMemoria(const std::vector<double> &coef, Memoria &m
         raices = RaicesCuadratica(coef);
         return;
     }
+    RaicesEntreCriticos(coef, CalculaEsbozo(Derivada(coef), memoria, profundidad + 1), false, memoria, profundidad,
+                        raices);
+}
 
-    // Nothing is added to the memory after this, so the reference holds.
-    Memoria::Entrada &deDerivada = memoria.entradas[CalculaEsbozo(Derivada(coef), memoria, profundidad + 1)];
+void RaicesReales::RaicesEntreCriticos(const std::vector<double> &coef, std::size_t lugarDerivada, bool conPotencia,
+                                       Memoria &memoria, int profundidad, std::vector<RaizMultiple> &raices)
+{
+    // Nothing is added to the memory here, so the reference holds.
+    Memoria::Entrada &deDerivada = memoria.entradas[lugarDerivada];
     const std::vector<double> &derivada = deDerivada.coeficientes;
     std::vector<RaizMultiple> &criticos = deDerivada.raices;
     raices.reserve(criticos.size() + 1);
@@ -619,7 +692,8 @@ void RaicesReales::CalculaSinMemoria(const std::vector<double> &coef, Memoria &m
             v = EvaluaConCota(coef, c.valor, exactos);
         }
         const bool esRaiz = std::fabs(v.valor) <= v.cotaError;
-        puntos[i + 1] = {c.valor, v.valor, esRaiz, c.d1 != 0.0 ? c.d1 : nada};
+        // P'' there is known only for P's own derivative.
+        puntos[i + 1] = {c.valor, v.valor, esRaiz, c.d1 != 0.0 && !conPotencia ? c.d1 : nada};
     }
     puntos.back() = {cpos, cotasAfuera ? signoMas : EvaluaConCota(coef, cpos, exactos).valor, false, nada};
     // The critical points come in order; only the bounds may need to move

@@ -61,6 +61,10 @@ public:
             std::size_t lugar;
         };
         std::vector<Tramo> tramos;
+        // Whether a power of x in a polynomial met on the way is kept, so
+        // that the search goes on down its own derivatives (those later
+        // searches ask for), or taken out, which is shorter.
+        bool porDerivadas = false;
     };
 
     // Distinct real roots in ascending order; the zero polynomial and the
@@ -102,6 +106,18 @@ private:
     static std::size_t CalculaEsbozo(std::vector<double> coef, Memoria &memoria, int profundidad);
     static void CalculaSinMemoria(const std::vector<double> &coef, Memoria &memoria, int profundidad,
                                   std::vector<RaizMultiple> &raices);
+    // The roots of P between the critical points at lugarDerivada in
+    // memoria: those of P' itself, or (conPotencia) those of the
+    // derivative of x^k P, between which x^k P, and so P away from 0, is
+    // monotone too.
+    static void RaicesEntreCriticos(const std::vector<double> &coef, std::size_t lugarDerivada, bool conPotencia,
+                                    Memoria &memoria, int profundidad, std::vector<RaizMultiple> &raices);
+    // Where coef is in memoria; the number of entries where it is not.
+    static std::size_t Busca(const Memoria &memoria, const std::vector<double> &coef);
+    // The k >= 2 for which coef is, up to a constant factor, k Q + x Q'
+    // with Q a polynomial in memoria: the derivative of x^k Q less its
+    // power of x. 0 where there is none.
+    static int PotenciaDerivada(const std::vector<double> &coef, const Memoria &memoria);
     // Calcula at a depth of the search, every root settled.
     static std::vector<RaizMultiple> CalculaAfinadas(std::vector<double> coef, Memoria &memoria, int profundidad);
     static void AfinaRaiz(const std::vector<double> &coef, RaizMultiple &r);

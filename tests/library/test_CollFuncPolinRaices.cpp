@@ -5,6 +5,7 @@
 #include "CollFuncPolin.h"
 #include "PolinomiosAula.h"
 #include "RaicesExactas.h"
+#include "RaicesReales.h"
 
 #include <gtest/gtest.h>
 
@@ -525,6 +526,65 @@ TEST(RaicesReales, CoefficientsTakenAsExactOrRounded)
     };
     for (const auto &c : casos)
         EXPECT_EQ(RaicesReales::CoeficientesExactos(c.coef), c.exactos) << c.coef[0];
+}
+
+TEST(RaicesReales, DerivativesOfAPowerOfXTimesQFoundAfterQ)
+{
+    // P = x^k (x + 7/2)(x + 2)(x + 1/2)(x - 1)^2 (x - 2)(x - 3)^3 (x - 9/2),
+    // of a degree where the search takes that route, searched as the record
+    // does: Q = P / x^k, then P' and P'' less their powers of x, through
+    // one memory. Every root of P is real, so P' has m - 1 copies of each
+    // root of multiplicity m (0 less its power of x) and one root in each
+    // gap between them, and P'' every root at all.
+    const std::vector<double> distintas = {-3.5, -2, -0.5, 0, 1, 2, 3, 4.5};
+    for (int k = 2; k <= 4; ++k) {
+        std::vector<double> q = {1};
+        for (double r : {-3.5, -2.0, -0.5, 1.0, 1.0, 2.0, 3.0, 3.0, 3.0, 4.5}) {
+            q.push_back(0);
+            for (std::size_t i = q.size() - 1; i > 0; --i)
+                q[i] = q[i - 1] - r * q[i];
+            q[0] *= -r;
+        }
+        // Less their powers of x: x^(k-1) for P', x^(k-2) for P''.
+        std::vector<double> r1(q.size()), r2(q.size());
+        for (std::size_t i = 0; i < q.size(); ++i) {
+            r1[i] = static_cast<double>(i + k) * q[i];
+            r2[i] = static_cast<double>(i + k - 1) * r1[i];
+        }
+        RaicesReales::Memoria memoria;
+        RaicesReales::Calcula(q, &memoria);
+        const auto deP1 = RaicesReales::Calcula(r1, &memoria);
+        const std::size_t antes = memoria.entradas.size();
+        const auto deP2 = RaicesReales::Calcula(r2, &memoria);
+        EXPECT_EQ(memoria.entradas.size(), antes) << "k=" << k << ": P'' not found on the way";
+
+        const std::string nombre = "k=" + std::to_string(k);
+        int total = 0;
+        for (const RaizMultiple &r : deP1)
+            total += r.multiplicidad;
+        EXPECT_EQ(total, static_cast<int>(r1.size()) - 1) << nombre;
+        auto multiplicidadEn = [](const std::vector<RaizMultiple> &raices, double v) {
+            for (const RaizMultiple &r : raices)
+                if (std::fabs(r.valor - v) < 1e-6)
+                    return r.multiplicidad;
+            return 0;
+        };
+        EXPECT_EQ(multiplicidadEn(deP1, 1), 1) << nombre;
+        EXPECT_EQ(multiplicidadEn(deP1, 3), 2) << nombre;
+        EXPECT_EQ(multiplicidadEn(deP1, 0), 0) << nombre;
+        for (std::size_t i = 0; i + 1 < distintas.size(); ++i)
+            EXPECT_EQ(std::count_if(deP1.begin(), deP1.end(),
+                                    [&](const RaizMultiple &r) {
+                                        return r.valor > distintas[i] + 1e-6 && r.valor < distintas[i + 1] - 1e-6;
+                                    }),
+                      1)
+                << nombre << " between " << distintas[i] << " and " << distintas[i + 1];
+        total = 0;
+        for (const RaizMultiple &r : deP2)
+            total += r.multiplicidad;
+        EXPECT_EQ(total, static_cast<int>(r2.size()) - 1) << nombre;
+        EXPECT_EQ(multiplicidadEn(deP2, 3), 1) << nombre;
+    }
 }
 
 TEST(CalculaRaices, ExactCoefficientsKeepMultipleRootsAtPointsNoDoubleHolds)
