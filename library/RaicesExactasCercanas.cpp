@@ -2,6 +2,8 @@
 // distance, decided exactly.
 #include "RaicesExactas.h"
 
+#include "CotaTrabajo.h"
+
 #include "PuenteFlint.h"
 #include "PuntosMedios.h"
 #include "SignosExactos.h"
@@ -26,6 +28,7 @@ int SignoTrasRaiz(const fmpz_poly_t f, const Racional &a)
 {
     fmpz_poly_t d;
     fmpz_poly_init(d);
+    const LiberaAlInterrumpir libera([&] { fmpz_poly_clear(d); });
     fmpz_poly_derivative(d, f);
     const int s = SignoEn(d, a);
     fmpz_poly_clear(d);
@@ -109,6 +112,7 @@ bool RaicesExactas::MasCercanasQue(const PoliExacto &p, const RaizExacta &a, con
     // the signs of P's square-free part until they tell.
     fmpz_poly_t f;
     fmpz_poly_init(f);
+    const LiberaAlInterrumpir libera([&] { fmpz_poly_clear(f); });
     if (!a.EsRacional() || !b.EsRacional())
         Primitivo(f, LibreDeCuadrados(p));
     Encierro ea = Encierra(f, a), eb = Encierra(f, b);

@@ -85,3 +85,30 @@ TEST(AnalisisTecleado, PasadoElLimiteSeRechazaEntero)
     // two more.
     EXPECT_EQ(a.registro->Cuenta(0), 4);
 }
+
+// Wherever the bound stops the exact routines (a Taylor shift, an exact
+// sign, the test of two close roots), what they held is freed: the
+// sanitized run of this test checks for leaks. Each text is stopped at the
+// program's bound and at a ladder of smaller ones.
+TEST(AnalisisTecleado, DetenidoEnCualquierPuntoNoDejaNada)
+{
+    rt::ConSeparadorLocal punto('.');
+    const std::string repetidos =
+        "(x-1)(x-2)(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)(x-11)(x-12)(x-13)(x-14)(x-15)(x-16)(x-17)(x-18)"
+        "(x-19)(x-10)(x-21)(x-21)(x-22)(x-24)(x-25)(x-26)(x-27)(x-16)(x-17)(x-18)(x-19)(x-20)(x-21(x-1)(x-2)"
+        "(x-3)(x-4)(x-5)(x-6)(x-7)(x-8)(x-9)(x-10)(x-11)(x-12)(x-13)(x-14)(x-15)(x-16)(x-17)(x-18)(x-19)(x-10)"
+        "(x-21)(x-21)(x-22)(x-24)(x-25)(x-26)(x-27)(x-16)(x-17)(x-18)(x-19)(x-20)(x-21)(x-22)(x-23)(x-24)(x-25)"
+        "(x-26-91)(x-92)(x-93000000080000000000)(x-17)(x-98)(x-99)(x-100)(x-101))(x-22)(x-23)(x-24)(x-25)"
+        "(x-26-91)(x-92)(x-93000000080000000000)(x-17)(x-98)(x-99)(x-100)(x-101)";
+    const std::string racimo = "x^(100)-2(1" + std::string(100, '0') + "x-1)^(3)";
+    for (const std::string &texto : {repetidos, racimo}) {
+        const PoliPtr p = LeeTexto(texto);
+        ASSERT_TRUE(p) << texto;
+        for (long long maximo = CotaTrabajo::Maximo; maximo > 1'000'000; maximo /= 4) {
+            SCOPED_TRACE(maximo);
+            const AnalisisTecleado a = AnalizaTecleado(p, maximo);
+            EXPECT_TRUE(a.rechazado);
+            EXPECT_FALSE(a.registro);
+        }
+    }
+}
