@@ -35,7 +35,7 @@ frmAnuncio::frmAnuncio(QWidget *area)
 
     m_lblLogo1 = new QLabel(QStringLiteral("Taller de Matemática Interactiva"), this);
     m_lblLogo1->setFont(media);
-    m_label1 = new QLabel(QStringLiteral("Programas para aprender matemáticas haciendo, a tu propio ritmo."), this);
+    m_label1 = new QLabel(QStringLiteral("Programas para aprender matemáticas haciendo, a su propio ritmo."), this);
     m_lblCompany = new QLabel(QStringLiteral("Equipo de desarrollo de Quorvane"), this);
 
     auto *capa = new QVBoxLayout(this);

@@ -42,6 +42,17 @@ Words that the program keeps verbatim although a dictionary rejects them are
 listed once, each with the place it comes from, in ortografia-permitidas.txt
 beside this script.
 
+The pages and tables speak to the student as "usted" (escriba, puede, su),
+so a form of "tú" in them is reported too: tú, te, ti, tu, tus, contigo; a
+verb form of the second person (quieres, puedes, resolviste, aprenderás); an
+imperative with its pronoun joined (escríbelo, fíjate); and an instruction
+in the imperative of "tú" where a sentence or clause starts (Escribe ...,
+Ahora lee ..., Si ..., usa ...), where the usted form is escriba, lea, use.
+Labels of the program that are quoted as they stand ("Te doy conceptos y me
+das un polinomio") are listed in ortografia-tuteo-citado.txt and skipped.
+The window texts of the sources are not held to it: the program's own
+captions and what the assistant says are kept as they were written.
+
 Usage: ortografia.py SOURCE_DIR [FILE...]
 With files, only those are checked (a page, a table or a .cpp of texts).
 Exit status 0 when every word is known, 1 with the list of unknown words.
@@ -57,10 +68,14 @@ from pathlib import Path
 
 DICCIONARIO = os.environ.get("QUORVANE_DICCIONARIO", "es_MX")
 PERMITIDAS = Path(__file__).resolve().parent / "ortografia-permitidas.txt"
+TUTEO_CITADO = Path(__file__).resolve().parent / "ortografia-tuteo-citado.txt"
 
 # Tags whose content is notation or code, not prose.
 ETIQUETAS_NOTACION = {"sup", "sub", "code", "kbd", "var", "samp", "tt", "style", "script"}
 ATRIBUTOS_TEXTO = {"title", "alt"}
+# Tags inside a sentence: the text after them goes on with the same clause.
+ETIQUETAS_EN_LINEA = ETIQUETAS_NOTACION | {"a", "b", "i", "em", "strong", "span", "u", "small",
+                                          "big", "font", "abbr", "q", "mark"}
 
 PALABRA = re.compile(r"[\w]+", re.UNICODE)
 
@@ -77,44 +92,53 @@ class LectorHtml(html.parser.HTMLParser):
         self.xml = xml
         self.piezas = []
         self.dentro = []
+        # Whether the next text starts a block (a paragraph, an item, a
+        # heading) rather than going on after a word in bold or a link.
+        self.bloque = True
 
     def handle_starttag(self, tag, attrs):
         self._atributos(attrs)
         if tag in ETIQUETAS_NOTACION:
             self.dentro.append(tag)
+        self.bloque = tag not in ETIQUETAS_EN_LINEA
 
     def handle_startendtag(self, tag, attrs):
         self._atributos(attrs)
+        self.bloque = tag not in ETIQUETAS_EN_LINEA
 
     def handle_endtag(self, tag):
         if tag in self.dentro:
             while self.dentro and self.dentro.pop() != tag:
                 pass
+        self.bloque = tag not in ETIQUETAS_EN_LINEA
 
     def handle_data(self, data):
         if self.xml or self.dentro:
             return
         linea = self.getpos()[0]
         for i, trozo in enumerate(data.split("\n")):
-            self.piezas.append((linea + i, trozo))
+            self.piezas.append((linea + i, trozo, [(0, linea + i)], self.bloque and i == 0))
+        if data.strip():
+            self.bloque = False
 
     def _atributos(self, attrs):
         linea = self.getpos()[0]
         for nombre, valor in attrs:
             if valor and (nombre in ATRIBUTOS_TEXTO or (self.xml and nombre == "name")):
-                self.piezas.append((linea, valor))
+                self.piezas.append((linea, valor, [(0, linea)], True))
 
 
-def piezas_html(ruta, xml=False):
+def piezas_html(ruta, xml=False, texto=None):
     lector = LectorHtml(xml)
-    lector.feed(ruta.read_text(encoding="utf-8"))
+    lector.feed(ruta.read_text(encoding="utf-8") if texto is None else texto)
     lector.close()
     return lector.piezas
 
 
-def piezas_tabla(ruta):
-    texto = ruta.read_text(encoding="utf-8")
-    return list(enumerate(texto.split("\n"), start=1))
+def piezas_tabla(ruta, texto=None):
+    if texto is None:
+        texto = ruta.read_text(encoding="utf-8")
+    return [(n, linea, [(0, n)], True) for n, linea in enumerate(texto.split("\n"), start=1)]
 
 
 # A preprocessor line, a comment, a character literal or a string literal
@@ -287,14 +311,13 @@ def lee_permitidas():
     return permitidas
 
 
-def hunspell(unicas):
-    """The words of unicas that the dictionary does not know."""
-    if not unicas:
-        return set()
+def corre_hunspell(opcion, palabras):
+    """What hunspell writes for the words, one a line, with the option given
+    (-l the unknown ones, -m their analyses)."""
     try:
         proceso = subprocess.run(
-            ["hunspell", "-d", DICCIONARIO, "-i", "utf-8", "-l"],
-            input="\n".join(unicas) + "\n",
+            ["hunspell", "-d", DICCIONARIO, "-i", "utf-8", opcion],
+            input="\n".join(palabras) + "\n",
             capture_output=True,
             text=True,
             encoding="utf-8",
@@ -303,7 +326,14 @@ def hunspell(unicas):
         sys.exit("hunspell is not installed (scripts/setup.sh installs it with hunspell-es)")
     if proceso.returncode != 0 or "Can't open affix or dic" in proceso.stderr:
         sys.exit(f"hunspell -d {DICCIONARIO} failed: {proceso.stderr.strip()}")
-    return set(proceso.stdout.split())
+    return proceso.stdout
+
+
+def hunspell(unicas):
+    """The words of unicas that the dictionary does not know."""
+    if not unicas:
+        return set()
+    return set(corre_hunspell("-l", unicas).split())
 
 
 CLITICO = re.compile(r"^(.*?)((?:me|te|se|nos|os)?(?:lo|la|los|las|le|les|me|te|se|nos))$")
@@ -317,9 +347,19 @@ def bases(palabra):
     minus = palabra.lower()
     if minus.endswith("mente") and len(minus) > 8:
         yield minus[:-5]
+    verbo = sin_pronombres(minus)
+    if verbo:
+        yield verbo
+
+
+def sin_pronombres(minus):
+    """The verb of an imperative with its pronouns joined, without the accent
+    they call for (escríbalos: escriba, fíjate: fija); None for a word that
+    is not one."""
     m = CLITICO.match(minus)
     if m and len(m.group(1)) > 2 and any(c in "áéíóú" for c in m.group(1)):
-        yield m.group(1).translate(SIN_ACENTO)
+        return m.group(1).translate(SIN_ACENTO)
+    return None
 
 
 def desconocidas(todas):
@@ -329,6 +369,162 @@ def desconocidas(todas):
     candidatas = {p: list(bases(p)) for p in malas}
     malas_base = hunspell(sorted({b for bs in candidatas.values() for b in bs}))
     return {p for p, bs in candidatas.items() if not any(b not in malas_base for b in bs)}
+
+
+# The register: forms of "tú" in a text that speaks as "usted".
+PRONOMBRES_TU = {"tú", "te", "ti", "tu", "tus", "contigo", "tuyo", "tuya", "tuyos", "tuyas"}
+# Second-person forms the dictionary lists whole, not as a form of their verb,
+# and imperatives of "tú" that no rule below finds (haz, dime).
+FORMAS_TU = {
+    "puedes", "podrás", "podrías", "podías", "estás", "estarás", "estabas", "estés",
+    "has", "habrás", "habías", "hayas", "eres", "serás", "eras", "seas", "vas", "irás",
+    "vayas", "das", "darás", "des", "haces", "harás", "hagas", "dices", "dirás", "digas",
+    "sabes", "sabrás", "sepas", "ves", "verás", "veas", "tienes", "tendrás", "quieres",
+    "querrás", "pones", "pondrás", "pongas", "vienes", "vendrás", "sales", "saldrás",
+    "haz", "pon", "ten", "dime", "dame", "danos", "dinos", "hazlo", "hazla", "ponlo", "ponla",
+    "dilo", "ponte", "hazte",
+}
+# Instructions in the imperative of "tú", which is also the third person of
+# the present (usted escribe, el programa revisa): reported only where a
+# sentence or a clause starts, where a description would name its subject.
+IMPERATIVOS_TU = {
+    "escribe", "teclea", "oprime", "presiona", "pulsa", "elige", "escoge", "selecciona", "lee",
+    "revisa", "busca", "calcula", "evalúa", "arrastra", "mira", "observa", "recuerda",
+    "piensa", "prueba", "intenta", "consulta", "repasa", "regresa", "anota", "compara",
+    "confirma", "comprueba", "verifica", "usa", "utiliza", "da", "acepta", "cancela", "continúa",
+    "cierra", "borra", "copia", "pega", "deriva", "multiplica", "suma", "resta", "divide",
+    "factoriza", "sustituye", "grafica", "sigue", "vuelve", "ve", "di", "sal", "ven", "contesta",
+    "responde", "completa", "traza", "localiza", "encuentra", "identifica", "señala",
+    "construye", "propón", "checa", "espera", "empieza", "comienza",
+}
+# Of those, the ones that also tell what a key or a step does after a colon
+# ("Evaluación puntual: da el valor", "el programa revela el polinomio:
+# vuelve a dibujar la curva"): reported only where a sentence starts.
+IMPERATIVOS_DESCRIPTIVOS = {"da", "sigue", "vuelve", "ve", "di", "sal"}
+# A clause that leads to the main one: "Si ..., usa", "Para empezar, lee".
+SUBORDINADA = re.compile(r"(?:^|[.;:¿¡!?\"«(]\s*)(?:si|cuando|para|antes|después|mientras|como|en cuanto"
+                         r"|una vez|al)\b[^.;:¿¡!?\"«(]*,\s*$", re.I)
+ADVERBIO_INICIAL = re.compile(r"(?:^|\s)(?:ahora|luego|entonces|finalmente|por último)\s*$", re.I)
+
+
+def es_infinitivo(raiz):
+    return re.fullmatch(r"\w+(?:ar|er|ir|ír)", raiz) is not None
+
+
+def inicia_clausula(texto, desde, abre, tras_dos_puntos=True):
+    """Whether the word at offset desde starts a sentence or a clause: the
+    start of a block, after . ; : ¿ ¡ ! ? or an opening quote, after a
+    leading clause (Si ..., Para empezar, ...), or after an adverb there
+    (Ahora, Luego)."""
+    antes = texto[:desde]
+    m = ADVERBIO_INICIAL.search(antes)
+    if m and inicia_clausula(texto, m.start() + (antes[m.start()].isspace()), abre, tras_dos_puntos):
+        return True
+    previo = antes.rstrip()
+    if not previo:
+        return abre
+    return previo[-1] in ".;¿¡!?\"«(" + (":" if tras_dos_puntos else "") or \
+        SUBORDINADA.search(previo + " ") is not None
+
+
+def candidatas_tuteo(minus):
+    """The words whose stems tell whether minus is a form of "tú": minus
+    itself, and the verb before its joined pronouns (escríbelo: escribe)."""
+    yield minus
+    verbo = sin_pronombres(minus)
+    if verbo:
+        yield verbo
+
+
+def es_tuteo(minus, raices):
+    """Whether a word (in small letters) is a form of "tú" wherever it stands.
+    raices maps a word to the stems the dictionary gives it."""
+    if minus in PRONOMBRES_TU or minus in FORMAS_TU:
+        return True
+    propias = raices.get(minus, set())
+    verbales = propias and None not in propias
+    # Present, past, future and conditional of "tú" end in -s (quieres,
+    # tenías, aprenderás); a noun or a participle that ends so (valores,
+    # notas, pedidas) has a stem that is no infinitive, or the participle's
+    # ending.
+    # A pronoun in -s joined to the verb (encontrarlas, bórrelos) is no such
+    # ending.
+    m = CLITICO.match(minus)
+    con_pronombre = m and len(m.group(1)) > 2 and m.group(2).endswith("s")
+    if verbales and minus.endswith(("as", "es", "ás", "és")) and not con_pronombre \
+            and not minus.endswith(("adas", "idas")):
+        return True
+    # Preterite: resolviste, calculaste (existe, contraste are not).
+    for final, vocales in (("aste", ("ar",)), ("iste", ("er", "ir"))):
+        if minus.endswith(final) and any(minus[:-4] + v in propias for v in vocales):
+            return True
+    # An imperative with its pronouns: the imperative of "tú" is the third
+    # person (escribe, fija), that of usted the subjunctive (escriba, fije).
+    verbo = sin_pronombres(minus)
+    for raiz in raices.get(verbo, set()) - {None}:
+        if (raiz.endswith("ar") and verbo.endswith("a")) or \
+                (re.search(r"(?:er|ir|ír)$", raiz) and verbo.endswith("e")):
+            return True
+    return False
+
+
+def sin_citas(texto, citas):
+    """The text of a page or a table with its quoted labels blanked out (a
+    label may break its line where a blank is), its lines kept."""
+    texto = normaliza(texto)
+    for cita in citas:
+        patron = r"\s+".join(re.escape(parte) for parte in cita.split())
+        texto = re.sub(patron, lambda m: re.sub(r"[^\n]", " ", m.group(0)), texto)
+    return texto
+
+
+def tuteo(pieza, raices, nombres):
+    """(line, word) of the forms of "tú" in a piece of a page or a table."""
+    texto = normaliza(pieza[1])
+    abre = pieza[3] if len(pieza) > 3 else True
+    for m in PALABRA.finditer(texto):
+        minus = m.group(0).lower()
+        if es_notacion_o_nombre(m.group(0), texto[max(0, m.start() - 2):m.start()],
+                                texto[m.end():m.end() + 2], nombres):
+            continue
+        if es_tuteo(minus, raices) or (minus in IMPERATIVOS_TU and inicia_clausula(
+                texto, m.start(), abre, minus not in IMPERATIVOS_DESCRIPTIVOS)):
+            yield linea_en(pieza, m.start()), m.group(0)
+
+
+def raices_de(palabras):
+    """The analyses hunspell gives each word: a map from the word to the set
+    of its stems, each an infinitive when the analysis is a form of a verb,
+    None when it is a noun, an adjective or a word of its own (lugares: the
+    plural of lugar, not a verb)."""
+    if not palabras:
+        return {}
+    raices = {}
+    for linea in corre_hunspell("-m", palabras).split("\n"):
+        campos = linea.split()
+        raiz = next((c[3:] for c in campos[1:] if c.startswith("st:")), None)
+        if raiz is None:
+            continue
+        # The affix flags: S makes a plural, G a feminine (a noun or an
+        # adjective); a bare stem is a word of its own.
+        marcas = {c[3:] for c in campos[1:] if c.startswith("fl:")}
+        verbal = es_infinitivo(raiz) and bool(marcas - {"S", "G"})
+        raices.setdefault(campos[0], set()).add(raiz if verbal else None)
+    return raices
+
+
+def lee_tuteo_citado():
+    """The quoted labels that speak as "tú", longest first."""
+    citas = []
+    for n, linea in enumerate(TUTEO_CITADO.read_text(encoding="utf-8").split("\n"), start=1):
+        linea = linea.strip()
+        if not linea or linea.startswith("#"):
+            continue
+        cita, _, origen = linea.partition(" #")
+        if not cita.strip() or not origen.strip():
+            sys.exit(f"{TUTEO_CITADO}:{n}: each line is a label, ' #' and where it comes from")
+        citas.append(normaliza(cita.strip()))
+    return sorted(citas, key=len, reverse=True)
 
 
 def archivos_por_revisar(fuente):
@@ -347,15 +543,15 @@ def archivos_por_revisar(fuente):
     return archivos
 
 
-def piezas_de(ruta):
+def piezas_de(ruta, texto=None):
     ext = ruta.suffix.lower()
     if ext in (".html", ".htm"):
-        return piezas_html(ruta)
+        return piezas_html(ruta, texto=texto)
     if ext == ".qhp":
-        return piezas_html(ruta, xml=True)
+        return piezas_html(ruta, xml=True, texto=texto)
     if ext in (".cpp", ".h"):
         return piezas_cpp(ruta)
-    return piezas_tabla(ruta)
+    return piezas_tabla(ruta, texto)
 
 
 def main(argv):
@@ -375,6 +571,14 @@ def main(argv):
             if es_codigo:
                 literales.append(propias)
             tropiezos += [(ruta, l, d) for l, d in deslices(pieza, es_codigo)]
+    # The register of the pages and tables, their quoted labels left out.
+    citas = lee_tuteo_citado()
+    textos = [(ruta, pieza) for ruta in archivos if ruta.suffix.lower() not in (".cpp", ".h")
+              for pieza in piezas_de(ruta, sin_citas(ruta.read_text(encoding="utf-8"), citas))]
+    sueltas = {p.lower() for _, pieza in textos for p in PALABRA.findall(normaliza(pieza[1]))}
+    raices = raices_de(sorted({c for p in sueltas for c in candidatas_tuteo(p)}))
+    for ruta, pieza in textos:
+        tropiezos += [(ruta, l, p) for l, p in tuteo(pieza, raices, nombres)]
     # As in a dictionary, a word listed in small letters may also start with a
     # capital or be all capitals; one listed with capitals is taken as written.
     def permitida(p):
