@@ -198,40 +198,52 @@ void TstRichTextPolin::marcaDecimal()
 // character the box refuses is refused whole, the box left as it was.
 void TstRichTextPolin::pegado_data()
 {
+    QTest::addColumn<char>("separador");
     QTest::addColumn<QString>("guion");    // typed first
     QTest::addColumn<QString>("pegado");
-    QTest::addColumn<QString>("cadPol");   // "" when the paste is refused
-    QTest::newRow("exponentes entre parentesis")
-        << "" << "(x-1)^(50)(x-1.000001)^(50)" << "(x-1)^(50)(x-1.000001)^(50)";
-    QTest::newRow("exponentes sueltos") << "" << "x^20-210X^19+1" << "x^(20)-210x^(19)+1";
-    QTest::newRow("cifras tras el exponente") << "" << "x^(2)3+3^2" << "x^(2)3+3^(2)";
-    QTest::newRow("fraccion") << "" << "3/4x^3-1/2" << "3/4x^(3)-1/2";
-    QTest::newRow("sigue el exponente tecleado") << "2x^" << "3+x" << "2x^(3)+x";
-    QTest::newRow("tras lo tecleado") << "2x^2_" << "+x^(3)" << "2x^(2)+x^(3)";
-    QTest::newRow("blanco") << "" << "x^2 + 1" << "";
-    QTest::newRow("letra") << "" << "x^2+y" << "";
-    QTest::newRow("salto de linea") << "" << "x+1\n" << "";
-    QTest::newRow("exponente sin cifras") << "" << "x^a" << "";
-    QTest::newRow("exponente al final") << "" << "x^" << "";
-    QTest::newRow("parentesis sin cerrar") << "" << "x^(2" << "";
-    QTest::newRow("parentesis vacio") << "" << "x^()" << "";
-    QTest::newRow("exponente negativo") << "" << "x^(-1)" << "";
-    QTest::newRow("exponente de exponente") << "" << "x^2^3" << "";
-    QTest::newRow("exponente tras el tecleado") << "x^2" << "^3" << "";
-    QTest::newRow("exponente al principio") << "" << "^2x" << "";
-    QTest::newRow("barra tras exponente") << "" << "x^(2)/3" << "";
-    QTest::newRow("barra tras exponente tecleado") << "2x^3" << "/4" << "";
-    QTest::newRow("barra al principio") << "" << "/3" << "";
-    QTest::newRow("barra tras signo") << "" << "3/ + x" << "";
-    QTest::newRow("doble asterisco") << "" << "x**2" << "";
-    QTest::newRow("superindice") << "" << "x\u00B2" << "";
+    QTest::addColumn<QString>("cadPol");   // with "." for the separator; "" when the paste is refused
+    const struct {
+        const char *nombre, *guion, *pegado, *cadPol;
+    } casos[] = {
+        {"exponentes entre parentesis", "", "(x-1)^(50)(x-1.000001)^(50)", "(x-1)^(50)(x-1.000001)^(50)"},
+        {"exponentes sueltos", "", "x^20-210X^19+1", "x^(20)-210x^(19)+1"},
+        {"cifras tras el exponente", "", "x^(2)3+3^2", "x^(2)3+3^(2)"},
+        {"fraccion y coma", "", "3/4x^3-1,5", "3/4x^(3)-1.5"},
+        {"sigue el exponente tecleado", "2x^", "3+x", "2x^(3)+x"},
+        {"tras lo tecleado", "2x^2_", "+x^(3)", "2x^(2)+x^(3)"},
+        {"blanco", "", "x^2 + 1", ""},
+        {"letra", "", "x^2+y", ""},
+        {"salto de linea", "", "x+1\n", ""},
+        {"exponente sin cifras", "", "x^a", ""},
+        {"exponente al final", "", "x^", ""},
+        {"parentesis sin cerrar", "", "x^(2", ""},
+        {"parentesis vacio", "", "x^()", ""},
+        {"exponente negativo", "", "x^(-1)", ""},
+        {"exponente decimal", "", "x^(1.5)", ""},
+        {"exponente de exponente", "", "x^2^3", ""},
+        {"exponente tras el tecleado", "x^2", "^3", ""},
+        {"exponente al principio", "", "^2x", ""},
+        {"barra tras exponente", "", "x^(2)/3", ""},
+        {"barra tras exponente tecleado", "2x^3", "/4", ""},
+        {"barra al principio", "", "/3", ""},
+        {"barra tras signo", "", "3/ + x", ""},
+        {"doble asterisco", "", "x**2", ""},
+        {"superindice", "", "x\u00B2", ""},
+    };
+    for (char sep : {'.', ','})
+        for (const auto &c : casos)
+            QTest::newRow((QByteArray("'") + sep + "' " + c.nombre).constData())
+                << sep << QString::fromUtf8(c.guion) << QString::fromUtf8(c.pegado) << QString::fromUtf8(c.cadPol);
 }
 
 void TstRichTextPolin::pegado()
 {
+    QFETCH(char, separador);
     QFETCH(QString, guion);
     QFETCH(QString, pegado);
     QFETCH(QString, cadPol);
+    rt::FijaSeparadorLocal(separador);
+    cadPol.replace(QLatin1Char('.'), QLatin1Char(separador));
     escribe(*m_caja, guion);
     const QString antes = m_caja->Text();
     QGuiApplication::clipboard()->setText(pegado);
