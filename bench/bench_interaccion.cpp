@@ -30,11 +30,14 @@
 #include "frmposi.h"
 #include "frmraices.h"
 
+#include "Racional.h"
 #include "UCDextavo.h"
+#include "frmpidepoli.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -377,6 +380,114 @@ void ConstruyeGrafica(benchmark::State &estado)
     }
 }
 
+// Legendre's P100 in exact fractions, as a teacher copies it: 4,764
+// characters, "^(n)" for the exponents.
+QString LegendreCien()
+{
+    const int n = 100;
+    const auto binomial = [](int m, int k) {
+        Racional b(1);
+        for (int i = 1; i <= k; ++i)
+            b = b * Racional(m - k + i, i);
+        return b;
+    };
+    Racional dosALaN(1);
+    for (int i = 0; i < n; ++i)
+        dosALaN = dosALaN * Racional(2);
+    QString texto;
+    for (int k = 0; 2 * k <= n; ++k) {
+        const Racional c = binomial(n, k) * binomial(2 * n - 2 * k, n) / dosALaN;
+        const int e = n - 2 * k;
+        if (k > 0)
+            texto += k % 2 ? QLatin1Char('-') : QLatin1Char('+');
+        texto += QString::fromStdString(c.Texto());
+        if (e > 0)
+            texto += QLatin1Char('x');
+        if (e > 1)
+            texto += QStringLiteral("^(%1)").arg(e);
+    }
+    return texto;
+}
+
+// The box's limit, 32,767 characters: P100 six times over, then "+x" to
+// the last character.
+QString PegadoMaximo()
+{
+    const QString p = LegendreCien();
+    QString texto = p;
+    for (int i = 1; i < 6; ++i)
+        texto += QLatin1Char('+') + p;
+    while (texto.size() < 32767)
+        texto += QStringLiteral("+x");
+    texto.truncate(32767);
+    return texto;
+}
+
+struct Pegado {
+    const char *nombre;
+    QString texto;
+};
+
+const Pegado &PegadoLegendre()
+{
+    static const Pegado p{"Pega/polinomio/4764", LegendreCien()};
+    return p;
+}
+
+const Pegado &PegadoLimite()
+{
+    static const Pegado p{"Pega/polinomio/32767", PegadoMaximo()};
+    return p;
+}
+
+// A long text pasted with Ctrl+V into the box of "El usuario propone un
+// polinomio", until the window has drawn it; the box is emptied between
+// iterations (untimed).
+void PegaPolinomio(benchmark::State &estado, const Pegado *p)
+{
+    LaSesion();
+    Sesion::DejaConceptos();
+    Hub()->mnutupropo()->trigger();
+    Suelta();
+    frmpidepoli *w = Ventana<frmpidepoli>();
+    RichTextPolin *caja = w->RtpPidepoli1();
+    QGuiApplication::clipboard()->setText(p->texto);
+    for (auto _ : estado) {
+        caja->Text(QString());
+        caja->Locked(false);
+        caja->setFocus();
+        Suelta();
+        estado.SetIterationTime(Mide(p->nombre, [caja] {
+            QTest::keyClick(caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+            Suelta();
+        }));
+        if (caja->Text().isEmpty())
+            estado.SkipWithError("the paste was refused");
+    }
+    Pulsa(w->cmdCancelar());
+    Suelta();
+}
+
+// 32,767 digits pasted into a numeric box, as into the roots exercise's.
+void PegaNumero(benchmark::State &estado)
+{
+    UCDextavo caja;
+    caja.show();
+    const QString cifras = QStringLiteral("-0,") + QString(32764, QLatin1Char('5'));
+    QGuiApplication::clipboard()->setText(cifras);
+    for (auto _ : estado) {
+        caja.Text(QString());
+        caja.setFocus();
+        Suelta();
+        estado.SetIterationTime(Mide("Pega/numero/32767", [&caja] {
+            QTest::keyClick(caja.Caja(), Qt::Key_V, Qt::ControlModifier);
+            Suelta();
+        }));
+        if (caja.Text().size() != cifras.size())
+            estado.SkipWithError("the paste was refused");
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -413,6 +524,15 @@ int main(int argc, char **argv)
                 ->Iterations(veces(g->repeticiones))
                 ->Unit(benchmark::kMillisecond);
     }
+    for (const Pegado *p : {&PegadoLegendre(), &PegadoLimite()})
+        benchmark::RegisterBenchmark(p->nombre, PegaPolinomio, p)
+            ->UseManualTime()
+            ->Iterations(veces(10))
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Pega/numero/32767", PegaNumero)
+        ->UseManualTime()
+        ->Iterations(veces(10))
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
@@ -440,6 +560,9 @@ int main(int argc, char **argv)
             fila(Nombre("Cierra", e, g), 16);
         }
     }
+    // A paste of any length up to the box's limit: a tenth of a second.
+    for (const char *pegado : {"Pega/polinomio/4764", "Pega/polinomio/32767", "Pega/numero/32767"})
+        fila(pegado, 100);
     g_sesion.reset();
     benchmark::Shutdown();
 }

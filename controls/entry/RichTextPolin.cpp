@@ -1,6 +1,7 @@
 #include "RichTextPolin.h"
 
 #include "Entero16.h"
+#include "PegadoPolinomio.h"
 #include "Regional.h"
 #include "RichTextBox.h"
 #include "Twips.h"
@@ -12,13 +13,27 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 const std::string FuenteNormal = "Lucida Sans Unicode";
 const QString Digitos = QStringLiteral("0123456789");
+// Acceptance counts the characters in 16 bits: the box holds no more.
+constexpr int LargoMaximo = 32767;
+
+QChar Separador() { return QLatin1Char(rt::SeparadorDecimal()); }
+
+// The student's decimal mark, either of the two, is the desktop's.
+QChar ComoSeparador(QChar tecla)
+{
+    return tecla == QLatin1Char('.') || tecla == QLatin1Char(',') ? Separador() : tecla;
+}
 
 } // namespace
 
@@ -53,6 +68,12 @@ protected:
             QTextEdit::keyPressEvent(e);
             return;
         }
+        if (e->matches(QKeySequence::Paste)) {
+            if (!isReadOnly())
+                paste();
+            e->accept();
+            return;
+        }
         if (!isReadOnly() && todoSeleccionado() && reemplazaTodo(e))
             textCursor().removeSelectedText();
         try {
@@ -66,12 +87,6 @@ protected:
             || tecla == Qt::Key_Down) {
             // Enter has accepted the entry; the arrows only switch the
             // typing format, which moving the caret would lose.
-            e->accept();
-            return;
-        }
-        if (e->matches(QKeySequence::Paste)) {
-            if (!isReadOnly())
-                paste();
             e->accept();
             return;
         }
@@ -90,9 +105,17 @@ protected:
             return;
         }
         const QChar c = tecla == Qt::Key_Backspace ? QChar(8) : texto.at(0);
-        if (!m_duenio->FiltraTecla(c)) {
+        const QChar r = m_duenio->FiltraTecla(c);
+        if (r.isNull()) {
             QApplication::beep();
             e->accept();
+            return;
+        }
+        if (r != c) {
+            // The other decimal mark goes in as the desktop's separator.
+            QKeyEvent separador(e->type(), tecla, e->modifiers(), QString(r), e->isAutoRepeat());
+            QTextEdit::keyPressEvent(&separador);
+            e->setAccepted(separador.isAccepted());
             return;
         }
         QTextEdit::keyPressEvent(e);
@@ -109,17 +132,20 @@ protected:
         return fuente->hasText() && !isReadOnly();
     }
 
-    // Pasted text is taken character by character, as if typed.
+    // A pasted text goes in whole, in one edit, or not at all.
     void insertFromMimeData(const QMimeData *fuente) override
     {
-        if (fuente->hasText())
-            insertaFiltrado(fuente->text());
+        if (isReadOnly() || !fuente->hasText() || fuente->text().isEmpty())
+            return;
+        if (!m_duenio->Pega(fuente->text()))
+            QApplication::beep();
     }
 
-    // So is what a dead key or an input method composes.
+    // What a dead key or an input method composes is taken character by
+    // character, as typed.
     void inputMethodEvent(QInputMethodEvent *e) override
     {
-        insertaFiltrado(e->commitString());
+        teclea(e->commitString());
         e->accept();
     }
 
@@ -142,22 +168,23 @@ private:
     bool reemplazaTodo(QKeyEvent *e) const
     {
         const int tecla = e->key();
-        if (tecla == Qt::Key_Backspace || tecla == Qt::Key_Delete || e->matches(QKeySequence::Paste))
+        if (tecla == Qt::Key_Backspace || tecla == Qt::Key_Delete)
             return true;
         const Qt::KeyboardModifiers mando = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
         return e->text().size() == 1 && mando != Qt::ControlModifier && mando != Qt::AltModifier
                && m_duenio->AceptaEnCajaVacia(e->text().at(0));
     }
 
-    void insertaFiltrado(const QString &texto)
+    void teclea(const QString &texto)
     {
         if (isReadOnly())
             return;
         bool rechazo = false;
         for (QChar c : texto) {
-            if (c.unicode() != 8 && m_duenio->FiltraTecla(c)) {
+            const QChar r = c.unicode() == 8 ? QChar() : m_duenio->FiltraTecla(c);
+            if (!r.isNull()) {
                 QTextCursor cursor = textCursor();
-                cursor.insertText(QString(c));
+                cursor.insertText(QString(r));
                 setTextCursor(cursor);
             } else {
                 rechazo = true;
@@ -211,17 +238,18 @@ void RichTextPolin::formatoExponente()
 
 QString RichTextPolin::Aceptados()
 {
-    return Digitos + QLatin1Char(rt::SeparadorDecimal()) + QStringLiteral("+-xX()") + QChar(8);
+    return Digitos + Separador() + QStringLiteral("+-xX()") + QChar(8);
 }
 
 bool RichTextPolin::AceptaEnCajaVacia(QChar tecla)
 {
-    return Aceptados().contains(tecla);
+    return Aceptados().contains(ComoSeparador(tecla));
 }
 
-bool RichTextPolin::FiltraTecla(QChar tecla)
+QChar RichTextPolin::FiltraTecla(QChar tecla)
 {
-    const QChar sep = QLatin1Char(rt::SeparadorDecimal());
+    const QChar sep = Separador();
+    tecla = ComoSeparador(tecla);
     QString acepta = Aceptados();
     const int caret = m_caja->SelStart();
     if (caret > 0) {
@@ -232,12 +260,69 @@ bool RichTextPolin::FiltraTecla(QChar tecla)
             acepta += QLatin1Char('/');
     }
     // The acceptance counts characters in 16 bits: typing stops at that size.
-    if (!acepta.contains(tecla) || (tecla.unicode() != 8 && m_caja->document()->characterCount() > 32767))
-        return false;
+    if (!acepta.contains(tecla) || (tecla.unicode() != 8 && m_caja->document()->characterCount() > LargoMaximo))
+        return {};
     // Signs, letters, brackets and the separator end an exponent.
     const QString terminan = QString(sep) + QStringLiteral("+-xX()");
     if (terminan.contains(tecla) && m_caja->SelFontSize() < TamanoNormal)
         formatoNormal();
+    return tecla;
+}
+
+bool RichTextPolin::Pega(const QString &texto)
+{
+    const QTextDocument *documento = m_caja->document();
+    QTextCursor cursor = m_caja->textCursor();
+    const int largo = documento->characterCount() - 1;
+    const int pos = cursor.selectionStart();
+    // A paste over the whole text replaces it; over part of it, it goes in
+    // at the selection's start, as typing does.
+    const bool todo = cursor.hasSelection() && pos == 0 && cursor.selectionEnd() == largo;
+    if (cursor.hasSelection()) {
+        cursor.setPosition(pos);
+        m_caja->setTextCursor(cursor);
+    }
+    if (pos == 0)
+        formatoNormal();
+    const double tamano = m_caja->SelFontSize();
+    PegadoPolinomio::Lugar lugar{};
+    lugar.separador = Separador();
+    lugar.hayAntes = pos > 0;
+    if (pos > 0) {
+        const QChar antes = documento->characterAt(pos - 1);
+        const bool elevado = m_caja->TamanoCaracter(pos - 1) == TamanoExponente;
+        lugar.cifraAntes = Digitos.contains(antes) && tamano == TamanoNormal;
+        lugar.elevadoAntes = Digitos.contains(antes) && elevado;
+        lugar.exponente = tamano < TamanoNormal;
+    }
+    lugar.largo = todo ? 0 : largo;
+    lugar.largoMaximo = LargoMaximo;
+    const auto tramos = PegadoPolinomio::Lee(texto, lugar);
+    if (!tramos)
+        return false;
+
+    // The formats that typing gives, read off the typing format.
+    formatoNormal();
+    const QTextCharFormat normal = m_caja->textCursor().charFormat();
+    formatoExponente();
+    const QTextCharFormat elevado = m_caja->textCursor().charFormat();
+    cursor = m_caja->textCursor();
+    cursor.beginEditBlock();
+    if (todo) {
+        cursor.setPosition(0);
+        cursor.setPosition(largo, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    for (const PegadoPolinomio::Tramo &t : *tramos)
+        cursor.insertText(t.texto, t.exponente ? elevado : normal);
+    cursor.endEditBlock();
+    m_caja->setTextCursor(cursor);
+    // Typing goes on in the format of the last character pasted.
+    if (!tramos->empty() && tramos->back().exponente)
+        formatoExponente();
+    else
+        formatoNormal();
+    m_caja->ensureCursorVisible();
     return true;
 }
 
@@ -274,16 +359,39 @@ void RichTextPolin::TomaFoco()
     m_caja->SetSelFontName(FuenteNormal);
 }
 
+// The size of every character of the box by its position in the text, read
+// in one walk over the runs of equally formatted characters: what
+// TamanoCaracter gives for each, without a search per character.
+static std::vector<double> TamanosCaracteres(const RichTextBox &caja)
+{
+    const auto puntos = [&caja](const QTextCharFormat &f) {
+        return f.fontPointSize() > 0 ? f.fontPointSize() : caja.FontSize();
+    };
+    const QTextDocument *documento = caja.document();
+    std::vector<double> tamanos(std::size_t(documento->characterCount()), caja.FontSize());
+    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
+        tamanos[std::size_t(b.position() + b.length() - 1)] = puntos(b.charFormat());
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            std::fill_n(tamanos.begin() + f.position(), f.length(), puntos(f.charFormat()));
+        }
+    }
+    return tamanos;
+}
+
 QString RichTextPolin::CadenaLineal()
 {
     const QString texto = Text();
     // The length is a 16-bit count, as the acceptance has always done.
     const std::int16_t n = rt::CInt(double(texto.toUcs4().size()));
+    const std::vector<double> tamanos = TamanosCaracteres(*m_caja);
     QString resultado;
+    resultado.reserve(texto.size() + texto.size() / 2);
     bool exponente = false;
     int indice = 0;
-    for (std::int16_t i = 1; i <= n; ++i) {
-        const double tamano = m_caja->TamanoCaracter(i - 1);
+    // An int counter: a 16-bit one would wrap after 32767 and never end.
+    for (int i = 1; i <= n; ++i) {
+        const double tamano = tamanos[std::size_t(indice)];
         if (tamano == TamanoExponente && !exponente) {
             resultado += QStringLiteral("^(");
             exponente = true;
@@ -291,10 +399,9 @@ QString RichTextPolin::CadenaLineal()
             resultado += QLatin1Char(')');
             exponente = false;
         }
-        const char32_t c = texto.at(indice).isHighSurrogate() ? texto.mid(indice, 2).toUcs4().value(0)
-                                                              : texto.at(indice).unicode();
-        indice += c > 0xFFFF ? 2 : 1;
-        resultado += QString::fromUcs4(&c, 1);
+        const int ancho = texto.at(indice).isHighSurrogate() && indice + 1 < texto.size() ? 2 : 1;
+        resultado += QStringView(texto).mid(indice, ancho);
+        indice += ancho;
     }
     if (exponente)
         resultado += QLatin1Char(')');

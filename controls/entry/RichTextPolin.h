@@ -4,6 +4,8 @@
 // normal). The formatting is the data: a character of size 9 belongs to an
 // exponent. On acceptance (Enter or Acepta) the box is locked, its linear
 // text ("3x^(2)-5x+1") is kept in CadPol and TeclaEnter is raised.
+// Either decimal mark, "." or ",", goes in as the desktop's separator; a
+// pasted text is read whole, its "^(n)" and "^n" as raised exponents.
 //
 // Properties are getter/setter pairs of the same name.
 #include <QString>
@@ -50,9 +52,13 @@ protected:
 
 private:
     friend class CajaPolinomio;
-    // Key filter: true when the character may be inserted (the typing
-    // format may switch to normal first).
-    bool FiltraTecla(QChar tecla);
+    // Key filter: the character to insert (either decimal mark gives the
+    // desktop's separator), or a null QChar when refused; the typing format
+    // may switch to normal first.
+    QChar FiltraTecla(QChar tecla);
+    // Inserts a pasted text in one edit ("^(n)" and "^n" as the raised
+    // exponent n); false, and nothing inserted, when the box refuses it.
+    bool Pega(const QString &texto);
     // The characters the filter takes at the start of the text.
     static QString Aceptados();
     static bool AceptaEnCajaVacia(QChar tecla);

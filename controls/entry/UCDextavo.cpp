@@ -1,5 +1,6 @@
 #include "UCDextavo.h"
 
+#include "FiltroDextavo.h"
 #include "Fuentes.h"
 #include "Regional.h"
 #include "Twips.h"
@@ -24,8 +25,8 @@
 namespace {
 
 QChar separador() { return QLatin1Char(rt::SeparadorDecimal()); }
-const QChar Infinito(0x221E);
-constexpr char16_t Retroceso = 8;
+constexpr QChar Infinito = FiltroDextavo::Infinito;
+constexpr char16_t Retroceso = FiltroDextavo::Retroceso;
 constexpr char16_t Retorno = 13;
 
 // Eats the mouse click whose press took the focus away from a box that then
@@ -125,6 +126,19 @@ void PasoCambio(QString &texto, int &caret, QChar sep)
     caret = std::clamp(caret, 0, int(texto.size()));
 }
 
+// The text as the box keeps it after a change: each pass may leave work for
+// the next (a leading "E" is dropped and the rest looked at again); two or
+// three passes settle any text.
+void Normaliza(QString &texto, int &caret, QChar sep)
+{
+    for (int paso = 0; paso < 8; ++paso) {
+        const QString antes = texto;
+        PasoCambio(texto, caret, sep);
+        if (texto == antes)
+            break;
+    }
+}
+
 // A number in the locale's notation: digits with at most one separator and
 // at least one digit, then optionally "E" and a signed exponent. False when
 // the text is not such a number or its value overflows.
@@ -166,7 +180,7 @@ protected:
     {
         if (e->matches(QKeySequence::Paste)) {
             if (!isReadOnly())
-                pegaFiltrado(QApplication::clipboard()->text());
+                pega(QApplication::clipboard()->text());
             e->accept();
             return;
         }
@@ -221,9 +235,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override
     {
         if (e->button() == Qt::MiddleButton && QApplication::clipboard()->supportsSelection()) {
-            // The middle button pastes the selected text: through the filter.
+            // The middle button pastes the selected text.
             if (!isReadOnly())
-                pegaFiltrado(QApplication::clipboard()->text(QClipboard::Selection));
+                pega(QApplication::clipboard()->text(QClipboard::Selection));
         } else {
             QLineEdit::mouseReleaseEvent(e);
         }
@@ -290,12 +304,44 @@ protected:
     void inputMethodEvent(QInputMethodEvent *e) override
     {
         if (!isReadOnly())
-            pegaFiltrado(e->commitString());
+            teclea(e->commitString());
         e->accept();
     }
 
 private:
-    void pegaFiltrado(const QString &texto)
+    // A paste goes in whole, in one edit, when typing it would have put
+    // every character in where it was typed; else nothing goes in and the
+    // box beeps: a number is never pasted as another with characters taken
+    // out ("1.5.2" as 1.52).
+    void pega(const QString &texto)
+    {
+        if (texto.isEmpty())
+            return;
+        QString actual = text();
+        int caret = cursorPosition();
+        if (hasSelectedText()) {
+            caret = selectionStart();
+            actual.remove(caret, selectedText().size());
+        }
+        QString insertado;
+        bool entra = FiltroDextavo::Pega(actual, caret, texto, m_duenio->reglas(), insertado)
+                     && actual.size() + insertado.size() <= maxLength();
+        if (entra) {
+            // The box's normalisation has nothing left to take out.
+            const QString resultado = actual.left(caret) + insertado + actual.mid(caret);
+            QString normal = resultado;
+            int c = caret;
+            Normaliza(normal, c, m_duenio->reglas().separador);
+            entra = normal == resultado;
+        }
+        if (!entra) {
+            QApplication::beep();
+            return;
+        }
+        insert(insertado);
+    }
+
+    void teclea(const QString &texto)
     {
         for (QChar c : texto) {
             const QChar r = m_duenio->FiltraTecla(c);
@@ -345,13 +391,17 @@ UCDextavo::UCDextavo(QWidget *parent)
 
 QLineEdit *UCDextavo::Caja() const { return m_caja; }
 
+FiltroDextavo::Reglas UCDextavo::reglas() const
+{
+    return {separador(), m_hayInfinito, m_soloEntero};
+}
+
 QChar UCDextavo::FiltraTecla(QChar tecla)
 {
     if (tecla.unicode() == Retorno) {
         emit TeclaEnter();
         return {};
     }
-    const QChar sep = separador();
     // A typed character replaces the selection: it joins the text without it.
     QString texto = m_caja->text();
     int caret = m_caja->cursorPosition();
@@ -359,38 +409,7 @@ QChar UCDextavo::FiltraTecla(QChar tecla)
         caret = m_caja->selectionStart();
         texto.remove(caret, m_caja->selectionLength());
     }
-    QString acepta = QString(QChar(Retroceso));
-    if (m_soloEntero) {
-        acepta += QStringLiteral("0123456789");
-    } else {
-        acepta += m_hayInfinito ? QStringLiteral("/iI+-0123456789eE") : QStringLiteral("/+-0123456789eE");
-        acepta += sep;
-        if (texto.contains(Infinito)) {
-            acepta = QString(QChar(Retroceso)) + QStringLiteral("+-");
-        } else if (texto.contains(QLatin1Char('/'))) {
-            acepta = QString(QChar(Retroceso))
-                     + (m_hayInfinito ? QStringLiteral("iI+-0123456789") : QStringLiteral("+-0123456789"))
-                     + sep;
-            // Numerator and denominator may each hold one separator.
-            const int p = int(texto.indexOf(QLatin1Char('/'))) + 1;
-            const bool antes = caret < p;
-            const QString lado = antes ? texto.left(p) : texto.mid(p - 1);
-            if (lado.contains(sep))
-                acepta.remove(sep);
-        } else if (texto.contains(sep)) {
-            acepta.remove(sep);
-        }
-        // After an exponent mark, no fraction bar and no second mark.
-        if (texto.contains(QLatin1Char('E')) && acepta.contains(QLatin1String("eE"))) {
-            acepta.remove(QLatin1Char('/'));
-            acepta.remove(QLatin1String("eE"));
-        }
-    }
-    if (!acepta.contains(tecla))
-        return {};
-    if (tecla == QLatin1Char('i') || tecla == QLatin1Char('I'))
-        return Infinito;
-    return tecla;
+    return FiltroDextavo(texto, caret, reglas()).Filtra(tecla);
 }
 
 void UCDextavo::aplicaFuenteNormal()
@@ -405,14 +424,7 @@ void UCDextavo::CambiaTexto()
     const QChar sep = separador();
     QString texto = m_caja->text();
     int caret = m_caja->cursorPosition();
-    // Each pass may leave work for the next (a leading "E" is dropped and
-    // the rest looked at again); two or three passes settle any text.
-    for (int paso = 0; paso < 8; ++paso) {
-        const QString antes = texto;
-        PasoCambio(texto, caret, sep);
-        if (texto == antes)
-            break;
-    }
+    Normaliza(texto, caret, sep);
     if (texto.contains(Infinito))
         m_caja->setFont(plataforma::FuentePrograma(QStringLiteral("Symbol"), m_fuente.pointSizeF()));
     else

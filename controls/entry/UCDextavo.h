@@ -1,12 +1,15 @@
 #pragma once
 // The numeric entry box: a one-line box that lets only numbers be typed
-// (decimals with the locale's separator, an exponent "E", fractions with
-// "/", and where allowed the infinity sign), and turns its text into a
-// Double on request (Valida).
+// (decimals, an exponent "E", fractions with "/", and where allowed the
+// infinity sign), and turns its text into a Double on request (Valida).
+// Either decimal mark, "." or ",", is typed or pasted as the desktop's
+// separator, which is what the box shows and reads.
 //
 // Properties are getter/setter pairs of the same name. Events are signals;
 // Validate carries a Cancel flag as a bool& and must be connected directly
 // (the default connection within the user-interface thread is direct).
+#include "FiltroDextavo.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -86,6 +89,7 @@ private:
     friend class LineaDextavo;
     // The key filter: returns the character to insert, or a null QChar.
     QChar FiltraTecla(QChar tecla);
+    FiltroDextavo::Reglas reglas() const;
     void CambiaTexto();
     void aplicaFuenteNormal();
 

@@ -92,6 +92,31 @@ private slots:
         QVERIFY(HayMarca(e->grafica.graf, 1, 0, Verde));
     }
 
+    // A root typed with either decimal mark is that root in every desktop:
+    // "-0,5" is never read as -5.
+    void raizConCualquierMarca_data()
+    {
+        QTest::addColumn<char>("separador");
+        QTest::addColumn<QString>("raiz");
+        for (char sep : {'.', ','})
+            for (const char *raiz : {"-0,5", "-0.5"})
+                QTest::newRow((QByteArray("'") + sep + "' " + raiz).constData()) << sep << QString::fromLatin1(raiz);
+    }
+    void raizConCualquierMarca()
+    {
+        QFETCH(char, separador);
+        QFETCH(QString, raiz);
+        rt::FijaSeparadorLocal(separador);
+        // (2x + 1)(x - 3)
+        EntornoEjercicios::Polinomio({{2, 2}, {-5, 1}, {-3, 0}});
+        frmraices *w = abreConCuenta(QStringLiteral("2"));
+        Da(*w, raiz);
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::EsRaiz)});
+        QCOMPARE(int(w->puntosFaltantes().size()), 1);
+        const QString lista = QString::fromStdString(w->rtbraices()->Text());
+        QVERIFY2(lista.contains(QStringLiteral("-0") + QLatin1Char(separador) + QLatin1Char('5')), qPrintable(lista));
+    }
+
     void toleranciaDeMedioPorCiento_data()
     {
         QTest::addColumn<QString>("valor");

@@ -1,6 +1,9 @@
 // The polynomial entry box driven by real keys: raised exponents, the key
 // filter, and the linear text handed out on acceptance.
+#include "ClsParserPoli.h"
 #include "Entero16.h"
+#include "PoliExacto.h"
+#include "Racional.h"
 #include "Regional.h"
 #include "RichTextBox.h"
 #include "RichTextPolin.h"
@@ -26,8 +29,14 @@ private slots:
     void aceptarVacio();
     void barraDeFraccion();
     void seleccionNoSeReemplaza();
-    void separadorComa();
-    void pegadoFiltrado();
+    void marcaDecimal_data();
+    void marcaDecimal();
+    void pegado_data();
+    void pegado();
+    void pegadoSobreSeleccion();
+    void pegadoLargo();
+    void textoLinealPropio_data();
+    void textoLinealPropio();
     void nadaSeSuelta();
     void textoDelAnfitrion();
     void textoDemasiadoLargo();
@@ -152,25 +161,188 @@ void TstRichTextPolin::seleccionNoSeReemplaza()
     QCOMPARE(m_caja->Caja()->TamanoCaracter(0), 12.0);
 }
 
-void TstRichTextPolin::separadorComa()
+// Either decimal mark, typed or pasted, goes in as the desktop's separator:
+// "0,5x+1" is never confirmed as 5x+1.
+void TstRichTextPolin::marcaDecimal_data()
 {
-    rt::FijaSeparadorLocal(',');
-    escribe(*m_caja, "2,5x^2.,1");
-    QCOMPARE(m_caja->Text(), QStringLiteral("2,5x2,1"));
-    m_caja->Acepta();
-    QCOMPARE(m_caja->CadPol(), QStringLiteral("2,5x^(2),1"));
+    QTest::addColumn<char>("separador");
+    QTest::addColumn<QString>("escrito");
+    for (char sep : {'.', ','}) {
+        const QByteArray l = QByteArray("'") + sep + "' ";
+        QTest::newRow(l + "coma") << sep << "0,5x+1";
+        QTest::newRow(l + "punto") << sep << "0.5x+1";
+    }
 }
 
-void TstRichTextPolin::pegadoFiltrado()
+void TstRichTextPolin::marcaDecimal()
 {
-    escribe(*m_caja, "2x^");
-    QGuiApplication::clipboard()->setText(QStringLiteral("3/ + x^a"));
-    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
-    // The pasted digit continues the exponent, the bar after it and the
-    // blanks are refused, and the sign ends the exponent, as when typed.
-    QCOMPARE(m_caja->Text(), QStringLiteral("2x3+x"));
+    QFETCH(char, separador);
+    QFETCH(QString, escrito);
+    rt::FijaSeparadorLocal(separador);
+    const QString esperado = QStringLiteral("0") + QLatin1Char(separador) + QStringLiteral("5x+1");
+    escribe(*m_caja, escrito);
+    QCOMPARE(m_caja->Text(), esperado);
     m_caja->Acepta();
-    QCOMPARE(m_caja->CadPol(), QStringLiteral("2x^(3)+x"));
+    QCOMPARE(m_caja->CadPol(), esperado);
+
+    m_caja->Text(QString());
+    m_caja->Locked(false);
+    QGuiApplication::clipboard()->setText(escrito);
+    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_caja->Text(), esperado);
+    m_caja->Acepta();
+    QCOMPARE(m_caja->CadPol(), esperado);
+}
+
+// A paste reads "^(n)" and "^n" as the raised exponent n; a text holding a
+// character the box refuses is refused whole, the box left as it was.
+void TstRichTextPolin::pegado_data()
+{
+    QTest::addColumn<char>("separador");
+    QTest::addColumn<QString>("guion");    // typed first
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<QString>("cadPol");   // with "." for the separator; "" when the paste is refused
+    const struct {
+        const char *nombre, *guion, *pegado, *cadPol;
+    } casos[] = {
+        {"exponentes entre parentesis", "", "(x-1)^(50)(x-1.000001)^(50)", "(x-1)^(50)(x-1.000001)^(50)"},
+        {"exponentes sueltos", "", "x^20-210X^19+1", "x^(20)-210x^(19)+1"},
+        {"cifras tras el exponente", "", "x^(2)3+3^2", "x^(2)3+3^(2)"},
+        {"fraccion y coma", "", "3/4x^3-1,5", "3/4x^(3)-1.5"},
+        {"sigue el exponente tecleado", "2x^", "3+x", "2x^(3)+x"},
+        {"tras lo tecleado", "2x^2_", "+x^(3)", "2x^(2)+x^(3)"},
+        {"blanco", "", "x^2 + 1", ""},
+        {"letra", "", "x^2+y", ""},
+        {"salto de linea", "", "x+1\n", ""},
+        {"exponente sin cifras", "", "x^a", ""},
+        {"exponente al final", "", "x^", ""},
+        {"parentesis sin cerrar", "", "x^(2", ""},
+        {"parentesis vacio", "", "x^()", ""},
+        {"exponente negativo", "", "x^(-1)", ""},
+        {"exponente decimal", "", "x^(1.5)", ""},
+        {"exponente de exponente", "", "x^2^3", ""},
+        {"exponente tras el tecleado", "x^2", "^3", ""},
+        {"exponente al principio", "", "^2x", ""},
+        {"barra tras exponente", "", "x^(2)/3", ""},
+        {"barra tras exponente tecleado", "2x^3", "/4", ""},
+        {"barra al principio", "", "/3", ""},
+        {"barra tras signo", "", "3/ + x", ""},
+        {"doble asterisco", "", "x**2", ""},
+        {"superindice", "", "x\u00B2", ""},
+    };
+    for (char sep : {'.', ','})
+        for (const auto &c : casos)
+            QTest::newRow((QByteArray("'") + sep + "' " + c.nombre).constData())
+                << sep << QString::fromUtf8(c.guion) << QString::fromUtf8(c.pegado) << QString::fromUtf8(c.cadPol);
+}
+
+void TstRichTextPolin::pegado()
+{
+    QFETCH(char, separador);
+    QFETCH(QString, guion);
+    QFETCH(QString, pegado);
+    QFETCH(QString, cadPol);
+    rt::FijaSeparadorLocal(separador);
+    cadPol.replace(QLatin1Char('.'), QLatin1Char(separador));
+    escribe(*m_caja, guion);
+    const QString antes = m_caja->Text();
+    QGuiApplication::clipboard()->setText(pegado);
+    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+    if (cadPol.isEmpty()) {
+        QCOMPARE(m_caja->Text(), antes);
+        return;
+    }
+    m_caja->Acepta();
+    QCOMPARE(m_caja->CadPol(), cadPol);
+}
+
+// Over the whole text a paste replaces it, and a refused one keeps it; over
+// part of it, it goes in at the selection's start, as typing does.
+void TstRichTextPolin::pegadoSobreSeleccion()
+{
+    escribe(*m_caja, "x^2_-1");
+    QTest::keyClick(m_caja->Caja(), Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("x y"));
+    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_caja->Text(), QStringLiteral("x2-1"));
+    QTest::keyClick(m_caja->Caja(), Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(QStringLiteral("5x^3"));
+    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_caja->Text(), QStringLiteral("5x3"));
+    m_caja->Caja()->SetSelStart(1);
+    m_caja->Caja()->SetSelLength(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("+1"));
+    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_caja->Text(), QStringLiteral("5+1x3"));
+    m_caja->Acepta();
+    QCOMPARE(m_caja->CadPol(), QStringLiteral("5+1x^(3)"));
+}
+
+// The box holds at most 32767 characters, as typing does: a paste that
+// would pass them is refused whole.
+void TstRichTextPolin::pegadoLargo()
+{
+    const QString largo = QStringLiteral("1") + QString(32765, QLatin1Char('0')) + QStringLiteral("x");
+    QGuiApplication::clipboard()->setText(largo);
+    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_caja->Text().size(), 32767);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_caja->Text().size(), 32767);
+    m_caja->Acepta();
+    QCOMPARE(m_caja->CadPol(), largo);
+}
+
+// The box's own linear text of a degree-100 polynomial, typed key by key,
+// pasted into another box gives back the same text, formats and polynomial.
+void TstRichTextPolin::textoLinealPropio_data()
+{
+    QTest::addColumn<char>("separador");
+    QTest::newRow("'.'") << '.';
+    QTest::newRow("','") << ',';
+}
+
+void TstRichTextPolin::textoLinealPropio()
+{
+    QFETCH(char, separador);
+    rt::FijaSeparadorLocal(separador);
+    // Odd powers k + 1/2 as a decimal, even ones (2k + 1)/3 as a fraction,
+    // the signs alternating.
+    std::vector<Racional> verdad(101);
+    QString guion;
+    for (int k = 100; k >= 0; --k) {
+        const bool impar = k % 2 != 0;
+        verdad[std::size_t(k)] = Racional(impar ? 2 * k + 1 : -(2 * k + 1), impar ? 2 : 3);
+        guion += impar ? QStringLiteral("+%1").arg(k) + QLatin1Char(separador) + QLatin1Char('5')
+                       : QStringLiteral("-%1/3").arg(2 * k + 1);
+        if (k > 0)
+            guion += QLatin1Char('x');
+        if (k > 1)
+            guion += QStringLiteral("^%1_").arg(k);
+    }
+    escribe(*m_caja, guion);
+    m_caja->Acepta();
+    const QString lineal = m_caja->CadPol();
+
+    RichTextPolin otra;
+    otra.show();
+    otra.setFocus();
+    QGuiApplication::clipboard()->setText(lineal);
+    QTest::keyClick(otra.Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(otra.Text(), m_caja->Text());
+    for (int i = 0; i < int(otra.Text().size()); ++i) {
+        QCOMPARE(otra.Caja()->TamanoCaracter(i), m_caja->Caja()->TamanoCaracter(i));
+        QCOMPARE(otra.Caja()->DesplazamientoCaracter(i), m_caja->Caja()->DesplazamientoCaracter(i));
+    }
+    otra.Acepta();
+    QCOMPARE(otra.CadPol(), lineal);
+
+    PoliPtr p;
+    int ut = 0;
+    QCOMPARE(ParserPoli().Polinomio(otra.CadPol().toStdString(), p, ut), 0);
+    QCOMPARE(p->Exacto().Grado(), 100);
+    for (int k = 0; k <= 100; ++k)
+        QVERIFY2(p->Exacto().Coeficiente(k) == verdad[std::size_t(k)], qPrintable(QString::number(k)));
 }
 
 // A dragged number (the calculator's read-out) is refused: passed through

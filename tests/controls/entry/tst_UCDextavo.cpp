@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <random>
 
 namespace {
 const QString Inf = QString(QChar(0x221E));
@@ -26,13 +27,17 @@ private slots:
     void tecleo_data();
     void tecleo();
     void separadorComa();
+    void marcaDecimal_data();
+    void marcaDecimal();
     void sinInfinitoYSoloEntero();
     void enterNoInserta();
     void textoAsignado_data();
     void textoAsignado();
     void signoDentroDelTexto();
     void maxLength();
-    void pegadoFiltrado();
+    void pegado_data();
+    void pegado();
+    void pegadoComoTecleado();
     void validacionAlSalir();
     void soltarEnLaCaja();
     void controlASeleccionaTodo();
@@ -135,6 +140,59 @@ void TstUCDextavo::separadorComa()
     QCOMPARE(caja.Text(), QStringLiteral("3,5"));
     QCOMPARE(caja.Valida(), std::int16_t(0));
     QCOMPARE(caja.NumAceptado(), 3.5);
+}
+
+// Either decimal mark, typed, pasted or assigned, is the desktop's
+// separator: "-0,5" is never read as -5 in a "." desktop, nor "-0.5" in a
+// "," one.
+void TstUCDextavo::marcaDecimal_data()
+{
+    QTest::addColumn<char>("separador");
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QString>("texto");   // "S" stands for the separator
+    QTest::addColumn<double>("valor");
+    for (char sep : {'.', ','}) {
+        const QByteArray l = QByteArray("'") + sep + "' ";
+        QTest::newRow(l + "coma") << sep << "-0,5" << "-0S5" << -0.5;
+        QTest::newRow(l + "punto") << sep << "-0.5" << "-0S5" << -0.5;
+        QTest::newRow(l + "una marca por numero") << sep << "3,5.1" << "3S51" << 3.51;
+        QTest::newRow(l + "una por lado de la fraccion") << sep << "1,5/2.5," << "1S5/2S5" << 0.6;
+        QTest::newRow(l + "con exponente") << sep << ",5e2" << "S5E2" << 50.0;
+    }
+}
+
+void TstUCDextavo::marcaDecimal()
+{
+    QFETCH(char, separador);
+    QFETCH(QString, escrito);
+    QFETCH(QString, texto);
+    QFETCH(double, valor);
+    rt::FijaSeparadorLocal(separador);
+    texto.replace(QLatin1Char('S'), QLatin1Char(separador));
+    UCDextavo caja;
+    prepara(caja);
+    QTest::keyClicks(caja.Caja(), escrito);
+    QCOMPARE(caja.Text(), texto);
+    QCOMPARE(caja.Valida(), std::int16_t(0));
+    QCOMPARE(caja.NumAceptado(), valor);
+
+    // Assigned by the host, the text passes the same filter.
+    caja.Text(escrito);
+    QCOMPARE(caja.Text(), texto);
+    // Pasted, it goes in when typing keeps every character, and is
+    // refused whole when typing drops one (a second mark).
+    caja.Text(QString());
+    QString escritoConSeparador = escrito.toUpper();
+    escritoConSeparador.replace(QLatin1Char(','), QLatin1Char(separador)).replace(QLatin1Char('.'), QLatin1Char(separador));
+    QGuiApplication::clipboard()->setText(escrito);
+    QTest::keyClick(caja.Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(caja.Text(), escritoConSeparador == texto ? texto : QString());
+
+    // Whole numbers take neither mark.
+    caja.Text(QString());
+    caja.SoloEntero(true);
+    QTest::keyClicks(caja.Caja(), "1,2.3");
+    QCOMPARE(caja.Text(), QStringLiteral("123"));
 }
 
 void TstUCDextavo::sinInfinitoYSoloEntero()
@@ -241,21 +299,101 @@ void TstUCDextavo::maxLength()
     QCOMPARE(caja.Text(), QStringLiteral("12345"));
 }
 
-void TstUCDextavo::pegadoFiltrado()
+// A paste goes in whole when typing it would have left every character
+// where it was typed, and is refused whole otherwise: a number is never
+// pasted as another with characters taken out.
+void TstUCDextavo::pegado_data()
 {
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<int>("caret");     // -1: the whole text selected
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<QString>("despues");
+    QTest::newRow("numero") << "" << 0 << "-1.5e-7" << "-1.5E-7";
+    QTest::newRow("fraccion") << "" << 0 << "-3/4" << "-3/4";
+    QTest::newRow("infinito") << "" << 0 << "-i" << "-" + Inf;
+    QTest::newRow("en medio") << "12" << 1 << "5.5" << "15.52";
+    QTest::newRow("sobre la seleccion") << "7.25" << -1 << "8,5" << "8.5";
+    QTest::newRow("dos separadores") << "" << 0 << "1.5.2" << "";
+    QTest::newRow("letras") << "" << 0 << "x1.5y" << "";
+    QTest::newRow("blanco") << "" << 0 << "1 000" << "";
+    QTest::newRow("salto de linea") << "" << 0 << "0.5\n" << "";
+    QTest::newRow("signo en medio") << "" << 0 << "3-4" << "";
+    QTest::newRow("signo ante un signo") << "-5" << 0 << "+" << "-5";
+    // Typed, the "2" would take the place of the sign, which then goes.
+    QTest::newRow("cifra ante el signo") << "-5" << 0 << "2e" << "-5";
+    QTest::newRow("tercera cifra del exponente") << "" << 0 << "2e123" << "";
+    QTest::newRow("cifras ante infinito") << "" << 0 << "5i" << "";
+    QTest::newRow("segundo separador con la caja") << "2.5" << 3 << ".1" << "2.5";
+    QTest::newRow("barra tras exponente") << "2E5" << 3 << "/3" << "2E5";
+    QTest::newRow("seleccion rechazada queda") << "7.25" << -1 << "8..5" << "7.25";
+}
+
+void TstUCDextavo::pegado()
+{
+    QFETCH(QString, antes);
+    QFETCH(int, caret);
+    QFETCH(QString, pegado);
+    QFETCH(QString, despues);
     UCDextavo caja;
     prepara(caja);
-    QGuiApplication::clipboard()->setText(QStringLiteral("x1.5.2y"));
+    caja.Text(antes);
+    if (caret < 0)
+        caja.Caja()->selectAll();
+    else
+        caja.Caja()->setCursorPosition(caret);
+    QGuiApplication::clipboard()->setText(pegado);
     QTest::keyClick(caja.Caja(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(caja.Text(), QStringLiteral("1.52"));
+    QCOMPARE(caja.Text(), despues);
 
     // On desktops with a selection clipboard the middle button pastes it.
     if (!QGuiApplication::clipboard()->supportsSelection())
         return;
-    caja.Text(QString());
-    QGuiApplication::clipboard()->setText(QStringLiteral("-ab7"), QClipboard::Selection);
+    caja.Text(antes);
+    caja.Caja()->setCursorPosition(std::max(caret, 0));
+    QGuiApplication::clipboard()->setText(pegado, QClipboard::Selection);
     QTest::mouseClick(caja.Caja(), Qt::MiddleButton);
-    QCOMPARE(caja.Text(), QStringLiteral("-7"));
+    if (caret >= 0)
+        QCOMPARE(caja.Text(), despues);
+}
+
+// Short texts of the characters that matter, pasted and typed into the same
+// box at the same place: a paste goes in exactly when typing gives the text
+// as written, and then gives what typing gives.
+void TstUCDextavo::pegadoComoTecleado()
+{
+    const QString letras = QStringLiteral("0123456789.,eE+-/iI x");
+    const QStringList bases = {"", "5", "-5", "2.5", "3/4", "2E5", "2E-1", "-i", "i", "1.5/2"};
+    std::mt19937 azar(7);
+    const auto hasta = [&azar](int n) { return int(azar() % unsigned(n)); };
+    UCDextavo pegada, tecleada;
+    prepara(pegada);
+    prepara(tecleada);
+    for (char sep : {'.', ','}) {
+        rt::FijaSeparadorLocal(sep);
+        for (int vez = 0; vez < 1500; ++vez) {
+            QString texto;
+            for (int k = 1 + hasta(5); k > 0; --k)
+                texto += letras.at(hasta(int(letras.size())));
+            pegada.Text(bases.at(vez % bases.size()));
+            tecleada.Text(bases.at(vez % bases.size()));
+            const QString base = pegada.Text();
+            const int caret = hasta(int(base.size()) + 1);
+            pegada.Caja()->setCursorPosition(caret);
+            tecleada.Caja()->setCursorPosition(caret);
+            QGuiApplication::clipboard()->setText(texto);
+            QTest::keyClick(pegada.Caja(), Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(tecleada.Caja(), texto);
+
+            QString escrito = texto.toUpper();
+            escrito.replace(QLatin1Char('.'), QLatin1Char(sep)).replace(QLatin1Char(','), QLatin1Char(sep));
+            escrito.replace(QLatin1Char('I'), Inf.at(0));
+            const bool comoEscrito = tecleada.Text() == base.left(caret) + escrito + base.mid(caret);
+            const QString esperado = comoEscrito ? tecleada.Text() : base;
+            QVERIFY2(pegada.Text() == esperado,
+                     qPrintable(QStringLiteral("'%1' pegado en '%2' en %3: '%4', tecleado '%5'")
+                                    .arg(texto, base).arg(caret).arg(pegada.Text(), tecleada.Text())));
+        }
+    }
 }
 
 void TstUCDextavo::validacionAlSalir()

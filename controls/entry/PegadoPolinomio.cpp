@@ -1,0 +1,70 @@
+#include "PegadoPolinomio.h"
+
+namespace {
+
+bool EsCifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+} // namespace
+
+std::optional<std::vector<PegadoPolinomio::Tramo>> PegadoPolinomio::Lee(const QString &pegado, const Lugar &lugar)
+{
+    std::vector<Tramo> tramos;
+    int largo = lugar.largo;
+    bool hayAntes = lugar.hayAntes;
+    bool cifraAntes = lugar.cifraAntes;
+    bool elevadoAntes = lugar.elevadoAntes;
+    bool exponente = lugar.exponente;
+    const auto pon = [&](QChar c, bool elevado) {
+        if (tramos.empty() || tramos.back().exponente != elevado)
+            tramos.push_back({QString(), elevado});
+        tramos.back().texto += c;
+        ++largo;
+        hayAntes = true;
+        cifraAntes = EsCifra(c) && !elevado;
+        elevadoAntes = elevado;
+    };
+    const int n = int(pegado.size());
+    for (int i = 0; i < n; ++i) {
+        QChar c = pegado.at(i);
+        if (EsCifra(c)) {
+            pon(c, exponente);
+            continue;
+        }
+        if (c == QLatin1Char('^')) {
+            // The first character is never raised, and an exponent right
+            // after another would read as one exponent ("x^2^3" as x^23).
+            if (!hayAntes || elevadoAntes)
+                return std::nullopt;
+            const bool parentesis = i + 1 < n && pegado.at(i + 1) == QLatin1Char('(');
+            const int desde = i + 1 + (parentesis ? 1 : 0);
+            int hasta = desde;
+            while (hasta < n && EsCifra(pegado.at(hasta)))
+                ++hasta;
+            if (hasta == desde || (parentesis && (hasta == n || pegado.at(hasta) != QLatin1Char(')'))))
+                return std::nullopt;
+            for (int k = desde; k < hasta; ++k)
+                pon(pegado.at(k), true);
+            i = parentesis ? hasta : hasta - 1;
+            // What follows the exponent is at normal size.
+            exponente = false;
+            continue;
+        }
+        if (c == QLatin1Char('/')) {
+            // Only after a digit of a coefficient.
+            if (!cifraAntes)
+                return std::nullopt;
+            pon(c, false);
+            continue;
+        }
+        if (c == QLatin1Char('.') || c == QLatin1Char(','))
+            c = lugar.separador;
+        else if (!QStringLiteral("+-xX()").contains(c))
+            return std::nullopt;
+        // Signs, letters, brackets and the separator end an exponent.
+        pon(c, false);
+        exponente = false;
+    }
+    if (largo > lugar.largoMaximo)
+        return std::nullopt;
+    return tramos;
+}

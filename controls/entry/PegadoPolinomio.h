@@ -1,0 +1,36 @@
+#pragma once
+// How the polynomial box reads a pasted text: as the characters the key
+// filter takes, with "^(n)" and "^n" standing for the raised exponent n, as
+// the box's own linear text and a teacher's copy write it. The text is
+// judged whole before anything goes in: one character the box would refuse
+// (a blank, a letter other than x, a "^" without digits after it or right
+// after an exponent, a "/" that does not follow a coefficient's digit)
+// refuses the paste.
+#include <QChar>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class PegadoPolinomio {
+public:
+    // Where the paste goes in.
+    struct Lugar {
+        QChar separador;         // the desktop's decimal separator
+        bool hayAntes;           // a character stands before the caret
+        bool cifraAntes;         // ... a digit at normal size, and typing is at normal size
+        bool elevadoAntes;       // ... a raised digit
+        bool exponente;          // typing in exponent format: leading digits are raised
+        int largo;               // characters already in the box
+        int largoMaximo;         // characters the box may hold
+    };
+    // A stretch of characters in one format.
+    struct Tramo {
+        QString texto;
+        bool exponente;
+    };
+
+    // The stretches to insert, in order (either decimal mark written as the
+    // separator), or nothing when the box refuses the paste.
+    static std::optional<std::vector<Tramo>> Lee(const QString &pegado, const Lugar &lugar);
+};
