@@ -6,8 +6,10 @@ bool EsCifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 } // namespace
 
-std::optional<std::vector<PegadoPolinomio::Tramo>> PegadoPolinomio::Lee(const QString &pegado, const Lugar &lugar)
+std::optional<std::vector<PegadoPolinomio::Tramo>> PegadoPolinomio::Lee(const QString &copiado, const Lugar &lugar)
 {
+    // The blanks and line break around a copied line are not part of it.
+    const QString pegado = copiado.trimmed();
     std::vector<Tramo> tramos;
     int largo = lugar.largo;
     bool hayAntes = lugar.hayAntes;

@@ -2,10 +2,10 @@
 // How the polynomial box reads a pasted text: as the characters the key
 // filter takes, with "^(n)" and "^n" standing for the raised exponent n, as
 // the box's own linear text and a teacher's copy write it. The text is
-// judged whole before anything goes in: one character the box would refuse
-// (a blank, a letter other than x, a "^" without digits after it or right
-// after an exponent, a "/" that does not follow a coefficient's digit)
-// refuses the paste.
+// judged whole before anything goes in, less the blanks around it: one
+// character the box would refuse (a blank inside it, a letter other than
+// x, a "^" without digits after it or right after an exponent, a "/" that
+// does not follow a coefficient's digit) refuses the paste.
 #include <QChar>
 #include <QString>
 

@@ -312,9 +312,11 @@ private:
     // A paste goes in whole, in one edit, when typing it would have put
     // every character in where it was typed; else nothing goes in and the
     // box beeps: a number is never pasted as another with characters taken
-    // out ("1.5.2" as 1.52).
-    void pega(const QString &texto)
+    // out ("1.5.2" as 1.52). The blanks and line break around a copied
+    // line are not part of the number.
+    void pega(const QString &copiado)
     {
+        const QString texto = copiado.trimmed();
         if (texto.isEmpty())
             return;
         QString actual = text();

@@ -316,7 +316,8 @@ void TstUCDextavo::pegado_data()
     QTest::newRow("dos separadores") << "" << 0 << "1.5.2" << "";
     QTest::newRow("letras") << "" << 0 << "x1.5y" << "";
     QTest::newRow("blanco") << "" << 0 << "1 000" << "";
-    QTest::newRow("salto de linea") << "" << 0 << "0.5\n" << "";
+    QTest::newRow("linea copiada") << "" << 0 << " 0.5\n" << "0.5";
+    QTest::newRow("salto de linea dentro") << "" << 0 << "0.\n5" << "";
     QTest::newRow("signo en medio") << "" << 0 << "3-4" << "";
     QTest::newRow("signo ante un signo") << "-5" << 0 << "+" << "-5";
     // Typed, the "2" would take the place of the sign, which then goes.
@@ -358,7 +359,8 @@ void TstUCDextavo::pegado()
 
 // Short texts of the characters that matter, pasted and typed into the same
 // box at the same place: a paste goes in exactly when typing gives the text
-// as written, and then gives what typing gives.
+// as written, and then gives what typing gives (the blanks around a pasted
+// text are not typed).
 void TstUCDextavo::pegadoComoTecleado()
 {
     const QString letras = QStringLiteral("0123456789.,eE+-/iI x");
@@ -382,9 +384,9 @@ void TstUCDextavo::pegadoComoTecleado()
             tecleada.Caja()->setCursorPosition(caret);
             QGuiApplication::clipboard()->setText(texto);
             QTest::keyClick(pegada.Caja(), Qt::Key_V, Qt::ControlModifier);
-            QTest::keyClicks(tecleada.Caja(), texto);
+            QTest::keyClicks(tecleada.Caja(), texto.trimmed());
 
-            QString escrito = texto.toUpper();
+            QString escrito = texto.trimmed().toUpper();
             escrito.replace(QLatin1Char('.'), QLatin1Char(sep)).replace(QLatin1Char(','), QLatin1Char(sep));
             escrito.replace(QLatin1Char('I'), Inf.at(0));
             const bool comoEscrito = tecleada.Text() == base.left(caret) + escrito + base.mid(caret);
