@@ -5,10 +5,9 @@
 // still right when the earlier ones can move on: the shortest chain of
 // values already taken, each one's answer fitting the next, the last one's
 // a value still free. The points and the interval exercises search it the
-// same way. Only an answer equal to one already accepted is told so
-// before the search (in the roots exercise only once no chain frees a copy
-// of a multiple root for it); any other is given already only when no
-// chain frees a value for it.
+// same way. An answer, even one equal to an answer already accepted, is
+// given already only when no chain frees a value for it: two values closer
+// than the tolerance look like one, and both may be read the same.
 #include <cstddef>
 #include <vector>
 

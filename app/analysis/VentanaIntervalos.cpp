@@ -210,14 +210,12 @@ VentanaIntervalos::Juicio VentanaIntervalos::juzga(double izq, double der, int c
     // the first.
     m_cadena.clear();
     const Intervalo tecleado{izq, der};
-    // An answer typed again, the same ends and quality, stands for no
-    // neighbour; any other one is given already only when no open
-    // interval is left for it, directly or along a chain.
+    // An answer, even one typed again with the same ends and quality, is
+    // given already only when no open interval is left for it, directly
+    // or along a chain.
     const auto igual = [&](const Dado &d) {
         return d.respuesta.izquierdo == izq && d.respuesta.derecho == der;
     };
-    if (std::any_of(m_dados.begin(), m_dados.end(), [&](const Dado &d) { return igual(d) && d.cualidad == cualidad; }))
-        return {Juicio::YaDado, -1};
     const int cercano = abiertoCercano(tecleado, cualidad, tol);
     if (cercano >= 0)
         return {Juicio::Acepta, cercano};
@@ -235,6 +233,8 @@ VentanaIntervalos::Juicio VentanaIntervalos::juzga(double izq, double der, int c
         m_cadena = cadena.tomados;
         return {Juicio::Acepta, cadena.libre};
     }
+    if (std::any_of(m_dados.begin(), m_dados.end(), [&](const Dado &d) { return igual(d) && d.cualidad == cualidad; }))
+        return {Juicio::YaDado, -1};
     constexpr double Lejos = std::numeric_limits<double>::infinity();
     int otra = -1, derecho = -1;
     double dOtra = Lejos, dIzq = Lejos, dDer = Lejos;

@@ -111,15 +111,7 @@ bool VentanaPuntos::faltaDistinto() const
 
 bool VentanaPuntos::enGrupo(double v, Grupo grupo) const
 {
-    switch (grupo) {
-    case Grupo::SinCopia:
-        return copiasDadas(v) == 0;
-    case Grupo::ConCopia:
-        return copiasDadas(v) > 0;
-    case Grupo::Multiple:
-        break;
-    }
-    return static_cast<std::size_t>(std::count(m_faltantes.begin(), m_faltantes.end(), v)) + copiasDadas(v) > 1;
+    return (copiasDadas(v) == 0) == (grupo == Grupo::SinCopia);
 }
 
 int VentanaPuntos::cercano(double v, double tol, Grupo grupo) const
@@ -141,21 +133,18 @@ int VentanaPuntos::tomaDelGrupo(double x, double tol, Grupo grupo)
 {
     if (const int i = cercano(x, tol, grupo); i >= 0)
         return i;
-    return porCadena(x, tol, grupo, false);
+    return porCadena(x, tol, grupo);
 }
 
-int VentanaPuntos::porCadena(double x, double tol, Grupo grupo, bool soloCopias)
+int VentanaPuntos::porCadena(double x, double tol, Grupo grupo)
 {
     // x may stand for a point already given, whose answer then stands for
     // a remaining one (through other given points if need be). An answer
-    // equal to x stays: its moving on would be x standing for where it went.
+    // equal to x need not move: x itself fits wherever it would go.
     auto mueve = [&](std::size_t k) { return m_dados[k].respuesta != x; };
     const CadenaRespuestas cadena = CadenaRespuestas::busca(
         m_dados.size(),
-        [&](std::size_t k) {
-            const double p = m_dados[k].punto;
-            return mueve(k) && CasiIgual(x, p, tol) && (!soloCopias || enGrupo(p, Grupo::Multiple));
-        },
+        [&](std::size_t k) { return mueve(k) && CasiIgual(x, m_dados[k].punto, tol); },
         [&](std::size_t k, std::size_t j) {
             return mueve(j) && CasiIgual(m_dados[k].respuesta, m_dados[j].punto, tol);
         },
@@ -172,20 +161,13 @@ bool VentanaPuntos::coincideDado(double x, double tol) const
 int VentanaPuntos::buscaFaltante(double x, double tol)
 {
     m_cadena.clear();
-    // The same value typed again stands for no neighbour: only for another
-    // copy of a multiple root, one left or one an earlier answer holds and
-    // hands over, moving on along the chain to a point still free.
-    if (std::any_of(m_dados.begin(), m_dados.end(), [x](const Dado &d) { return d.respuesta == x; })) {
-        if (const int copia = cercano(x, tol, Grupo::Multiple); copia >= 0)
-            return copia;
-        for (const Grupo grupo : {Grupo::SinCopia, Grupo::ConCopia})
-            if (const int i = porCadena(x, tol, grupo, true); i >= 0)
-                return i;
-        return Repetido;
-    }
     for (const Grupo grupo : {Grupo::SinCopia, Grupo::ConCopia})
         if (const int i = tomaDelGrupo(x, tol, grupo); i >= 0)
             return i;
+    // No matching of all the answers to distinct points: the same value
+    // typed again is a repeat.
+    if (std::any_of(m_dados.begin(), m_dados.end(), [x](const Dado &d) { return d.respuesta == x; }))
+        return Repetido;
     return -1;
 }
 

@@ -78,18 +78,17 @@ protected:
     bool sinPuntos() const { return m_sinPuntos; }
     int numFaltantes() const { return static_cast<int>(m_faltantes.size()); }
     // What buscaFaltante answers for a value equal to an answer already
-    // accepted that may stand for nothing else.
+    // accepted when no point is left for it.
     static constexpr int Repetido = -2;
     // The point not given yet that x stands for within tol (CasiIgual);
-    // Repetido, or -1 for none. A value equal to an answer accepted
-    // stands for no neighbour: only for another copy of a multiple point
-    // (a multiple root) that it fits, one left or else one that an earlier
-    // answer holds and may hand over along a chain. Any other value: the points
-    // without a copy given come first, so that the answers stand for as
-    // many distinct points as they can; then the further copies. Among
-    // either, the nearest one, or when none is near one that an earlier
-    // answer may stand for instead, x then taking that answer's point
-    // (points closer than the tolerance may be given in any order).
+    // Repetido, or -1 for none. The points without a copy given come
+    // first, so that the answers stand for as many distinct points as they
+    // can; then the further copies of a multiple point. Among either, the
+    // nearest one, or when none is near one that an earlier answer may
+    // stand for instead, x then taking that answer's point (points closer
+    // than the tolerance may be given in any order). A value equal to an
+    // earlier answer is judged the same way: two points closer than the
+    // tolerance look like one, and each may be read as the same value.
     int buscaFaltante(double x, double tol);
     // x stands for a point given already, within tol.
     bool coincideDado(double x, double tol) const;
@@ -113,7 +112,6 @@ private:
     enum class Grupo {
         SinCopia, // no copy of its value given
         ConCopia, // a copy of its value given
-        Multiple, // its value stands in the list more than once
     };
     // How many copies of the value v were given.
     std::size_t copiasDadas(double v) const;
@@ -123,9 +121,8 @@ private:
     // The point of the group that x takes, directly or along a chain of
     // points given whose answers move on (kept in m_cadena); -1.
     int tomaDelGrupo(double x, double tol, Grupo grupo);
-    // The point of the group that x takes along such a chain alone; when
-    // soloCopias, x itself takes only a copy of a multiple point.
-    int porCadena(double x, double tol, Grupo grupo, bool soloCopias);
+    // The point of the group that x takes along such a chain alone.
+    int porCadena(double x, double tol, Grupo grupo);
 
     Reglas m_reglas;
     std::vector<double> m_faltantes;

@@ -153,8 +153,8 @@ void frmraices::revisaRaiz(double x)
         vaciaRespuesta(true);
         return;
     }
-    // Given before: typed again with no copy of a multiple root left for
-    // it, or exactly a root already given.
+    // Given before: typed again with no root left for it, or exactly a
+    // root already given.
     if (i == Repetido || std::find(m_dadas.begin(), m_dadas.end(), x) != m_dadas.end()) {
         MuestraError("", FilaError::RaizRepetida);
         vaciaRespuesta(true);

@@ -1,12 +1,11 @@
-// An answer given again, on every road that offers its exercise: the same
-// value (or band) typed again is told it was given already before it may
-// stand for a neighbour closer than the tolerance, so that no answer
-// counts twice; in the roots exercise it stands for another copy of a
-// multiple root while one is left. An answer merely near an earlier one is
-// right wherever the earlier one can move on to a value still free, and
-// the answers stand for distinct values wherever they can. Each
-// polynomial is built from its factors, and what the student is told
-// follows from those factors alone.
+// An answer given again, on every road that offers its exercise. Two
+// values closer than the tolerance look like one, so the same value (or
+// band) typed again is right wherever the answers can stand for distinct
+// values (distinct copies of a multiple root), the earlier ones moving on
+// along a chain if need be; it is told it was given already only where no
+// such matching exists, so that no answer counts twice. Each polynomial is
+// built from its factors, and what the student is told follows from those
+// factors alone.
 #include "FactoresPrueba.h"
 #include "IntervalosPrueba.h"
 #include "PasosPrueba.h"
@@ -58,21 +57,29 @@ Caso RaicesEnOrden(const char *nombre, std::vector<const char *> orden)
 std::vector<Caso> Casos()
 {
     // Bands of (x + 3)(x - 2)^2 (x - 2.1)^2 (x - 2.2)^2: negative left of
-    // -3, positive on (-3, 2), (2, 2.1), (2.1, 2.2) and beyond 2.2.
-    const std::vector<Paso> signo{
-        Banda("2", "2.1", 0, Exito(FilaExito::IntervaloCorrecto)),   Banda("2", "2.1", 0, Error(FilaError::IntervaloRepetido)),  Fin(Error(FilaError::FaltanBandasDeSigno)),
-        Banda("2.1", "2.2", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("-i", "-3", 1, Exito(FilaExito::IntervaloCorrecto)), Banda("-3", "2", 0, Exito(FilaExito::IntervaloCorrecto)),
-        Banda("2.2", "i", 0, Exito(FilaExito::CompletoSigno)),   Fin(Exito(FilaExito::TerminoSigno)),
+    // -3, positive on (-3, 2), (2, 2.1), (2.1, 2.2) and beyond 2.2. On a
+    // graph road (2, 2.1) typed twice stands for (2.1, 2.2) as well.
+    auto signo = [](bool grafica) {
+        const QString bien = Exito(FilaExito::IntervaloCorrecto);
+        const QString dada = Error(FilaError::IntervaloRepetido);
+        return std::vector<Paso>{
+            Banda("2", "2.1", 0, bien),   Banda("2", "2.1", 0, grafica ? bien : dada),  Fin(Error(FilaError::FaltanBandasDeSigno)),
+            Banda("2.1", "2.2", 0, grafica ? dada : bien), Banda("-i", "-3", 1, bien), Banda("-3", "2", 0, bien),
+            Banda("2.2", "i", 0, Exito(FilaExito::CompletoSigno)),   Fin(Exito(FilaExito::TerminoSigno)),
+        };
     };
     // (x + 1)(x - 2)(x - 2.1)(x - 2.2)(x - 2.3) as P' or P'': negative left
     // of -1 and on (2, 2.1) and (2.2, 2.3), positive between and beyond;
-    // (2, 2.1) is within 10 % of (2.2, 2.3).
+    // (2, 2.1) is within 10 % of (2.2, 2.3), so on a graph road typed twice
+    // it stands for both, and (2.2, 2.3) is then given already.
     const Factores cinco{{-1, 1}, {2, 1}, {2.1, 1}, {2.2, 1}, {2.3, 1}};
-    auto alternas = [](int repetida, int faltan, int ultima, int fin) {
+    auto alternas = [](bool grafica, int faltan, int ultima, int fin) {
+        const QString bien = Exito(FilaExito::IntervaloCorrecto);
+        const QString dada = Error(FilaError::IntervaloRepetido);
         // Option 0: increasing or convex; option 1: decreasing or concave.
         return std::vector<Paso>{
-            Banda("2", "2.1", 1, Exito(FilaExito::IntervaloCorrecto)),   Banda("2", "2.1", 1, Error(repetida)),
-            Fin(Error(faltan)),                Banda("2.2", "2.3", 1, Exito(FilaExito::IntervaloCorrecto)),
+            Banda("2", "2.1", 1, bien),   Banda("2", "2.1", 1, grafica ? bien : dada),
+            Fin(Error(faltan)),                Banda("2.2", "2.3", 1, grafica ? dada : bien),
             Banda("2.1", "2.2", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("-i", "-1", 1, Exito(FilaExito::IntervaloCorrecto)),
             Banda("-1", "2", 0, Exito(FilaExito::IntervaloCorrecto)),    Banda("2.3", "i", 0, Exito(ultima)),
             Fin(Exito(fin)),
@@ -97,10 +104,64 @@ std::vector<Caso> Casos()
          3,
          {{2, 1}, {2.1, 1}},
          5,
-         {A, GP, GD},
-         // Only the value accepted last is "the same one just given".
+         {A},
+         // 2 is not within 1 % of 2.1. Only the value accepted last is "the
+         // same one just given".
          {Valor("2", Exito(FilaExito::EsPuntoCritico)), Valor("2", Error(FilaError::MismoPuntoCritico, "2")), Fin(Error(FilaError::FaltanPuntosCriticos)), Valor("2.1", Exito(FilaExito::CompletoPuntosCriticos)),
           Valor("2.1", Error(FilaError::MismoPuntoCritico, "2.1")), Valor("2", Error(FilaError::NoEsPuntoCritico)), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+        {"críticos P'=3(x-2)(x-2.1)",
+         Forma::Prima,
+         3,
+         {{2, 1}, {2.1, 1}},
+         5,
+         {GP, GD},
+         // Within 10 %, 2 read twice stands for both.
+         {Valor("2", Exito(FilaExito::EsPuntoCritico)), Valor("2", Exito(FilaExito::CompletoPuntosCriticos)), Valor("2", Error(FilaError::MismoPuntoCritico, "2")),
+          Valor("2.1", Error(FilaError::NoEsPuntoCritico)), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+        // Two points closer than the tolerance look like one: the value read
+        // twice stands for both, on every road, and only a third reading is
+        // given already.
+        {"críticos P'=(x-2)(x-2.01)(x-5)",
+         Forma::Prima,
+         1,
+         {{2, 1}, {2.01, 1}, {5, 1}},
+         5,
+         {A, GP, GD},
+         {Valor("2", Exito(FilaExito::EsPuntoCritico)), Valor("2", Exito(FilaExito::EsPuntoCritico)), Valor("2", Error(FilaError::MismoPuntoCritico, "2")),
+          Valor("5", Exito(FilaExito::CompletoPuntosCriticos)), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+        // P = 2(x-4.99)^3 (x-5)^2: critical points 4.99, 4.996 and 5.
+        {"críticos P'=10(x-4.99)^2(x-4.996)(x-5), 5 tres veces",
+         Forma::Prima,
+         10,
+         {{4.99, 2}, {4.996, 1}, {5, 1}},
+         5,
+         {A, GP, GD},
+         {Valor("5", Exito(FilaExito::EsPuntoCritico)), Valor("5", Exito(FilaExito::EsPuntoCritico)), Valor("5", Exito(FilaExito::CompletoPuntosCriticos)),
+          Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+        {"críticos P'=10(x-4.99)^2(x-4.996)(x-5), leídos en la gráfica",
+         Forma::Prima,
+         10,
+         {{4.99, 2}, {4.996, 1}, {5, 1}},
+         5,
+         {GP, GD},
+         {Valor("5.34", Exito(FilaExito::EsPuntoCritico)), Valor("5.35", Exito(FilaExito::EsPuntoCritico)), Valor("5.35", Exito(FilaExito::CompletoPuntosCriticos)),
+          Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+        {"inflexión P''=(x+3)(x-1)(x-1.005)",
+         Forma::Segunda,
+         1,
+         {{-3, 1}, {1, 1}, {1.005, 1}},
+         9,
+         {A, GP},
+         {Valor("1", Exito(FilaExito::EsPuntoInflexion)), Valor("1", Exito(FilaExito::EsPuntoInflexion)), Valor("1", Error(FilaError::NoEsPuntoInflexion)),
+          Valor("-3", Exito(FilaExito::CompletoPuntosInflexion)), Fin(Exito(FilaExito::TerminoPuntosInflexion))}},
+        {"raíces (x+1)(x-2)(x-2.005)",
+         Forma::P,
+         1,
+         {{-1, 1}, {2, 1}, {2.005, 1}},
+         0,
+         {A, GP},
+         {Valor("2", Exito(FilaExito::EsRaiz)), Valor("2", Exito(FilaExito::EsRaiz)), Valor("2", Error(FilaError::RaizRepetida)),
+          Valor("-1", Exito(FilaExito::CompletoRaices)), Fin(Exito(FilaExito::TerminoRaices))}},
         {"críticos P'=(x-6)^3(x-6.1)^3",
          Forma::Prima,
          1,
@@ -118,15 +179,25 @@ std::vector<Caso> Casos()
          {{1, 1}, {1.005, 1}},
          5,
          {A, GP, GD},
-         {Valor("1", Exito(FilaExito::EsPuntoCritico)), Valor("1", Error(FilaError::MismoPuntoCritico, "1")), Fin(Error(FilaError::FaltanPuntosCriticos)), Valor("1.005", Exito(FilaExito::CompletoPuntosCriticos)),
+         // 1 typed twice stands for both; a third time, for neither.
+         {Valor("1", Exito(FilaExito::EsPuntoCritico)), Valor("1", Exito(FilaExito::CompletoPuntosCriticos)), Valor("1", Error(FilaError::MismoPuntoCritico, "1")),
+          Valor("1.005", Error(FilaError::NoEsPuntoCritico)), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+        {"críticos P'=(x-1)(x-1.08)(x-3)",
+         Forma::Prima,
+         1,
+         {{1, 1}, {1.08, 1}, {3, 1}},
+         5,
+         {A},
+         {Valor("1.08", Exito(FilaExito::EsPuntoCritico)), Valor("1.08", Error(FilaError::MismoPuntoCritico, "1.08")), Valor("3", Exito(FilaExito::EsPuntoCritico)), Valor("1", Exito(FilaExito::CompletoPuntosCriticos)),
           Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
         {"críticos P'=(x-1)(x-1.08)(x-3)",
          Forma::Prima,
          1,
          {{1, 1}, {1.08, 1}, {3, 1}},
          5,
-         {A, GP, GD},
-         {Valor("1.08", Exito(FilaExito::EsPuntoCritico)), Valor("1.08", Error(FilaError::MismoPuntoCritico, "1.08")), Valor("3", Exito(FilaExito::EsPuntoCritico)), Valor("1", Exito(FilaExito::CompletoPuntosCriticos)),
+         {GP, GD},
+         // 1.08 read twice stands for 1 too, which then was given already.
+         {Valor("1.08", Exito(FilaExito::EsPuntoCritico)), Valor("1.08", Exito(FilaExito::EsPuntoCritico)), Valor("3", Exito(FilaExito::CompletoPuntosCriticos)), Valor("1", Error(FilaError::NoEsPuntoCritico)),
           Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
         {"inflexión P''=12(x-2)(x-2.005)",
          Forma::Segunda,
@@ -134,9 +205,10 @@ std::vector<Caso> Casos()
          {{2, 1}, {2.005, 1}},
          9,
          {A, GP},
-         {Valor("2", Exito(FilaExito::EsPuntoInflexion)), Valor("2", Error(FilaError::NoEsPuntoInflexion)), Fin(Error(FilaError::FaltanPuntosInflexion)), Valor("2.005", Exito(FilaExito::CompletoPuntosInflexion)),
-          Valor("2", Error(FilaError::NoQuedanPuntosInflexion)), Fin(Exito(FilaExito::TerminoPuntosInflexion))}},
-        {"signo (x+3)(x-2)^2(x-2.1)^2(x-2.2)^2", Forma::P, 1, {{-3, 1}, {2, 2}, {2.1, 2}, {2.2, 2}}, 1, {A, GP}, signo},
+         {Valor("2", Exito(FilaExito::EsPuntoInflexion)), Fin(Error(FilaError::FaltanPuntosInflexion)), Valor("2", Exito(FilaExito::CompletoPuntosInflexion)),
+          Valor("2.005", Error(FilaError::NoQuedanPuntosInflexion)), Fin(Exito(FilaExito::TerminoPuntosInflexion))}},
+        {"signo (x+3)(x-2)^2(x-2.1)^2(x-2.2)^2", Forma::P, 1, {{-3, 1}, {2, 2}, {2.1, 2}, {2.2, 2}}, 1, {A}, signo(false)},
+        {"signo (x+3)(x-2)^2(x-2.1)^2(x-2.2)^2", Forma::P, 1, {{-3, 1}, {2, 2}, {2.1, 2}, {2.2, 2}}, 1, {GP}, signo(true)},
         // Positive on every band; (0.9985, 1.0035) stands for (1, 1.005)
         // and moves on to (1.005, 1.01) for an answer that fits only the
         // first.
@@ -149,16 +221,19 @@ std::vector<Caso> Casos()
          {Banda("0.9985", "1.0035", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("0.994", "0.999", 0, Exito(FilaExito::IntervaloCorrecto)),
           Banda("0.994", "0.999", 0, Error(FilaError::IntervaloRepetido)), Banda("-i", "1", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("1.01", "i", 0, Exito(FilaExito::CompletoSigno)),
           Fin(Exito(FilaExito::TerminoSigno))}},
-        {"monotonía P'=(x+1)(x-2)(x-2.1)(x-2.2)(x-2.3)", Forma::Prima, 1, cinco, 6, {A, GP}, alternas(37, 47, 29, 23)},
+        {"monotonía P'=(x+1)(x-2)(x-2.1)(x-2.2)(x-2.3)", Forma::Prima, 1, cinco, 6, {A}, alternas(false, 47, 29, 23)},
+        {"monotonía P'=(x+1)(x-2)(x-2.1)(x-2.2)(x-2.3)", Forma::Prima, 1, cinco, 6, {GP}, alternas(true, 47, 29, 23)},
         {"monotonía P'=(x+1)(x-2)(x-2.1)(x-2.2)(x-2.3)",
          Forma::Prima,
          1,
          cinco,
          6,
          {GD},
-         alternas(37, 47, 29, 63)},
-        {"concavidad P''=(x+1)(x-2)(x-2.1)(x-2.2)(x-2.3)", Forma::Segunda, 1, cinco, 10, {A, GP},
-         alternas(37, 54, 30, 44)},
+         alternas(true, 47, 29, 63)},
+        {"concavidad P''=(x+1)(x-2)(x-2.1)(x-2.2)(x-2.3)", Forma::Segunda, 1, cinco, 10, {A},
+         alternas(false, 54, 30, 44)},
+        {"concavidad P''=(x+1)(x-2)(x-2.1)(x-2.2)(x-2.3)", Forma::Segunda, 1, cinco, 10, {GP},
+         alternas(true, 54, 30, 44)},
         {"monotonía P'=(x-1)(x-1.003)(x-1.006)(x-1.009)", Forma::Prima, 1, apinado, 6, {A, GP},
          cercanas(37, 29, 23)},
         {"monotonía P'=(x-1)(x-1.003)(x-1.006)(x-1.009)", Forma::Prima, 1, apinado, 6, {GD}, cercanas(37, 29, 63)},
@@ -178,14 +253,25 @@ std::vector<Caso> Casos()
         RaicesEnOrden("raíces 4, -1, 4.004", {"4", "-1", "4.004"}),
         RaicesEnOrden("raíces -1, 4.004, 4", {"-1", "4.004", "4"}),
         RaicesEnOrden("raíces -1, 4, 4.004", {"-1", "4", "4.004"}),
+        // 4 is within 0.5 % of 4.01: typed three times it stands for the
+        // three roots there; 4.01 and 4 were then given already.
         {"raíces 4 tres veces",
          Forma::P,
          1,
          {{-1, 1}, {4, 2}, {4.01, 1}},
          0,
          {A, GP},
-         {Valor("4", Exito(FilaExito::EsRaiz)), Valor("4", Exito(FilaExito::EsRaiz)), Valor("4", Error(FilaError::RaizRepetida)), Valor("4.01", Exito(FilaExito::EsRaiz)),
-          Valor("4.01", Error(FilaError::RaizRepetida)), Valor("-1", Exito(FilaExito::CompletoRaices)), Fin(Exito(FilaExito::TerminoRaices))}},
+         {Valor("4", Exito(FilaExito::EsRaiz)), Valor("4", Exito(FilaExito::EsRaiz)), Valor("4", Exito(FilaExito::EsRaiz)), Valor("4.01", Error(FilaError::RaizRepetida)),
+          Valor("4", Error(FilaError::RaizRepetida)), Valor("-1", Exito(FilaExito::CompletoRaices)), Fin(Exito(FilaExito::TerminoRaices))}},
+        // Two 4s, then 4.01: the second 4 moves on to the copy of 4.
+        {"raíces 4, 4, 4.01",
+         Forma::P,
+         1,
+         {{-1, 1}, {4, 2}, {4.01, 1}},
+         0,
+         {A, GP},
+         {Valor("4", Exito(FilaExito::EsRaiz)), Valor("4", Exito(FilaExito::EsRaiz)), Valor("4.01", Exito(FilaExito::EsRaiz)), Valor("4.01", Error(FilaError::RaizRepetida)),
+          Valor("-1", Exito(FilaExito::CompletoRaices)), Fin(Exito(FilaExito::TerminoRaices))}},
         {"raíces 4.004 dos veces",
          Forma::P,
          1,

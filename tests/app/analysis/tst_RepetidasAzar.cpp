@@ -1,11 +1,9 @@
 // Answers that crowd one another, on every road that offers each exercise:
 // a cluster of roots closer together than the road's tolerance, answers
 // drawn near the true values (several fitting two of them) and earlier
-// answers typed again exactly. An answer is accepted exactly when, with
-// those accepted before, it can stand for a distinct true value (a
-// distinct copy, for the roots); an answer typed again stands for nothing
-// new, but a root typed again may take another copy of a multiple root,
-// and is only never accepted where no such matching exists. The truth is
+// answers typed again exactly. An answer, typed again or not, is accepted
+// exactly when, with those accepted before, it can stand for a distinct
+// true value (a distinct copy, for the roots). The truth is
 // the factors each polynomial was built from; what the program is judged
 // by is what the student is told and how many values are left.
 #include "FactoresPrueba.h"
@@ -114,25 +112,18 @@ public:
             else
                 texto = Cerca(m_azar, verdad[m_azar() % verdad.size()], tol, largo);
             const double x = texto.toDouble();
-            const bool igual = std::find(dadas.begin(), dadas.end(), x) != dadas.end();
             if (EnElBorde(x, verdad, tol))
                 continue;
             auto con = dadas;
             con.push_back(x);
-            const bool cabe = Emparejables(con.size(), verdad.size(), [&](std::size_t i, std::size_t k) {
+            const bool bien = Emparejables(con.size(), verdad.size(), [&](std::size_t i, std::size_t k) {
                 return juicio::Error(con[i], verdad[k]) < tol;
             });
-            const bool bien = !igual && cabe;
-            // A root typed again takes a copy of a multiple root where the
-            // earlier answers can make room for it, which depends on the
-            // copies they took (the table of tst_Repetidas holds those
-            // cases): here it is only never accepted without a matching.
-            const bool juzga = !(igual && concepto == 0 && cabe);
             const std::size_t faltan = w->puntosFaltantes().size();
             e.mensajes.clear();
             Da(*w, texto);
             const bool aceptado = EsExito(e.mensajes) && w && w->puntosFaltantes().size() + 1 == faltan;
-            if (juzga && aceptado != bien)
+            if (aceptado != bien)
                 return falla(QStringLiteral("%1 tras {%2}: %3 (%4)")
                                  .arg(texto, textos.join(QStringLiteral(", ")),
                                       bien ? QStringLiteral("rechazado") : QStringLiteral("aceptado"),
@@ -193,13 +184,9 @@ public:
                     || EnElBorde(valor(a.der), extremos, tol))
                     continue;
             }
-            const bool igual = std::any_of(dadas.begin(), dadas.end(), [&](const Respuesta &d) {
-                return d.izq == a.izq && d.der == a.der && d.cualidad == a.cualidad;
-            });
             auto con = dadas;
             con.push_back(a);
-            const bool bien =
-                !igual && Emparejables(con.size(), n, [&](std::size_t i, std::size_t k) { return cabe(con[i], k); });
+            const bool bien = Emparejables(con.size(), n, [&](std::size_t i, std::size_t k) { return cabe(con[i], k); });
             const int abiertos = w->UltimoAbierto();
             e.mensajes.clear();
             DaIntervalo(*w, a.izq, a.der, a.cualidad == 1 ? 0 : 1);

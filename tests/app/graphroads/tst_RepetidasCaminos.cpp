@@ -1,10 +1,11 @@
 // Answers given again on the graph roads, in a real session: the exercise
 // opened from its road's chooser (on the road from the derivative, P'
-// typed by the student), every answer typed into its box. A value or band
-// typed again is told so and never stands for a neighbour within the
-// road's tolerance; one merely near an earlier answer is right where the
-// earlier one can move on; the roots' answers stand for distinct roots.
-// The polynomials are built from their factors.
+// typed by the student), every answer typed into its box. On a graph two
+// close points look like one: a value or band typed again, or one near an
+// earlier answer, is right wherever the answers can stand for distinct
+// values, the earlier ones moving on if need be, and is told it was given
+// already only where they cannot. The polynomials are built from their
+// factors.
 #include "EscenaGraficas.h"
 
 #include "../analysis/FactoresPrueba.h"
@@ -36,15 +37,29 @@ std::vector<Caso> Casos()
          true,
          2,
          {{1, 1}, {1.08, 1}, {3, 1}},
-         {Valor("1.08", Exito(FilaExito::EsPuntoCritico)), Valor("1.08", error(57) + QStringLiteral("1.08")), Valor("3", Exito(FilaExito::EsPuntoCritico)),
-          Valor("1", Exito(FilaExito::CompletoPuntosCriticos)), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+         // 1.08 read twice stands for 1 too, which then was given already.
+         {Valor("1.08", Exito(FilaExito::EsPuntoCritico)), Valor("1.08", Exito(FilaExito::EsPuntoCritico)), Valor("3", Exito(FilaExito::CompletoPuntosCriticos)),
+          Valor("1", error(28)), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+        {"críticos, P'=(x-2)(x-2.01)(x-5) propuesta",
+         true,
+         2,
+         {{2, 1}, {2.01, 1}, {5, 1}},
+         {Valor("2", Exito(FilaExito::EsPuntoCritico)), Valor("2", Exito(FilaExito::EsPuntoCritico)), Valor("5", Exito(FilaExito::CompletoPuntosCriticos)),
+          Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
         {"críticos, P=(x-2)^2(x-2.1)^2 desde P",
          false,
          4,
          {{2, 2}, {2.1, 2}},
-         // Critical points 2, 2.05 and 2.1, within 10 % of each other.
-         {Valor("2", Exito(FilaExito::EsPuntoCritico)), Valor("2", error(57) + QStringLiteral("2")), Fin(error(42)), Valor("2.1", Exito(FilaExito::EsPuntoCritico)),
-          Valor("2.05", Exito(FilaExito::CompletoPuntosCriticos)), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+         // Critical points 2, 2.05 and 2.1, within 10 % of each other: 2
+         // read three times stands for all three, a fourth time for none.
+         {Valor("2", Exito(FilaExito::EsPuntoCritico)), Valor("2", Exito(FilaExito::EsPuntoCritico)), Fin(error(42)), Valor("2", Exito(FilaExito::CompletoPuntosCriticos)),
+          Valor("2", error(57) + QStringLiteral("2")), Fin(Exito(FilaExito::TerminoPuntosCriticos))}},
+        {"raíces, P=(x+1)(x-2)(x-2.005)",
+         false,
+         0,
+         {{-1, 1}, {2, 1}, {2.005, 1}},
+         {Valor("2", Exito(FilaExito::EsRaiz)), Valor("2", Exito(FilaExito::EsRaiz)), Valor("2", error(60)), Valor("-1", Exito(FilaExito::CompletoRaices)),
+          Fin(Exito(FilaExito::TerminoRaices))}},
         {"raíces, P=(x-4)^2(x-4.01)(x+1)",
          false,
          0,
@@ -71,7 +86,10 @@ std::vector<Caso> Casos()
          false,
          1,
          {{-3, 1}, {2, 2}, {2.1, 2}, {2.2, 2}},
-         {Banda("2", "2.1", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("2", "2.1", 0, error(37)), Fin(error(36))}},
+         // (2, 2.1) read twice stands for (2.1, 2.2) too, which then was
+         // given already.
+         {Banda("2", "2.1", 0, Exito(FilaExito::IntervaloCorrecto)), Banda("2", "2.1", 0, Exito(FilaExito::IntervaloCorrecto)), Fin(error(36)),
+          Banda("2.1", "2.2", 0, error(37))}},
     };
 }
 
