@@ -14,7 +14,9 @@
 // every one must be analysed within a second. Another (Rechazado/NAME)
 // does the same for the texts the bound refuses
 // (fuzz/corpus-cadena-rechazados), each of which must be refused within
-// that second.
+// that second; a text there named "derivada-..." is a derivative typed on
+// the road from the graph of the derivative, judged as that road judges
+// it (AnalizaDerivadaTecleada: its primitive analysed, its own record).
 //
 // Under QUORVANE_MEDICION_BREVE (CI's brief run) each text is read once
 // and nothing is analysed: the fuzz replay of the slow corpus does that
@@ -83,21 +85,30 @@ void MideLectura(benchmark::State &estado, std::size_t i)
     }
 }
 
-// The parser and, for an accepted text, the program's analysis; the
-// counters: "rechazado", 1 where the bound of the work refused it, and
-// "trabajo", the work counted against it.
-void MideTodo(benchmark::State &estado, const std::string &texto)
+// The parser and, for an accepted text, the program's analysis (of the
+// text, or on the derivative road of its primitive); the counters:
+// "rechazado", 1 where the bound of the work refused it, and "trabajo",
+// the work counted against it.
+void MideTodo(benchmark::State &estado, const std::string &texto, bool derivada)
 {
     rt::ConSeparadorLocal punto('.');
-    AnalisisTecleado a;
+    bool rechazado = false;
+    long long trabajo = 0;
     for (auto _ : estado) {
         PoliPtr p;
         int ut = 0;
-        if (ParserPoli().Polinomio(texto, p, ut) == 0)
-            a = AnalizaTecleado(p);
+        if (ParserPoli().Polinomio(texto, p, ut) != 0)
+            continue;
+        if (derivada) {
+            const AnalisisDerivadaTecleada a = AnalizaDerivadaTecleada(p);
+            rechazado = a.rechazado, trabajo = a.trabajo;
+        } else {
+            const AnalisisTecleado a = AnalizaTecleado(p);
+            rechazado = a.rechazado, trabajo = a.trabajo;
+        }
     }
-    estado.counters["rechazado"] = a.rechazado;
-    estado.counters["trabajo"] = static_cast<double>(a.trabajo);
+    estado.counters["rechazado"] = rechazado;
+    estado.counters["trabajo"] = static_cast<double>(trabajo);
 }
 
 // Each text of a slow band with its CPU time, and the slowest.
@@ -126,7 +137,7 @@ int main(int argc, char **argv)
             lee->Iterations(1);
         if (Textos()[i].codigo != 0 || breve)
             continue;
-        benchmark::RegisterBenchmark(Nombre("Todo", i).c_str(), MideTodo, Textos()[i].texto)
+        benchmark::RegisterBenchmark(Nombre("Todo", i).c_str(), MideTodo, Textos()[i].texto, false)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
@@ -136,7 +147,8 @@ int main(int argc, char **argv)
         breve ? std::vector<TextoLento>{} : TextosLentos(carpetaLentos.parent_path() / "corpus-cadena-rechazados");
     for (const auto &[banda, textos] : {std::pair{"Lento/", &lentos}, std::pair{"Rechazado/", &rechazados}})
         for (const TextoLento &l : *textos)
-            benchmark::RegisterBenchmark((banda + l.nombre).c_str(), MideTodo, l.texto)
+            benchmark::RegisterBenchmark((banda + l.nombre).c_str(), MideTodo, l.texto,
+                                         l.nombre.rfind("derivada-", 0) == 0)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
     benchmark::Initialize(&argc, argv);

@@ -39,3 +39,36 @@ AnalisisTecleado AnalizaTecleado(const PoliPtr &p)
 {
     return AnalizaTecleado(p, CotaTrabajo::Maximo);
 }
+
+PoliPtr PrimitivaSinConstante(const Collpolinomio &p)
+{
+    return p.Cuenta() != 0 ? p.Integral(0.0) : Collpolinomio::Nuevo();
+}
+
+AnalisisDerivadaTecleada AnalizaDerivadaTecleada(const PoliPtr &derivada, long long maximo)
+{
+    // One bound over both: the analysis of P opens its own within it.
+    CotaTrabajo cota(maximo);
+    AnalisisDerivadaTecleada a;
+    a.primitiva = derivada ? PrimitivaSinConstante(*derivada) : Collpolinomio::Nuevo();
+    AnalisisTecleado p = AnalizaTecleado(a.primitiva, maximo);
+    if (!p.rechazado) {
+        try {
+            a.registroDerivada = CreaFuncPolin(derivada);
+            CotaTrabajo::Comprueba();
+            a.registroPrimitiva = std::move(p.registro);
+        } catch (const TrabajoExcedido &) {
+            a.registroDerivada.reset();
+        }
+    }
+    a.rechazado = !a.registroPrimitiva;
+    if (a.rechazado)
+        a.primitiva.reset();
+    a.trabajo = cota.Hecho();
+    return a;
+}
+
+AnalisisDerivadaTecleada AnalizaDerivadaTecleada(const PoliPtr &derivada)
+{
+    return AnalizaDerivadaTecleada(derivada, CotaTrabajo::Maximo);
+}

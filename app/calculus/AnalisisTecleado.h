@@ -31,3 +31,21 @@ struct AnalisisTecleado {
 // test asks for another).
 AnalisisTecleado AnalizaTecleado(const PoliPtr &p, long long maximo);
 AnalisisTecleado AnalizaTecleado(const PoliPtr &p);
+
+// The derivative typed on the road from the graph of the derivative: the
+// road works on its antiderivative P (no constant term) and draws the
+// typed one. P analysed as above and the record of the derivative made,
+// both within one bound of the work; past it, neither.
+struct AnalisisDerivadaTecleada {
+    bool rechazado = false;
+    long long trabajo = 0;
+    PoliPtr primitiva;
+    FuncPolinPtr registroPrimitiva, registroDerivada;
+};
+
+// The antiderivative of p with constant term 0, exact (x^2/3 stays a
+// third); the empty polynomial gives the empty polynomial.
+PoliPtr PrimitivaSinConstante(const Collpolinomio &p);
+
+AnalisisDerivadaTecleada AnalizaDerivadaTecleada(const PoliPtr &derivada, long long maximo);
+AnalisisDerivadaTecleada AnalizaDerivadaTecleada(const PoliPtr &derivada);

@@ -195,6 +195,9 @@ constexpr std::int16_t FaltaPolinomio = 224;
 constexpr std::int16_t DemasiadosParentesis = 225;
 constexpr std::int16_t NormalVertical = 226;
 constexpr std::int16_t DemasiadasCifras = 227;
+// A text whose analysis would pass the bound of the work: roots of P, P'
+// or P'' too close together to tell apart in time.
+constexpr std::int16_t RaicesDemasiadoJuntas = 228;
 } // namespace FilaError
 
 namespace FilaExito {
@@ -275,7 +278,7 @@ struct FilaNombrada {
     std::int16_t fila;
 };
 
-inline constexpr std::array<FilaNombrada, 172> FilasErrorNombradas = {{
+inline constexpr std::array<FilaNombrada, 173> FilasErrorNombradas = {{
     {"NoEsRaiz", FilaError::NoEsRaiz},
     {"CercaDeRaiz", FilaError::CercaDeRaiz},
     {"SinParidadElegida", FilaError::SinParidadElegida},
@@ -448,6 +451,7 @@ inline constexpr std::array<FilaNombrada, 172> FilasErrorNombradas = {{
     {"DemasiadosParentesis", FilaError::DemasiadosParentesis},
     {"NormalVertical", FilaError::NormalVertical},
     {"DemasiadasCifras", FilaError::DemasiadasCifras},
+    {"RaicesDemasiadoJuntas", FilaError::RaicesDemasiadoJuntas},
 }};
 
 inline constexpr std::array<FilaNombrada, 66> FilasExitoNombradas = {{

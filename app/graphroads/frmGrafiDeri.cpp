@@ -173,15 +173,24 @@ void frmGrafiDeri::mnuTuPropones_Click()
         AbrePidePoli()(*this);
 }
 
+bool frmGrafiDeri::rebasaLaCota(const PoliPtr &derivada)
+{
+    m_analisis = CalculaAparte([&] { return AnalizaDerivadaTecleada(derivada); });
+    m_derivadaAnalizada = m_analisis.rechazado ? nullptr : derivada;
+    return m_analisis.rechazado;
+}
+
 void frmGrafiDeri::recibePolinomio(const PoliPtr &p)
 {
-    PoliActual = RegistroAparte(p);
+    m_derivada = p;
     PoliDado = true;
 }
 
 void frmGrafiDeri::sinPolinomio()
 {
     m_usuarioPropone = false;
+    m_analisis = {};
+    m_derivadaAnalizada.reset();
     HabilitaMenusPrincipal(true);
 }
 
@@ -189,12 +198,19 @@ void frmGrafiDeri::MuestraGraficaDerivada()
 {
     if (!m_graficaPendiente)
         return;
-    if (m_usuarioPropone && PoliActual) {
-        // The typed polynomial is the derivative: P is its antiderivative.
-        const PoliPtr derivada = PoliActual->Polin();
-        TomaPoliActual(IntegraPolinomio(*derivada));
-        PoliDado = true; // still the signal of this activation
-        m_funcDerivada = RegistroAparte(PoliActual->Polder1());
+    if (m_usuarioPropone && m_derivada) {
+        // The typed polynomial is the derivative: P is its antiderivative,
+        // both made within the bound when the derivative was accepted.
+        if (m_derivada == m_derivadaAnalizada) {
+            TomaRegistroActual(std::move(m_analisis.registroPrimitiva));
+            m_funcDerivada = std::move(m_analisis.registroDerivada);
+        } else {
+            TomaPoliActual(IntegraPolinomio(*m_derivada));
+            m_funcDerivada = RegistroAparte(m_derivada);
+        }
+        m_analisis = {};
+        m_derivada.reset();
+        m_derivadaAnalizada.reset();
         m_usuarioPropone = false;
     }
     m_lblGrafiCon->setText(m_textoTrabajo);
@@ -211,8 +227,7 @@ void frmGrafiDeri::MuestraGraficaDerivada()
 
 PoliPtr frmGrafiDeri::IntegraPolinomio(const Collpolinomio &p)
 {
-    // The exact primitive with constant term 0: x^2/3 stays a third.
-    return p.Cuenta() != 0 ? p.Integral(0.0) : Collpolinomio::Nuevo();
+    return PrimitivaSinConstante(p);
 }
 
 void frmGrafiDeri::LimpiaOpciones()

@@ -7,6 +7,7 @@
 #include "LlamadorPolinomio.h"
 #include "VentanaCamino.h"
 
+#include "AnalisisTecleado.h"
 #include "CollFuncPolin.h"
 
 class QFrame;
@@ -37,6 +38,9 @@ public:
 
     // LlamadorPolinomio: the typed derivative waits for the next activation.
     void recibePolinomio(const PoliPtr &p) override;
+    // The typed derivative is refused when its antiderivative P, which the
+    // road works on, or its own record would pass the bound of the work.
+    bool rebasaLaCota(const PoliPtr &derivada) override;
     // Cancelled: the choice is still open.
     void sinPolinomio() override;
 
@@ -63,6 +67,11 @@ private:
     void LimpiaOpciones();
 
     FuncPolinPtr m_funcDerivada;
+    // The derivative typed and confirmed, and what was made of the one
+    // last accepted in the entry window (P's record and its own).
+    PoliPtr m_derivada;
+    PoliPtr m_derivadaAnalizada;
+    AnalisisDerivadaTecleada m_analisis;
     QString m_textoTrabajo;
     bool m_graficaPendiente = false;
     bool m_usuarioPropone = false;

@@ -73,25 +73,26 @@ int PosicionCursorError(const std::string &lineal, int posError)
     return std::max(0, posError - 3 * exponentes);
 }
 
-void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura)
+void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura, const RebasaCota &rebasa)
 {
     p.reset();
     // Positions count characters; the linear text is ASCII but for the
     // separator, so counting bytes of its Latin-1 form is the same.
     const QString lineal = caja.CadPol();
     int posicion = 0;
-    int codigo = ParserPoli().Polinomio(lineal.toStdString(), p, posicion);
-    // A text whose analysis would take too long is refused as one whose
-    // expansion would: too many digits to handle. The parser left the
-    // position at the end of the text.
-    if (codigo == 0 && lectura == Lectura::Analizada && AnalisisAparte(p)) {
-        codigo = ClsParserPoli::CodigoCoeficientesLargos;
+    const int codigo = ParserPoli().Polinomio(lineal.toStdString(), p, posicion);
+    std::int16_t fila = codigo == 0 ? 0 : FilaErrorParser(codigo);
+    // A text whose analysis would take too long: its roots lie too close to
+    // tell apart in time. The parser left the position at the end of the
+    // text.
+    if (codigo == 0 && lectura == Lectura::Analizada && (rebasa ? rebasa(p) : AnalisisAparte(p))) {
+        fila = FilaError::RaicesDemasiadoJuntas;
         p = Collpolinomio::Nuevo();
     }
-    if (codigo == 0)
+    if (fila == 0)
         return;
     ErrorPoli = true;
-    MuestraError("", FilaErrorParser(codigo));
+    MuestraError("", fila);
     caja.SelStart(PosicionCursorError(caja.CadPol().toLatin1().toStdString(), posicion));
 }
 

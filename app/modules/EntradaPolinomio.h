@@ -8,6 +8,7 @@
 #include "Collpolinomio.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class RichTextPolin;
@@ -21,14 +22,18 @@ namespace plataforma { class Grid; }
 // analyse it (a polynomial the student proposes to work on).
 enum class Lectura { Texto, Analizada };
 
+// Whether the analysis of a polynomial read with Lectura::Analizada would
+// pass the bound of the work; unset, AnalisisAparte (whose record the next
+// RegistroAparte(p) takes).
+using RebasaCota = std::function<bool(const PoliPtr &)>;
+
 // Parses the box's accepted linear text into p. On a rejected text: sets
 // ErrorPoli, shows the parser's error row (FilaErrorParser) and puts the caret
 // where the box shows the fault; p is then an empty polynomial. Analizada:
-// a polynomial whose analysis would pass the bound of the work
-// (AnalisisAparte, whose record the next RegistroAparte(p) takes) is
-// refused as the parser refuses coefficients too long, the caret at the
-// end of the text.
-void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto);
+// a polynomial whose analysis would pass the bound of the work (rebasa) is
+// refused with its own row (RaicesDemasiadoJuntas), the caret at the end
+// of the text.
+void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto, const RebasaCota &rebasa = {});
 // LeeCajaPoli; true when the text was rejected, and then the box is
 // unlocked and focused for a new try (ErrorPoli cleared).
 bool CajaPoliConError(RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto);

@@ -6,7 +6,12 @@
 void TomaPoliActual(const PoliPtr &p)
 {
     // Made off the window's thread, published here whole.
-    PoliActual = RegistroAparte(p);
+    TomaRegistroActual(RegistroAparte(p));
+}
+
+void TomaRegistroActual(FuncPolinPtr registro)
+{
+    PoliActual = std::move(registro);
     PoliDado = true;
     ConceptoResuelto.fill(false);
     ConceptoActual = 0;

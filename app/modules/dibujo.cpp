@@ -50,6 +50,20 @@ void Borra(PictureEjes &panel, const std::string &texto, const std::array<double
     panel.BorraEnCoor(QString::fromStdString(texto), lugar[0], lugar[1]);
 }
 
+// Whether the track at height nivel of the band strip has its label since
+// the strip was last cleared, and from now on it has: the key of the curves
+// and every band on a track share one label, drawn once.
+bool RotuloPuesto(PictureEjes &franja, double nivel)
+{
+    static constexpr char Rotulos[] = "quorvaneRotulosFranja";
+    if (!franja.property(Rotulos).isValid())
+        QObject::connect(&franja, &PictureEjes::Borrada, &franja, [&franja] { franja.setProperty(Rotulos, 0); });
+    const int bit = 1 << std::clamp(static_cast<int>(std::lround(nivel)), 0, 30);
+    const int puestos = franja.property(Rotulos).toInt();
+    franja.setProperty(Rotulos, puestos | bit);
+    return (puestos & bit) != 0;
+}
+
 // Each ordinate within a quarter of a pixel of the truth, with its sign,
 // or beyond the edge of graf the truth lies beyond.
 void EnMarco(EvaluadorCurva &curva, const PictureEjes &graf)
@@ -256,12 +270,14 @@ void DibujaBandaSigno(double xini, double y, double xfin, const std::string &mar
     if (!ventana || marca.empty())
         return;
     PictureEjes &franja = ventana->Picejegraf2();
-    franja.Xactual(ventana->picejGraf().MinX());
-    franja.Yactual(y);
     franja.ForeColor(ColorRotuloBanda);
     franja.FontSize(12);
-    franja.FontBold(true);
-    franja.imprime(QString::fromStdString(rotulo));
+    if (!RotuloPuesto(franja, y)) {
+        franja.Xactual(ventana->picejGraf().MinX());
+        franja.Yactual(y);
+        franja.FontBold(true);
+        franja.imprime(QString::fromStdString(rotulo));
+    }
     franja.FontBold(false);
 
     franja.Yactual(y);
@@ -309,6 +325,8 @@ void DibujaLeyendaCurvas()
     const char *curvas[3] = {"f", "f'", "f''"};
     for (int nivel = 3; nivel >= 1; --nivel) {
         banda.Linea(banda.MinX(), nivel, banda.MaxX(), nivel, rt::QBColor(2));
+        if (RotuloPuesto(banda, nivel))
+            continue;
         banda.Xactual(banda.MinX());
         banda.Yactual(nivel);
         banda.imprime(QString::fromLatin1(curvas[3 - nivel]));

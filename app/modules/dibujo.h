@@ -61,8 +61,9 @@ void MarcaAbscisas(double x, double y, int tam, bool conLinea, std::int32_t colo
 void ColorRgbMarca(const std::vector<double> &xs, const std::vector<double> &ys, int n);
 
 // Writes one band on the strip: the label in bold at the main graph's left
-// edge, then the band's marks from xini to xfin (see RepiteMarca). An
-// empty mark writes nothing.
+// edge, unless the track has its label already (from the key of the curves
+// or an earlier band) since the strip was cleared, then the band's marks
+// from xini to xfin (see RepiteMarca). An empty mark writes nothing.
 void DibujaBandaSigno(double xini, double y, double xfin, const std::string &marca, const std::string &rotulo);
 // Writes marca along the band from desde to hasta at the strip's pen row,
 // whole marks side by side (paso further apart) while they fit; a band
@@ -73,7 +74,8 @@ void RepiteMarca(PictureEjes &franja, const std::string &marca, double desde, do
 
 // The key of the curves on the band strip: the strip takes the main
 // graph's x range and 0..3 in y; green lines at 3, 2 and 1 labelled "f",
-// "f'" and "f''" in bold; the strip's text colour is left at QBColor(3).
+// "f'" and "f''" in bold (a track labelled already keeps its label); the
+// strip's text colour is left at QBColor(3).
 void DibujaLeyendaCurvas();
 
 // Forgets the legends kept above (a fresh start).

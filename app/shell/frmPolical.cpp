@@ -260,6 +260,8 @@ bool frmPolical::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == m_fraTitulo && evento->type() == QEvent::LayoutRequest)
         distribuye();
+    else if (objeto == m_fraTitulo && (evento->type() == QEvent::Show || evento->type() == QEvent::Hide))
+        colocaLogos();
     return VentanaBase::eventFilter(objeto, evento);
 }
 
@@ -314,14 +316,33 @@ void frmPolical::distribuye()
     }
     m_cmdCancelar->setGeometry(T(600), T(5000), T(1300), T(450));
     m_cmdGraficar->setGeometry(T(2600), T(5000), T(1300), T(450));
+    colocaLogos();
 }
 
 void frmPolical::MuestraLogos()
 {
-    m_lblProductName->move(TwipsAPixeles(700), TwipsAPixeles(2400));
-    m_lblLogo2->move(TwipsAPixeles(150), TwipsAPixeles(3800));
-    m_lblProductName->show();
-    m_lblLogo2->show();
+    m_conLogos = true;
+    colocaLogos();
+}
+
+void frmPolical::ocultaLogos()
+{
+    m_conLogos = false;
+    colocaLogos();
+}
+
+void frmPolical::colocaLogos()
+{
+    const auto T = [](int twips) { return TwipsAPixeles(twips); };
+    const int separacion = T(120);
+    const int bajada = m_fraTitulo->isHidden()
+                           ? 0
+                           : std::max(0, m_fraTitulo->geometry().bottom() + 1 + separacion - T(2400));
+    m_lblProductName->move(T(700), T(2400) + bajada);
+    m_lblLogo2->move(T(150), T(3800) + bajada);
+    const bool caben = m_lblLogo2->geometry().bottom() < m_lblLogo2->parentWidget()->height();
+    m_lblProductName->setVisible(m_conLogos && caben);
+    m_lblLogo2->setVisible(m_conLogos && caben);
 }
 
 void frmPolical::AlFrente()
@@ -611,8 +632,7 @@ void frmPolical::mnuPolicalElige_Click()
     m_lbldaspoli->show();
     DamePolinomioProblema(a, b, c);
     m_fraTitulo->show();
-    m_lblProductName->hide();
-    m_lblLogo2->hide();
+    ocultaLogos();
     TomaPoliActual(PoliAzar);
     MuestraPolinomio();
     PoneEstadoMenus(EstadoHub::Elegido);
@@ -628,8 +648,7 @@ void frmPolical::mnuConsGraf_Click()
     m_cmdGraficar->Enabled(false);
     m_fraConceptos->show();
     m_ucMarcoMedio->show();
-    m_lblProductName->hide();
-    m_lblLogo2->hide();
+    ocultaLogos();
 
     if (frmGrafica2 *g = Grafica()) {
         // The graph is the secret of the game: no curve, no read-out of P.

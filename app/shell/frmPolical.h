@@ -142,6 +142,11 @@ private:
     // The zoom key follows the graph of P: on while the hub has drawn P and
     // the graph is on show, off otherwise (the graph kept secret).
     void ponZoom(bool graficaDeP);
+    // The product labels, while they are on: at their places, or below the
+    // polynomial's box where it has grown over them; hidden where even
+    // there they would not fit whole. Nothing is drawn over P.
+    void colocaLogos();
+    void ocultaLogos();
 
     ContextoVentana m_contexto;
     ListaOpciones m_lista;
@@ -149,6 +154,7 @@ private:
     // The caption the hub had before the graph construction, while it runs.
     std::optional<std::string> m_tituloElegido;
     bool m_graficaDeP = false;
+    bool m_conLogos = true;
 
     QMenuBar *m_barra;
     QMenuBar *m_barra2;

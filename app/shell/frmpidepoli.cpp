@@ -211,7 +211,11 @@ void frmpidepoli::RtpPidepoli1_TeclaEnter()
         return;
     }
     m_poliAceptado = true;
-    LeeCajaPoli(*m_rtpPidepoli1, m_poliEscrito, Lectura::Analizada);
+    // What the caller will work on is what must stay within the bound.
+    RebasaCota rebasa;
+    if (LlamadorPolinomio *l = m_algebra ? nullptr : m_llamador.get())
+        rebasa = [l](const PoliPtr &p) { return l->rebasaLaCota(p); };
+    LeeCajaPoli(*m_rtpPidepoli1, m_poliEscrito, Lectura::Analizada, rebasa);
     if (!ErrorPoli && !m_algebra && (!m_poliEscrito || m_poliEscrito->Cuenta() == 0)) {
         // Nothing to analyse in the zero polynomial.
         MuestraError("", FilaError::PolinomioCero);

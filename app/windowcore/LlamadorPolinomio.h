@@ -5,6 +5,7 @@
 // entry window keeps its caller by a link that reads empty once the caller
 // is gone. Callers other than the hub keep PidePoliDesdeEjercicio set while
 // they are open.
+#include "CalculoAparte.h"
 #include "Collpolinomio.h"
 #include "Enlace.h"
 
@@ -19,6 +20,11 @@ public:
     virtual void recibePolinomio(const PoliPtr &p) = 0;
     // "Cancelar" (or the window's close box): no polynomial.
     virtual void sinPolinomio() {}
+    // When the typed polynomial is accepted: whether what this caller will
+    // work on would pass the bound of the work, analysed off the window's
+    // thread (by default the polynomial itself, AnalisisAparte). True
+    // refuses the text.
+    virtual bool rebasaLaCota(const PoliPtr &p) { return AnalisisAparte(p); }
 };
 
 // Opens the entry window in propose mode for a caller (the shell registers

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 constexpr std::int32_t ColorPuntoMuestra = 0x646400; // RGB(0, 100, 100)
 constexpr std::int32_t ColorRaiz = 0x008000;         // RGB(0, 128, 0)
@@ -233,7 +235,10 @@ void PanelHerramientas::cmdListoPuntual_Click(int)
     if (!p)
         return;
     const double valor = ValorExacto(*p, m_punto->NumAceptado());
-    m_lblPuntual->setText(QString::fromStdString(m_conFormato ? FormateaNumero(valor) : NumeroATexto(valor, 6, 3)));
+    // A value past the doubles reads as the table writes it ("Rebasó límite"),
+    // whichever way the window writes its numbers.
+    const bool formateado = m_conFormato && std::isfinite(valor);
+    m_lblPuntual->setText(QString::fromStdString(formateado ? FormateaNumero(valor) : NumeroATexto(valor, 6, 3)));
     if (m_opciones.focoEnPunto) {
         m_punto->Caja()->setFocus();
         m_punto->Caja()->selectAll();

@@ -154,7 +154,12 @@ void Recorre(const QWidget &w, QList<QRect> &zonas)
         } else if (const auto *area = qobject_cast<const QMdiArea *>(hijo)) {
             RecorreArea(*area, zonas);
         } else if (const auto *texto = qobject_cast<const QTextEdit *>(hijo)) {
-            LineasVisibles(*texto, zonas);
+            // A box the student types into is kept clear whole, empty or
+            // not, as a line edit is; one that only shows text, by its lines.
+            if (texto->isReadOnly())
+                LineasVisibles(*texto, zonas);
+            else
+                zonas.append(EnPantalla(*texto, texto->rect()));
         } else if (const auto *barra = qobject_cast<const QMenuBar *>(hijo)) {
             // Its titles, not the empty rest of the bar.
             for (QAction *titulo : barra->actions())

@@ -14,10 +14,11 @@ namespace LugarPersonaje {
 // What the student reads or clicks in ventana, in screen pixels: its
 // buttons and other controls, the titles of its menu bar and of its group
 // boxes, the text of its labels, the colour of a label that shows only a
-// colour, the lines of text that its text boxes show, and whatever a window
-// marks to be read (MarcaLectura). In a work area of subwindows every
-// subwindow counts, its title bar included, without what the subwindows
-// above it cover.
+// colour, the boxes the student types into (a polynomial's entry box as a
+// whole, empty or not), the lines of text that its other text boxes show,
+// and whatever a window marks to be read (MarcaLectura). In a work area of
+// subwindows every subwindow counts, its title bar included, without what
+// the subwindows above it cover.
 QList<QRect> ZonasOcupadas(const QWidget &ventana);
 
 // A surface the program draws text on (scales, legends, keys of curves):

@@ -159,6 +159,32 @@ private slots:
         QVERIFY(h->cajaPunto()->Text().isEmpty());
     }
 
+    // A value beyond the doubles reads "Rebasó límite", as the table writes
+    // it, in the windows that write plain numbers and in those that group
+    // their digits.
+    void valorQueRebasaLosDobles_data()
+    {
+        QTest::addColumn<bool>("paridad");
+        QTest::addColumn<QString>("punto");
+        QTest::newRow("extension, 1E30") << false << QStringLiteral("1000000000000000000000000000000");
+        QTest::newRow("extension, -1E30") << false << QStringLiteral("-1000000000000000000000000000000");
+        QTest::newRow("paridad, 1E30") << true << QStringLiteral("1000000000000000000000000000000");
+        QTest::newRow("paridad, -1E30") << true << QStringLiteral("-1000000000000000000000000000000");
+    }
+    void valorQueRebasaLosDobles()
+    {
+        QFETCH(bool, paridad);
+        QFETCH(QString, punto);
+        // x^100 - x + 1 at 1E30 or -1E30 is about 1E3000.
+        EntornoEjercicios::Polinomio({{1, 100}, {-1, 1}, {1, 0}});
+        PanelHerramientas *h = paridad ? e->Abre<frmParidad>(2)->herramientas() : herramientas();
+        QVERIFY(h);
+        Escribe(*h->cajaPunto(), punto);
+        QTest::keyClick(h->cajaPunto()->Caja(), Qt::Key_Return);
+        QVERIFY(e->mensajes.isEmpty());
+        QCOMPARE(h->LblPuntual()->text(), QStringLiteral("Rebasó límite"));
+    }
+
     void salirDeUnaCajaInvalidaSeRechaza()
     {
         PanelHerramientas *h = herramientas();

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -111,4 +115,44 @@ TEST(AnalisisTecleado, DetenidoEnCualquierPuntoNoDejaNada)
             EXPECT_FALSE(a.registro);
         }
     }
+}
+
+// The derivative road works on P = the antiderivative of the typed D: P's
+// analysis and D's record stand within one bound. A classroom D gives the
+// exact primitive without a constant term and both records; the refused
+// corpus keeps derivatives (its "derivada-" texts) that are analysed well
+// within the bound by themselves but whose primitive passes it: refused
+// whole, nothing handed back.
+TEST(AnalisisTecleado, LaDerivadaSeJuzgaPorSuPrimitiva)
+{
+    rt::ConSeparadorLocal punto('.');
+    const AnalisisDerivadaTecleada aula = AnalizaDerivadaTecleada(LeeTexto("x^(2)-0.1"));
+    ASSERT_FALSE(aula.rechazado);
+    const PoliExacto primitiva =
+        PoliExacto::DesdeCoeficientes({Racional(0), Racional(-1, 10), Racional(0), Racional(1, 3)});
+    EXPECT_TRUE(aula.primitiva->Exacto() == primitiva);
+    EXPECT_TRUE(aula.registroPrimitiva->Polin()->Exacto() == primitiva);
+    EXPECT_TRUE(aula.registroDerivada->Polin()->Exacto() == primitiva.Derivada());
+    EXPECT_EQ(aula.registroPrimitiva->Cuenta(0), 3);
+    EXPECT_EQ(aula.registroDerivada->Cuenta(0), 2);
+    EXPECT_LT(aula.trabajo, CotaTrabajo::Maximo / 100);
+
+    const std::filesystem::path corpus =
+        std::filesystem::path(std::getenv("QUORVANE_SOURCE_DIR")) / "fuzz" / "corpus-cadena-rechazados";
+    int derivadas = 0;
+    for (const auto &e : std::filesystem::directory_iterator(corpus)) {
+        if (e.path().filename().string().rfind("derivada-", 0) != 0)
+            continue;
+        SCOPED_TRACE(e.path().filename().string());
+        ++derivadas;
+        std::ifstream f(e.path(), std::ios::binary);
+        const PoliPtr d = LeeTexto(std::string(std::istreambuf_iterator<char>(f), {}));
+        ASSERT_TRUE(d);
+        EXPECT_FALSE(AnalizaTecleado(d).rechazado);
+        const AnalisisDerivadaTecleada a = AnalizaDerivadaTecleada(d);
+        EXPECT_TRUE(a.rechazado);
+        EXPECT_GT(a.trabajo, CotaTrabajo::Maximo);
+        EXPECT_FALSE(a.primitiva || a.registroPrimitiva || a.registroDerivada);
+    }
+    EXPECT_GE(derivadas, 2);
 }

@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(w->IndiceCaja(), 1);
         const QString lento = QStringLiteral("x^100-2(1%1x-1)^3").arg(QString(100, QLatin1Char('0')));
         QCOMPARE(s.responde(*w, lento),
-                 QStringList{EscenaConstruccion::Error(FilaErrorParser(ClsParserPoli::CodigoCoeficientesLargos))});
+                 QStringList{EscenaConstruccion::Error(FilaError::RaicesDemasiadoJuntas)});
         QCOMPARE(w->IndiceCaja(), 1);
         QVERIFY(!w->RtpPidePoliR(1)->Locked());
         QCOMPARE(s.responde(*w, "2(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(FilaExito::SegundoCumple)});

@@ -47,6 +47,17 @@ frmGrafiDeri *AbreCaminoDeri(SesionPrueba &s)
     return SesionPrueba::Ventana<frmGrafiDeri>();
 }
 
+// The road from the graph of the derivative, the entry window open for
+// the student's derivative.
+frmpidepoli *PideDerivada(SesionPrueba &s, frmGrafiDeri *&w)
+{
+    w = AbreCaminoDeri(s);
+    if (!w)
+        return nullptr;
+    w->mnuTuPropones()->trigger();
+    return SesionPrueba::Ventana<frmpidepoli>();
+}
+
 double Coef(const PoliPtr &p, int e)
 {
     return p->ElementoExponente(static_cast<std::int16_t>(e))->coef();
@@ -401,13 +412,42 @@ private slots:
         QVERIFY(MenusPrincipalesActivos(s));
     }
 
+    // A derivative whose primitive the bound of the work refuses (P' easy
+    // by itself, P with three roots about 10^-100 apart) is refused in the
+    // entry window with the bound's own message, and nothing is drawn; a
+    // classroom derivative then goes through, its primitive and its own
+    // record as they were made when it was accepted.
+    void derivadaCuyaPrimitivaRebasaLaCota()
+    {
+        SesionPrueba s;
+        frmGrafiDeri *w = nullptr;
+        frmpidepoli *p = PideDerivada(s, w);
+        QVERIFY(p);
+        SesionPrueba::Escribe(*p->RtpPidepoli1(), QStringLiteral("100x^99-6%1(1%1x-1)^2").arg(QString(100, QLatin1Char('0'))));
+        QTest::keyClick(p->RtpPidepoli1()->Caja(), Qt::Key_Return);
+        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::RaicesDemasiadoJuntas)});
+        QVERIFY(!p->CmdContinuar()->isVisible());
+        QVERIFY(!p->RtpPidepoli1()->Locked());
+        QVERIFY(!PoliPropuesto);
+        QVERIFY(!w->FuncDerivada());
+        QCOMPARE(Pixeles(s, 3), 0);
+
+        p->cmdotro_Click();
+        DaPolinomioEnEntrada(QStringLiteral("3x^2-2"));
+        QCOMPARE(s.mensajes.size(), 1);
+        QVERIFY(PoliActual && w->FuncDerivada());
+        QVERIFY(PoliActual->Polin()->Exacto() == PoliExacto::DesdeCoeficientes({Racional(0), Racional(-2), Racional(0), Racional(1)}));
+        QVERIFY(w->FuncDerivada()->Polin()->Exacto() == PoliActual->Polin()->Exacto().Derivada());
+        QCOMPARE(w->FuncDerivada()->Cuenta(0), 2L);
+        QVERIFY(Pixeles(s, 3) > 50);
+        QVERIFY(w->OptGraCon(1)->isEnabled());
+    }
+
     void derivadaCanceladaDejaElegirOtraVez()
     {
         SesionPrueba s;
-        frmGrafiDeri *w = AbreCaminoDeri(s);
-        QVERIFY(w);
-        w->mnuTuPropones()->trigger();
-        frmpidepoli *p = SesionPrueba::Ventana<frmpidepoli>();
+        frmGrafiDeri *w = nullptr;
+        frmpidepoli *p = PideDerivada(s, w);
         QVERIFY(p);
         QVERIFY(!MenusPrincipalesActivos(s));
         SesionPrueba::Pulsa(p->cmdCancelar());

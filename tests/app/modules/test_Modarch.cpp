@@ -83,6 +83,29 @@ TEST_F(TablasArchivo, IndexadaSeDetieneTrasLaFilaN)
     EXPECT_EQ(t.Texto(0, 2), "dos");
 }
 
+// A table saved in Windows-1252 (or Latin-1) by a teacher's editor reads
+// with its accents, its quotes and its euro sign; a UTF-8 table, with or
+// without its byte-order mark, is read as it stands.
+TEST_F(TablasArchivo, TablaQueNoEsUtf8SeLeeComoWindows1252)
+{
+    carpeta.Escribe("e.txt", "1\n0,\"Ra\xEDz, \xF1" "and\xFA\",\"\x93s\xED\x94 \x80\"\n1,\"\xBFQu\xE9?\",\"\"\n");
+    TablaTextos t;
+    ASSERT_TRUE(LeeTablaIndexada("\\e.txt", t));
+    EXPECT_EQ(t.Texto(0, 0), "Raíz, ñandú");
+    EXPECT_EQ(t.Texto(1, 0), "“sí” €");
+    EXPECT_EQ(t.Texto(0, 1), "¿Qué?");
+
+    carpeta.Escribe("l.txt", "1\n\"ra\xEDz\",\"ra\xED" "ces.html\"\n");
+    ASSERT_TRUE(LeeTablaPares("\\l.txt", t));
+    EXPECT_EQ(t.Texto(1, 1), "raíces.html");
+
+    for (const std::string bom : {"", "\xEF\xBB\xBF"}) {
+        carpeta.Escribe("u.txt", bom + "1\n0,\"¿Qué raíz? “€”\",\"\"\n1,\"b\",\"\"\n");
+        ASSERT_TRUE(LeeTablaIndexada("\\u.txt", t));
+        EXPECT_EQ(t.Texto(0, 0), "¿Qué raíz? “€”");
+    }
+}
+
 // Damage that must never load in silence: an empty message window, or a
 // text cut short, would show later in front of the student.
 TEST_F(TablasArchivo, IndexadaDaniadaFalla)

@@ -341,6 +341,36 @@ private slots:
         QCOMPARE(enOrden.copy(f.EscalaX(6), 0, f.EscalaX(6.1) - f.EscalaX(6), enOrden.height()),
                  estrecha.copy(f.EscalaX(6), 0, f.EscalaX(6.1) - f.EscalaX(6), estrecha.height()));
     }
+
+    // A track's label is drawn once: the key of the curves labels the
+    // tracks, and the bands written on them after it leave the label as it
+    // is; without the key the first band labels its track and the next
+    // ones do not write over it; a cleared strip is labelled again.
+    void rotuloDeCadaPistaUnaVez()
+    {
+        PictureEjes &f = ventana->franja;
+        ventana->graf.EscalaVentana(-10, -10, 10, 10);
+        f.EjesVisibles(false);
+        const auto rotulos = [&] { return f.Imagen().copy(0, 0, f.EscalaX(-5), f.Imagen().height()); };
+        f.Limpia();
+        const QImage limpia = rotulos();
+        DibujaLeyendaCurvas();
+        const QImage clave = rotulos();
+        DibujaBandaSigno(-5, 2, 0, "+", "f'");
+        QCOMPARE(rotulos(), clave);
+        DibujaBandaSigno(0, 2, 5, "-", "f'");
+        QCOMPARE(rotulos(), clave);
+
+        f.Limpia();
+        QCOMPARE(rotulos(), limpia);
+        DibujaBandaSigno(-5, 2, 0, "+", "f'");
+        const QImage primera = rotulos();
+        QVERIFY(primera != limpia);
+        DibujaBandaSigno(0, 2, 5, "-", "f'");
+        QCOMPARE(rotulos(), primera);
+        DibujaBandaSigno(-5, 1, 0, "+", "f''");
+        QVERIFY(rotulos() != primera);
+    }
 };
 
 QTEST_MAIN(tst_dibujo)

@@ -244,6 +244,55 @@ private slots:
         QVERIFY(hub->UCMarcoMedio()->geometry().bottom() < hub->height());
     }
 
+    // The big heading never stands over the polynomial: a short P leaves it
+    // at its place, a long one moves it below P's box or, with no room left,
+    // hides it; the same when the report gives the hub back.
+    void encabezadoNoTapaElPolinomio_data()
+    {
+        QTest::addColumn<QSize>("pantalla");
+        QTest::addColumn<int>("grado");
+        for (const QSize &pantalla : {QSize(1024, 768), QSize(1280, 800)})
+            for (const int grado : {3, 30, 100})
+                QTest::newRow(qPrintable(QStringLiteral("%1x%2, grado %3")
+                                             .arg(pantalla.width()).arg(pantalla.height()).arg(grado)))
+                    << pantalla << grado;
+    }
+    void encabezadoNoTapaElPolinomio()
+    {
+        QFETCH(QSize, pantalla);
+        QFETCH(int, grado);
+        SesionPrueba s;
+        s.principal->resize(pantalla);
+        s.principal->show();
+        TomaMedidas();
+        frmPolical *hub = s.Hub();
+        QVERIFY(hub->lblProductName()->isVisible() && hub->LblLogo2()->isVisible());
+        QString producto;
+        for (int i = 1; i <= grado; ++i)
+            producto += QStringLiteral("(x-%1)").arg(i);
+        s.DaPolinomio(producto);
+        const auto libre = [hub] {
+            QCoreApplication::processEvents();
+            const QRect polinomio = hub->fraTitulo()->geometry();
+            for (const QLabel *l : {hub->lblProductName(), hub->LblLogo2()})
+                if (l->isVisible() && l->geometry().intersects(polinomio))
+                    return false;
+            return hub->lblProductName()->isVisible() == hub->LblLogo2()->isVisible();
+        };
+        QVERIFY(hub->fraTitulo()->isVisible());
+        QVERIFY(libre());
+        if (grado == 3)
+            QVERIFY(hub->lblProductName()->isVisible());
+
+        hub->mnuGrafyCuali()->trigger();
+        frmHistoria *h = frmHistoria::Existente();
+        QVERIFY(h);
+        SesionPrueba::Pulsa(h->cmdCancelar());
+        SesionPrueba::Suelta();
+        QVERIFY(!frmHistoria::Existente());
+        QVERIFY(libre());
+    }
+
     // The first "Graficar" of the construction shows the drawn q(x) from
     // its first line, its box and frame grown to its lines on the graph.
     void polinomioGraficadoDesdeSuPrimeraLinea_data()

@@ -114,8 +114,9 @@ private slots:
     }
 
     // A text the parser accepts whose analysis would take too long (three
-    // or four roots as close as 10^-100 or 10^-75) is refused at once as
-    // one with too many digits, the caret at its end, the text kept for a
+    // or four roots as close as 10^-100 or 10^-75) is refused at once with
+    // its own message (roots too close to tell apart in time, not the
+    // digits of an expansion), the caret at its end, the text kept for a
     // new try; what follows it is analysed as usual.
     void analisisDemasiadoLargoSeRechaza_data()
     {
@@ -129,8 +130,7 @@ private slots:
         SesionPrueba s;
         frmpidepoli *w = s.Propone(texto);
         QVERIFY(w);
-        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaErrorParser(ClsParserPoli::CodigoCoeficientesLargos))});
-        QCOMPARE(FilaErrorParser(ClsParserPoli::CodigoCoeficientesLargos), std::int16_t(227));
+        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::RaicesDemasiadoJuntas)});
         const std::string lineal = w->RtpPidepoli1()->CadPol().toStdString();
         PoliPtr p;
         int posicion = 0;

@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -295,6 +296,33 @@ private slots:
         otra.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&otra));
         QTRY_COMPARE(p->figura()->pos(), pedido);
+    }
+
+    // A box the student types into is kept clear whole, empty or written
+    // in; a box that only shows text, by its lines alone.
+    void cajasParaEscribirSeRespetanEnteras()
+    {
+        QWidget ventana;
+        ventana.setGeometry(100, 100, 600, 300);
+        auto *escribe = new QTextEdit(&ventana);
+        escribe->setGeometry(10, 10, 400, 80);
+        auto *muestra = new QTextEdit(&ventana);
+        muestra->setGeometry(10, 150, 400, 80);
+        muestra->setPlainText(QStringLiteral("x+1"));
+        muestra->setReadOnly(true);
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        const auto cubre = [&](const QWidget &w) {
+            const QRect r(w.mapToGlobal(QPoint()), w.size());
+            QRegion resto(r);
+            for (const QRect &z : LugarPersonaje::ZonasOcupadas(ventana))
+                resto -= z;
+            return resto.isEmpty();
+        };
+        QVERIFY(cubre(*escribe));
+        escribe->setPlainText(QStringLiteral("x"));
+        QVERIFY(cubre(*escribe));
+        QVERIFY(!cubre(*muestra));
     }
 
     // A row of buttons along the top of the screen, the figure sent just
