@@ -4,11 +4,12 @@
 // polyline each with its ordinates from the curve evaluator, as the graph
 // window draws them; beside a bare QPainter drawing the same three curves
 // as polylines on a QImage of the same size. The same redraw for the
-// products of 30 and 100 consecutive factors, whose doubles cancel and
-// whose ordinates come largely from the exact polynomial. At the end a
-// table gives the times per width and the ratio of the polyline's to the
-// painter's; its time per column shows whether its cost grows linearly
-// with the width.
+// products of 30 and 100 consecutive factors, whose doubles about zero
+// cancel, so that their ordinates come from P re-expanded about the
+// middles of a few stretches. At the end two tables give the CPU times
+// per width and the ratio of each redraw to the painter's at that width;
+// the time per column shows whether the cost grows linearly with the
+// width.
 #include "ClsParserPoli.h"
 #include "Collpolinomio.h"
 #include "EvaluadorCurva.h"
@@ -178,23 +179,26 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // CPU times, side by side from one run: a loaded machine moves them least.
     TiemposPorNombre tabla([](const TiemposPorNombre &t) {
         std::printf("\n%-7s %14s %14s %14s %8s %16s\n", "ancho", "tramos ms", "polilinea ms", "QPainter ms",
                     "razon", "us por columna");
         for (int ancho : {320, 640, 1280, 2560}) {
             const std::string a = std::to_string(ancho);
-            const double s = t.Tiempo("Superficie/" + a);
-            const double l = t.Tiempo("SuperficiePolilinea/" + a);
-            const double q = t.Tiempo("QPainterSolo/" + a);
+            const double s = t.TiempoCpu("Superficie/" + a);
+            const double l = t.TiempoCpu("SuperficiePolilinea/" + a);
+            const double q = t.TiempoCpu("QPainterSolo/" + a);
             if (s > 0 && l > 0 && q > 0)
                 std::printf("%-7d %14.3f %14.3f %14.3f %8.2f %16.3f\n", ancho, s, l, q, l / q, l * 1000 / ancho);
         }
-        std::printf("\n%-7s %8s %14s %16s\n", "ancho", "grado", "polilinea ms", "us por columna");
+        std::printf("\n%-7s %8s %14s %14s %8s %16s\n", "ancho", "grado", "polilinea ms", "QPainter ms", "razon",
+                    "us por columna");
         for (int ancho : {1280, 2560})
             for (int grado : {30, 100}) {
-                const double g = t.Tiempo("GradoAlto/" + std::to_string(ancho) + "/" + std::to_string(grado));
-                if (g > 0)
-                    std::printf("%-7d %8d %14.3f %16.3f\n", ancho, grado, g, g * 1000 / ancho);
+                const double g = t.TiempoCpu("GradoAlto/" + std::to_string(ancho) + "/" + std::to_string(grado));
+                const double q = t.TiempoCpu("QPainterSolo/" + std::to_string(ancho));
+                if (g > 0 && q > 0)
+                    std::printf("%-7d %8d %14.3f %14.3f %8.2f %16.3f\n", ancho, grado, g, q, g / q, g * 1000 / ancho);
             }
     });
     benchmark::RunSpecifiedBenchmarks(&tabla);

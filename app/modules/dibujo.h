@@ -46,7 +46,12 @@ void GraficaPolinomio(const Collpolinomio &p, PictureEjes &graf, std::int32_t co
 // The vertices GraficaPolinomio draws p through on graf: one per pixel
 // column, each within a quarter of a pixel of p's true value there and of
 // its sign, or beyond the edge of graf the true value lies beyond.
+// The ordinates of the last curves drawn are kept (CurvasGuardadas): on a
+// window whose range and size have not changed the same curve is not
+// evaluated again.
 std::vector<QPointF> VerticesCurva(const Collpolinomio &p, const PictureEjes &graf);
+// How many curves VerticesCurva has evaluated rather than found kept.
+long CurvasEvaluadas();
 // p's ordinate at x as its curve is drawn on graf, so that a point marked
 // there sits on the curve; the second form on the main graph (without a
 // graph window, p's exact value rounded once).
