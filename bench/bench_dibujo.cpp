@@ -6,12 +6,14 @@
 // as polylines on a QImage of the same size. The same redraw for the
 // products of 30 and 100 consecutive factors, whose doubles about zero
 // cancel, so that their ordinates come from P re-expanded about the
-// middles of a few stretches. At the end two tables give the CPU times
-// per width and the ratio of each redraw to the painter's at that width;
-// the time per column shows whether the cost grows linearly with the
-// width.
+// middles of a few stretches; and their repaint on an unchanged window,
+// with the ordinates kept from the first redraw. At the end two tables
+// give the CPU times per width and the ratio of each redraw to the
+// painter's at that width; the time per column shows whether the cost
+// grows linearly with the width.
 #include "ClsParserPoli.h"
 #include "Collpolinomio.h"
+#include "CurvasGuardadas.h"
 #include "EvaluadorCurva.h"
 #include "SuperficieEjes.h"
 #include "TiemposPorNombre.h"
@@ -88,18 +90,24 @@ std::vector<PoliPtr> Curvas(const std::string &texto)
     return {p, p->Prima(), p->Prima()->Prima()};
 }
 
-// One polyline per curve, its ordinates from a fresh curve evaluator
-// within a quarter of a pixel, as the graph window draws them.
+// One polyline per curve, its ordinates within a quarter of a pixel: from
+// a fresh curve evaluator, as the graph window draws a curve first, or,
+// given the curves kept, from those, as a repaint of an unchanged window.
 void PolilineasEvaluadas(SuperficieEjes &s, const std::vector<PoliPtr> &curvas, double xmin, int d, int ancho,
-                         double dx)
+                         double dx, CurvasGuardadas *guardadas = nullptr)
 {
     std::vector<double> xs(static_cast<std::size_t>(ancho)), ys;
     for (int k = 0; k < ancho; ++k)
         xs[static_cast<std::size_t>(k)] = xmin + k * dx;
-    EvaluadorCurva curva(*curvas[static_cast<std::size_t>(d)]);
+    const Collpolinomio &p = *curvas[static_cast<std::size_t>(d)];
     const double pixel = s.PixelToReal(SOBREY, 0) - s.PixelToReal(SOBREY, 1);
-    curva.Marco(s.MinY(), s.MaxY(), pixel / 4);
-    curva.Ordenadas(xs, ys);
+    if (guardadas) {
+        guardadas->Ordenadas(p.Exacto(), xs, s.MinY(), s.MaxY(), pixel / 4, ys);
+    } else {
+        EvaluadorCurva curva(p);
+        curva.Marco(s.MinY(), s.MaxY(), pixel / 4);
+        curva.Ordenadas(xs, ys);
+    }
     std::vector<QPointF> vertices;
     vertices.reserve(xs.size());
     for (std::size_t k = 0; k < xs.size(); ++k)
@@ -117,8 +125,9 @@ void SuperficiePolilinea(benchmark::State &estado)
 }
 
 // The products of 30 and 100 consecutive factors, (x - 1)...(x - n), over
-// [0, n + 4], the frame a tenth of the largest value on [1, n] high.
-void GradoAlto(benchmark::State &estado)
+// [0, n + 4], the frame a tenth of the largest value on [1, n] high; with
+// guardadas, repainted with the curves kept from the first redraw.
+void GradosAltos(benchmark::State &estado, CurvasGuardadas *guardadas)
 {
     const int ancho = static_cast<int>(estado.range(0));
     const int n = static_cast<int>(estado.range(1));
@@ -137,10 +146,18 @@ void GradoAlto(benchmark::State &estado)
         s.DrawWidth(2);
         const double dx = s.muevepixel(SOBREX, 0, 1);
         for (int d = 0; d < 3; ++d)
-            PolilineasEvaluadas(s, curvas, 0, d, ancho, dx);
+            PolilineasEvaluadas(s, curvas, 0, d, ancho, dx, guardadas);
         s.DrawWidth(1);
         benchmark::DoNotOptimize(s.Lienzo().Imagen().constBits());
     }
+}
+
+void GradoAlto(benchmark::State &estado) { GradosAltos(estado, nullptr); }
+
+void GradoAltoRepintado(benchmark::State &estado)
+{
+    CurvasGuardadas guardadas;
+    GradosAltos(estado, &guardadas);
 }
 
 void QPainterSolo(benchmark::State &estado)
@@ -173,6 +190,7 @@ BENCHMARK(Superficie)->Arg(320)->Arg(640)->Arg(1280)->Arg(2560)->Unit(benchmark:
 BENCHMARK(SuperficiePolilinea)->Arg(320)->Arg(640)->Arg(1280)->Arg(2560)->Unit(benchmark::kMillisecond);
 BENCHMARK(QPainterSolo)->Arg(320)->Arg(640)->Arg(1280)->Arg(2560)->Unit(benchmark::kMillisecond);
 BENCHMARK(GradoAlto)->ArgsProduct({{1280, 2560}, {30, 100}})->Unit(benchmark::kMillisecond);
+BENCHMARK(GradoAltoRepintado)->ArgsProduct({{1280, 2560}, {100}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -193,13 +211,16 @@ int main(int argc, char **argv)
         }
         std::printf("\n%-7s %8s %14s %14s %8s %16s\n", "ancho", "grado", "polilinea ms", "QPainter ms", "razon",
                     "us por columna");
-        for (int ancho : {1280, 2560})
-            for (int grado : {30, 100}) {
-                const double g = t.TiempoCpu("GradoAlto/" + std::to_string(ancho) + "/" + std::to_string(grado));
-                const double q = t.TiempoCpu("QPainterSolo/" + std::to_string(ancho));
-                if (g > 0 && q > 0)
-                    std::printf("%-7d %8d %14.3f %14.3f %8.2f %16.3f\n", ancho, grado, g, q, g / q, g * 1000 / ancho);
-            }
+        for (const char *nombre : {"GradoAlto", "GradoAltoRepintado"})
+            for (int ancho : {1280, 2560})
+                for (int grado : {30, 100}) {
+                    const std::string a = std::to_string(ancho);
+                    const double g = t.TiempoCpu(std::string(nombre) + "/" + a + "/" + std::to_string(grado));
+                    const double q = t.TiempoCpu("QPainterSolo/" + a);
+                    if (g > 0 && q > 0)
+                        std::printf("%-7d %8d %14.3f %14.3f %8.2f %16.3f%s\n", ancho, grado, g, q, g / q,
+                                    g * 1000 / ancho, std::string(nombre) == "GradoAltoRepintado" ? "  repintado" : "");
+                }
     });
     benchmark::RunSpecifiedBenchmarks(&tabla);
     benchmark::Shutdown();
