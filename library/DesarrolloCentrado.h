@@ -19,9 +19,11 @@ public:
     DesarrolloCentrado &operator=(const DesarrolloCentrado &) = delete;
 
     // Re-expands about a centre near the middle of [a, b], one with few
-    // bits so that the exact work stays small. False, and nothing to
-    // evaluate, when the ends are not finite or the exact work would cost
-    // more than evaluating each abscissa on balls.
+    // bits so that the exact work stays small (a = b = 0 keeps P's own
+    // coefficients). False, and nothing to evaluate, when an end or a
+    // coefficient is not finite, or the coefficients worked with would
+    // pass 65,536 bits: the exact work would then cost more than the
+    // balls it spares.
     bool Centra(double a, double b);
 
     // P(x) in doubles and a bound on its distance from the true value;
@@ -29,8 +31,6 @@ public:
     bool Evalua(double x, double &y, double &error) const;
     // The same at xs[0..m), an infinite bound where it is not finite.
     void Evalua(const double *xs, std::size_t m, double *ys, double *errores) const;
-
-    double Centro() const { return m_centro; }
 
 private:
     template <std::size_t M>

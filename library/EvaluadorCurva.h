@@ -4,12 +4,13 @@
 // typed factors swings by 1e32 where its true value is a few units), so
 // each value comes with a bound on its rounding error: where the bound
 // shows the double good to the given tolerance, and its sign sure, the
-// double is taken. A whole curve's abscissas left undecided are taken
-// stretch by stretch on P re-expanded exactly about the stretch's middle
-// (DesarrolloCentrado), halving the stretch while that decides most of
-// them; the few still left are evaluated on the exact polynomial at the
-// abscissa (a double, so an exact binary number) on balls of growing
-// precision, exactly as a last resort.
+// double is taken. A single ordinate comes from P's own doubles; a whole
+// curve from P re-expanded exactly about the middle of its abscissas
+// (DesarrolloCentrado), those left undecided halved, each half about its
+// own middle, and so on. What neither decides, down to a handful of
+// abscissas, is evaluated on the exact polynomial at the abscissa (a
+// double, so an exact binary number) on balls of growing precision, and
+// exactly as a last resort.
 //
 // Every ordinate is within the tolerance of the true value and has its
 // sign, or, where the true value lies off the frame [ymin, ymax], lies off
@@ -36,7 +37,8 @@ public:
     void Marco(double ymin, double ymax, double tolerancia);
 
     double Ordenada(double x);
-    // ys[k] = Ordenada(xs[k]).
+    // The ordinate at each of xs, as Ordenada promises it: a curve at once
+    // costs far less than its abscissas one by one.
     void Ordenadas(const std::vector<double> &xs, std::vector<double> &ys);
 
     // How many ordinates of this evaluator needed the exact polynomial, and
