@@ -240,7 +240,10 @@ void EvaluadorCurva::PorTramos(std::vector<std::size_t> &pendientes, std::size_t
     }
     if (quedan == ini)
         return;
-    if (!centrado) {
+    // Where a re-expansion decided less than an eighth of its stretch, its
+    // halves would hardly do better (abscissas crowded among roots, values
+    // below the doubles): balls cost less than re-expanding down to them.
+    if (!centrado || fin - quedan < (fin - ini) / 8) {
         for (std::size_t i = ini; i < quedan; ++i)
             ys[pendientes[i]] = PorBolas(xs[pendientes[i]]);
         return;

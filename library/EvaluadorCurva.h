@@ -7,8 +7,7 @@
 // double is taken. A single ordinate comes from P's own doubles; a whole
 // curve from P re-expanded exactly about the middle of its abscissas
 // (DesarrolloCentrado), those left undecided halved, each half about its
-// own middle, and so on. What neither decides, down to a handful of
-// abscissas, is evaluated on the exact polynomial at the abscissa (a
+// own middle, and so on while that pays. What neither decides is evaluated on the exact polynomial at the abscissa (a
 // double, so an exact binary number) on balls of growing precision, and
 // exactly as a last resort.
 //

@@ -170,3 +170,24 @@ TEST(EvaluadorCurva, GradoCienSinBolas)
     EXPECT_LE(curva.Exactas(), 40);
     EXPECT_LE(curva.Centrados(), 40);
 }
+
+// Zoomed into the cluster of (x-1)^50 (x-1.000001)^50, whose values there
+// lie below the doubles, no re-expansion decides anything: the curve goes
+// to balls after one or two, rather than re-expanding down to a handful
+// of columns.
+TEST(EvaluadorCurva, CumuloSinReexpandirHastaElFondo)
+{
+    const CurvaLarga cumulo = CurvasLargas()[2];
+    const PoliPtr p = TecleaCurva(cumulo);
+    ASSERT_TRUE(p);
+    std::vector<double> xs, ys;
+    for (int k = 0; k < 1280; ++k)
+        xs.push_back(0.9999995 + 2e-6 * k / 1280);
+    EvaluadorCurva curva(*p);
+    curva.Marco(-1, 1, 2.0 / 800 / 4);
+    curva.Ordenadas(xs, ys);
+    EXPECT_LE(curva.Centrados(), 2);
+    const PoliExacto verdad = VerdadCurva(cumulo)[0];
+    for (std::size_t k = 0; k < xs.size(); k += 97)
+        EXPECT_EQ(FalloOrdenada(verdad, xs[k], ys[k], -1, 1, 2.0 / 800 / 4), "");
+}
