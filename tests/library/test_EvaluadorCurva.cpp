@@ -154,40 +154,35 @@ TEST(EvaluadorCurva, CasosDificilesAUnCuartoDePixel)
     }
 }
 
-// The product of a hundred factors needs balls at only a few of its
-// columns: the rest come from its re-expansions about a few centres.
-TEST(EvaluadorCurva, GradoCienSinBolas)
+// How much work a curve of 1280 columns, 800 pixels tall, takes. The
+// product of a hundred factors needs balls at only a few columns: the rest
+// come from re-expansions about a few centres. Zoomed into the cluster of
+// (x-1)^50 (x-1.000001)^50, whose values there lie below the doubles, no
+// re-expansion decides anything: the curve goes to balls after one or two
+// rather than re-expanding down to a handful of columns, and stays right.
+TEST(EvaluadorCurva, TrabajoDeUnaCurva)
 {
-    const CurvaLarga cien = CurvasLargas()[1];
-    const PoliPtr p = TecleaCurva(cien);
-    ASSERT_TRUE(p);
-    std::vector<double> xs, ys;
-    for (int k = 0; k < 1280; ++k)
-        xs.push_back(104.0 * k / 1280);
-    EvaluadorCurva curva(*p);
-    curva.Marco(-1e155, 1e155, 2e155 / 800 / 4);
-    curva.Ordenadas(xs, ys);
-    EXPECT_LE(curva.Exactas(), 40);
-    EXPECT_LE(curva.Centrados(), 40);
-}
-
-// Zoomed into the cluster of (x-1)^50 (x-1.000001)^50, whose values there
-// lie below the doubles, no re-expansion decides anything: the curve goes
-// to balls after one or two, rather than re-expanding down to a handful
-// of columns.
-TEST(EvaluadorCurva, CumuloSinReexpandirHastaElFondo)
-{
-    const CurvaLarga cumulo = CurvasLargas()[2];
-    const PoliPtr p = TecleaCurva(cumulo);
-    ASSERT_TRUE(p);
-    std::vector<double> xs, ys;
-    for (int k = 0; k < 1280; ++k)
-        xs.push_back(0.9999995 + 2e-6 * k / 1280);
-    EvaluadorCurva curva(*p);
-    curva.Marco(-1, 1, 2.0 / 800 / 4);
-    curva.Ordenadas(xs, ys);
-    EXPECT_LE(curva.Centrados(), 2);
-    const PoliExacto verdad = VerdadCurva(cumulo)[0];
-    for (std::size_t k = 0; k < xs.size(); k += 97)
-        EXPECT_EQ(FalloOrdenada(verdad, xs[k], ys[k], -1, 1, 2.0 / 800 / 4), "");
+    struct Caso {
+        int curva;
+        double xmin, xmax, y;
+        long exactas, centrados;
+    };
+    for (const Caso &c : {Caso{1, 0, 104, 1e155, 40, 40}, Caso{2, 0.9999995, 1.0000015, 1, 1280, 2}}) {
+        const CurvaLarga larga = CurvasLargas()[std::size_t(c.curva)];
+        SCOPED_TRACE(larga.nombre);
+        const PoliPtr p = TecleaCurva(larga);
+        ASSERT_TRUE(p);
+        std::vector<double> xs, ys;
+        for (int k = 0; k < 1280; ++k)
+            xs.push_back(c.xmin + (c.xmax - c.xmin) * k / 1280);
+        const double tolerancia = 2 * c.y / 800 / 4;
+        EvaluadorCurva curva(*p);
+        curva.Marco(-c.y, c.y, tolerancia);
+        curva.Ordenadas(xs, ys);
+        EXPECT_LE(curva.Exactas(), c.exactas);
+        EXPECT_LE(curva.Centrados(), c.centrados);
+        const PoliExacto verdad = VerdadCurva(larga)[0];
+        for (std::size_t k = 0; k < xs.size(); k += 97)
+            EXPECT_EQ(FalloOrdenada(verdad, xs[k], ys[k], -c.y, c.y, tolerancia), "");
+    }
 }
