@@ -4,13 +4,16 @@
 // polyline each with its ordinates from the curve evaluator, as the graph
 // window draws them; beside a bare QPainter drawing the same three curves
 // as polylines on a QImage of the same size. The same redraw for the
-// products of 30 and 100 consecutive factors, whose doubles cancel and
-// whose ordinates come largely from the exact polynomial. At the end a
-// table gives the times per width and the ratio of the polyline's to the
-// painter's; its time per column shows whether its cost grows linearly
-// with the width.
+// products of 30 and 100 consecutive factors, whose doubles about zero
+// cancel, so that their ordinates come from P re-expanded about the
+// middles of a few stretches; and their repaint on an unchanged window,
+// with the ordinates kept from the first redraw. At the end two tables
+// give the CPU times per width and the ratio of each redraw to the
+// painter's at that width; the time per column shows whether the cost
+// grows linearly with the width.
 #include "ClsParserPoli.h"
 #include "Collpolinomio.h"
+#include "CurvasGuardadas.h"
 #include "EvaluadorCurva.h"
 #include "SuperficieEjes.h"
 #include "TiemposPorNombre.h"
@@ -87,18 +90,24 @@ std::vector<PoliPtr> Curvas(const std::string &texto)
     return {p, p->Prima(), p->Prima()->Prima()};
 }
 
-// One polyline per curve, its ordinates from a fresh curve evaluator
-// within a quarter of a pixel, as the graph window draws them.
+// One polyline per curve, its ordinates within a quarter of a pixel: from
+// a fresh curve evaluator, as the graph window draws a curve first, or,
+// given the curves kept, from those, as a repaint of an unchanged window.
 void PolilineasEvaluadas(SuperficieEjes &s, const std::vector<PoliPtr> &curvas, double xmin, int d, int ancho,
-                         double dx)
+                         double dx, CurvasGuardadas *guardadas = nullptr)
 {
     std::vector<double> xs(static_cast<std::size_t>(ancho)), ys;
     for (int k = 0; k < ancho; ++k)
         xs[static_cast<std::size_t>(k)] = xmin + k * dx;
-    EvaluadorCurva curva(*curvas[static_cast<std::size_t>(d)]);
+    const Collpolinomio &p = *curvas[static_cast<std::size_t>(d)];
     const double pixel = s.PixelToReal(SOBREY, 0) - s.PixelToReal(SOBREY, 1);
-    curva.Marco(s.MinY(), s.MaxY(), pixel / 4);
-    curva.Ordenadas(xs, ys);
+    if (guardadas) {
+        guardadas->Ordenadas(p.Exacto(), xs, s.MinY(), s.MaxY(), pixel / 4, ys);
+    } else {
+        EvaluadorCurva curva(p);
+        curva.Marco(s.MinY(), s.MaxY(), pixel / 4);
+        curva.Ordenadas(xs, ys);
+    }
     std::vector<QPointF> vertices;
     vertices.reserve(xs.size());
     for (std::size_t k = 0; k < xs.size(); ++k)
@@ -116,8 +125,9 @@ void SuperficiePolilinea(benchmark::State &estado)
 }
 
 // The products of 30 and 100 consecutive factors, (x - 1)...(x - n), over
-// [0, n + 4], the frame a tenth of the largest value on [1, n] high.
-void GradoAlto(benchmark::State &estado)
+// [0, n + 4], the frame a tenth of the largest value on [1, n] high; with
+// guardadas, repainted with the curves kept from the first redraw.
+void GradosAltos(benchmark::State &estado, CurvasGuardadas *guardadas)
 {
     const int ancho = static_cast<int>(estado.range(0));
     const int n = static_cast<int>(estado.range(1));
@@ -136,10 +146,18 @@ void GradoAlto(benchmark::State &estado)
         s.DrawWidth(2);
         const double dx = s.muevepixel(SOBREX, 0, 1);
         for (int d = 0; d < 3; ++d)
-            PolilineasEvaluadas(s, curvas, 0, d, ancho, dx);
+            PolilineasEvaluadas(s, curvas, 0, d, ancho, dx, guardadas);
         s.DrawWidth(1);
         benchmark::DoNotOptimize(s.Lienzo().Imagen().constBits());
     }
+}
+
+void GradoAlto(benchmark::State &estado) { GradosAltos(estado, nullptr); }
+
+void GradoAltoRepintado(benchmark::State &estado)
+{
+    CurvasGuardadas guardadas;
+    GradosAltos(estado, &guardadas);
 }
 
 void QPainterSolo(benchmark::State &estado)
@@ -172,30 +190,37 @@ BENCHMARK(Superficie)->Arg(320)->Arg(640)->Arg(1280)->Arg(2560)->Unit(benchmark:
 BENCHMARK(SuperficiePolilinea)->Arg(320)->Arg(640)->Arg(1280)->Arg(2560)->Unit(benchmark::kMillisecond);
 BENCHMARK(QPainterSolo)->Arg(320)->Arg(640)->Arg(1280)->Arg(2560)->Unit(benchmark::kMillisecond);
 BENCHMARK(GradoAlto)->ArgsProduct({{1280, 2560}, {30, 100}})->Unit(benchmark::kMillisecond);
+BENCHMARK(GradoAltoRepintado)->ArgsProduct({{1280, 2560}, {100}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // CPU times, side by side from one run: a loaded machine moves them least.
     TiemposPorNombre tabla([](const TiemposPorNombre &t) {
         std::printf("\n%-7s %14s %14s %14s %8s %16s\n", "ancho", "tramos ms", "polilinea ms", "QPainter ms",
                     "razon", "us por columna");
         for (int ancho : {320, 640, 1280, 2560}) {
             const std::string a = std::to_string(ancho);
-            const double s = t.Tiempo("Superficie/" + a);
-            const double l = t.Tiempo("SuperficiePolilinea/" + a);
-            const double q = t.Tiempo("QPainterSolo/" + a);
+            const double s = t.TiempoCpu("Superficie/" + a);
+            const double l = t.TiempoCpu("SuperficiePolilinea/" + a);
+            const double q = t.TiempoCpu("QPainterSolo/" + a);
             if (s > 0 && l > 0 && q > 0)
                 std::printf("%-7d %14.3f %14.3f %14.3f %8.2f %16.3f\n", ancho, s, l, q, l / q, l * 1000 / ancho);
         }
-        std::printf("\n%-7s %8s %14s %16s\n", "ancho", "grado", "polilinea ms", "us por columna");
-        for (int ancho : {1280, 2560})
-            for (int grado : {30, 100}) {
-                const double g = t.Tiempo("GradoAlto/" + std::to_string(ancho) + "/" + std::to_string(grado));
-                if (g > 0)
-                    std::printf("%-7d %8d %14.3f %16.3f\n", ancho, grado, g, g * 1000 / ancho);
-            }
+        std::printf("\n%-7s %8s %14s %14s %8s %16s\n", "ancho", "grado", "polilinea ms", "QPainter ms", "razon",
+                    "us por columna");
+        for (const char *nombre : {"GradoAlto", "GradoAltoRepintado"})
+            for (int ancho : {1280, 2560})
+                for (int grado : {30, 100}) {
+                    const std::string a = std::to_string(ancho);
+                    const double g = t.TiempoCpu(std::string(nombre) + "/" + a + "/" + std::to_string(grado));
+                    const double q = t.TiempoCpu("QPainterSolo/" + a);
+                    if (g > 0 && q > 0)
+                        std::printf("%-7d %8d %14.3f %14.3f %8.2f %16.3f%s\n", ancho, grado, g, q, g / q,
+                                    g * 1000 / ancho, std::string(nombre) == "GradoAltoRepintado" ? "  repintado" : "");
+                }
     });
     benchmark::RunSpecifiedBenchmarks(&tabla);
     benchmark::Shutdown();

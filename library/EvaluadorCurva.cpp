@@ -14,7 +14,6 @@
 namespace {
 // How far off the frame, in frame heights, an ordinate is drawn at most.
 constexpr double kAlturasFuera = 1e6;
-constexpr double kU = DBL_EPSILON / 2; // unit roundoff
 } // namespace
 
 // The exact polynomial as balls, one rounding of its numerators per
@@ -101,8 +100,9 @@ private:
 
 EvaluadorCurva::EvaluadorCurva(const PoliExacto &p)
     : m_exacto(p)
+    , m_enCero(p)
 {
-    m_exacto.Doubles(m_coef);
+    m_enCero.Centra(0, 0);
 }
 
 EvaluadorCurva::EvaluadorCurva(const Collpolinomio &p)
@@ -129,43 +129,45 @@ void EvaluadorCurva::Marco(double ymin, double ymax, double tolerancia)
 
 double EvaluadorCurva::Acota(double y) const { return std::clamp(y, m_lejosAbajo, m_lejosArriba); }
 
+bool EvaluadorCurva::Decide(double y, double error, double &ordenada) const
+{
+    // The sign is sure: the value, if near enough, or the side it lies on.
+    if (!(std::fabs(y) > error))
+        return false;
+    if (error <= m_tolerancia || y - error > m_ymax || y + error < m_ymin) {
+        ordenada = Acota(y);
+        return true;
+    }
+    return false;
+}
+
 double EvaluadorCurva::Ordenada(double x)
 {
     if (!std::isfinite(x))
         return 0;
-    // Horner on the values and on their sizes: the rounding error of the
-    // value, the coefficients' own rounding included, stays below
-    // (2n + 2) u sum |a_k| |x|^k; twice that covers the rounding of the sum
-    // itself, and the last term any underflow.
-    const std::size_t n = m_coef.size();
-    const double ax = std::fabs(x);
-    double y = 0, s = 0;
-    for (std::size_t k = n; k-- > 0;) {
-        y = y * x + m_coef[k];
-        s = s * ax + std::fabs(m_coef[k]);
-    }
-    const double error = double(4 * n + 4) * kU * s + double(2 * n + 2) * std::numeric_limits<double>::denorm_min();
-    if (std::isfinite(y) && std::isfinite(error) && std::fabs(y) > error) {
-        // The sign is sure: the value, if near enough, or the side it lies on.
-        if (error <= m_tolerancia || y - error > m_ymax || y + error < m_ymin)
-            return Acota(y);
-    }
-    // A ball's radius is about s 2^-precision: start where it may come
-    // within the tolerance, some bits to spare for the sign.
+    double y = 0, error = 0, ordenada = 0;
+    if (m_enCero.Evalua(x, y, error) && Decide(y, error, ordenada))
+        return ordenada;
+    return PorBolas(x);
+}
+
+double EvaluadorCurva::PorBolas(double x)
+{
+    ++m_exactas;
+    double y = 0, error = 0;
+    m_enCero.Evalua(x, y, error);
+    if (!m_bolas)
+        m_bolas = std::make_unique<Bolas>(m_exacto);
+    // A ball's radius is about sum |a_k| |x|^k 2^-precision, and the bound
+    // of P's own doubles a few hundred units of roundoff times that sum: start
+    // where the radius may come within the tolerance, some bits to spare
+    // for the sign.
     std::size_t desde = 0;
-    if (std::isfinite(s) && s > m_tolerancia) {
-        const double bits = std::log2(s / m_tolerancia) + 64;
+    if (error > m_tolerancia) {
+        const double bits = std::isfinite(error) ? std::log2(error / m_tolerancia) + 108 : 0.0;
         while (desde < 8 && double(128 << desde) < bits)
             ++desde;
     }
-    return PorBolas(x, desde);
-}
-
-double EvaluadorCurva::PorBolas(double x, std::size_t desde)
-{
-    ++m_exactas;
-    if (!m_bolas)
-        m_bolas = std::make_unique<Bolas>(m_exacto);
     const arb_struct *v = nullptr;
     for (std::size_t k = desde;; ++k) {
         v = m_bolas->Valor(x, k);
@@ -184,7 +186,7 @@ double EvaluadorCurva::PorBolas(double x, std::size_t desde)
     }
     if (arb_is_zero(v))
         return 0;
-    double y = arf_get_d(arb_midref(v), ARF_RND_NEAR);
+    y = arf_get_d(arb_midref(v), ARF_RND_NEAR);
     // A value nearer zero than the doubles still shows its sign.
     if (y == 0)
         y = arf_sgn(arb_midref(v)) * std::numeric_limits<double>::denorm_min();
@@ -193,7 +195,61 @@ double EvaluadorCurva::PorBolas(double x, std::size_t desde)
 
 void EvaluadorCurva::Ordenadas(const std::vector<double> &xs, std::vector<double> &ys)
 {
-    ys.resize(xs.size());
+    ys.assign(xs.size(), 0.0);
+    std::vector<std::size_t> pendientes;
+    pendientes.reserve(xs.size());
     for (std::size_t k = 0; k < xs.size(); ++k)
-        ys[k] = Ordenada(xs[k]);
+        if (std::isfinite(xs[k]))
+            pendientes.push_back(k);
+    std::stable_sort(pendientes.begin(), pendientes.end(),
+                     [&xs](std::size_t a, std::size_t b) { return xs[a] < xs[b]; });
+    PorTramos(pendientes, 0, pendientes.size(), xs, ys);
+}
+
+void EvaluadorCurva::PorTramos(std::vector<std::size_t> &pendientes, std::size_t ini, std::size_t fin,
+                               const std::vector<double> &xs, std::vector<double> &ys)
+{
+    // Fewer abscissas than this are cheaper on balls than re-expanded.
+    constexpr std::size_t kPocas = 8;
+    if (fin - ini <= kPocas) {
+        for (std::size_t i = ini; i < fin; ++i)
+            ys[pendientes[i]] = PorBolas(xs[pendientes[i]]);
+        return;
+    }
+    if (!m_tramo)
+        m_tramo = std::make_unique<DesarrolloCentrado>(m_exacto);
+    // About the middle of the stretch, or, where that costs too much, P's
+    // own doubles and then balls.
+    const bool centrado = m_tramo->Centra(xs[pendientes[ini]], xs[pendientes[fin - 1]]);
+    const DesarrolloCentrado &desarrollo = centrado ? *m_tramo : m_enCero;
+    if (centrado)
+        ++m_centrados;
+    constexpr std::size_t kBloque = 64;
+    double x[kBloque], y[kBloque], error[kBloque];
+    std::size_t quedan = ini;
+    for (std::size_t i = ini; i < fin; i += kBloque) {
+        const std::size_t m = std::min(kBloque, fin - i);
+        for (std::size_t j = 0; j < m; ++j)
+            x[j] = xs[pendientes[i + j]];
+        desarrollo.Evalua(x, m, y, error);
+        for (std::size_t j = 0; j < m; ++j) {
+            const std::size_t k = pendientes[i + j];
+            if (!Decide(y[j], error[j], ys[k]))
+                pendientes[quedan++] = k;
+        }
+    }
+    if (quedan == ini)
+        return;
+    // Where a re-expansion decided less than an eighth of its stretch, its
+    // halves would hardly do better (abscissas crowded among roots, values
+    // below the doubles): balls cost less than re-expanding down to them.
+    if (!centrado || fin - quedan < (fin - ini) / 8) {
+        for (std::size_t i = ini; i < quedan; ++i)
+            ys[pendientes[i]] = PorBolas(xs[pendientes[i]]);
+        return;
+    }
+    // What is left, in two halves, each about its own middle.
+    const std::size_t mitad = ini + (quedan - ini) / 2;
+    PorTramos(pendientes, ini, mitad, xs, ys);
+    PorTramos(pendientes, mitad, quedan, xs, ys);
 }

@@ -1,7 +1,8 @@
 #include "dibujo.h"
 
-#include "Utilerias.h"
+#include "CurvasGuardadas.h"
 #include "EvaluadorCurva.h"
+#include "Utilerias.h"
 #include "ModCalculos.h"
 #include "VentanaDibujo.h"
 #include "VentanaGrafica.h"
@@ -66,10 +67,21 @@ bool RotuloPuesto(PictureEjes &franja, double nivel)
 
 // Each ordinate within a quarter of a pixel of the truth, with its sign,
 // or beyond the edge of graf the truth lies beyond.
+double Tolerancia(const PictureEjes &graf)
+{
+    return (graf.PixelToReal(SOBREY, 0) - graf.PixelToReal(SOBREY, 1)) / 4;
+}
+
 void EnMarco(EvaluadorCurva &curva, const PictureEjes &graf)
 {
-    const double pixel = graf.PixelToReal(SOBREY, 0) - graf.PixelToReal(SOBREY, 1);
-    curva.Marco(graf.MinY(), graf.MaxY(), pixel / 4);
+    curva.Marco(graf.MinY(), graf.MaxY(), Tolerancia(graf));
+}
+
+// The curves drawn last: the drawing is the only user, on the window's thread.
+CurvasGuardadas &Guardadas()
+{
+    static CurvasGuardadas guardadas;
+    return guardadas;
 }
 
 void RotulosDeLectura(VentanaDibujo &ventana)
@@ -201,16 +213,16 @@ std::vector<QPointF> VerticesCurva(const Collpolinomio &p, const PictureEjes &gr
     for (long k = 1; k <= n; ++k)
         xs.push_back(xmin + static_cast<double>(k) * dx);
 
-    EvaluadorCurva curva(p);
-    EnMarco(curva, graf);
     std::vector<double> ys;
-    curva.Ordenadas(xs, ys);
+    Guardadas().Ordenadas(p.Exacto(), xs, graf.MinY(), graf.MaxY(), Tolerancia(graf), ys);
     std::vector<QPointF> vertices;
     vertices.reserve(xs.size());
     for (std::size_t k = 0; k < xs.size(); ++k)
         vertices.emplace_back(xs[k], ys[k]);
     return vertices;
 }
+
+long CurvasEvaluadas() { return Guardadas().Evaluadas(); }
 
 double OrdenadaCurva(const Collpolinomio &p, const PictureEjes &graf, double x)
 {

@@ -46,9 +46,15 @@ void GraficaPolinomio(const Collpolinomio &p, PictureEjes &graf, std::int32_t co
 // The vertices GraficaPolinomio draws p through on graf: one per pixel
 // column, each within a quarter of a pixel of p's true value there and of
 // its sign, or beyond the edge of graf the true value lies beyond.
+// The ordinates of the last curves drawn are kept (CurvasGuardadas): on a
+// window whose range and size have not changed the same curve is not
+// evaluated again.
 std::vector<QPointF> VerticesCurva(const Collpolinomio &p, const PictureEjes &graf);
-// p's ordinate at x as its curve is drawn on graf, so that a point marked
-// there sits on the curve; the second form on the main graph (without a
+// How many curves VerticesCurva has evaluated rather than found kept.
+long CurvasEvaluadas();
+// p's ordinate at x within the frame and tolerance its curve is drawn with
+// on graf, so that a point marked there sits on the curve, within a
+// quarter of a pixel of the truth as the vertices are; the second form on the main graph (without a
 // graph window, p's exact value rounded once).
 double OrdenadaCurva(const Collpolinomio &p, const PictureEjes &graf, double x);
 double OrdenadaCurva(const Collpolinomio &p, double x);

@@ -86,24 +86,27 @@ inline Racional RacionalExacto(double x)
 }
 
 // Whether an ordinate y drawn at x for the true polynomial v, in the frame
-// [ymin, ymax] whose pixels are pixel tall, is within half a pixel of the
-// true value with its sign, or beyond the edge the true value lies beyond,
-// with its sign. Empty when it is; what is wrong otherwise.
-inline std::string FalloOrdenada(const PoliExacto &v, double x, double y, double ymin, double ymax, double pixel)
+// [ymin, ymax], has the true value's sign and is within tolerancia of it
+// or beyond the edge the true value lies beyond. Empty when it is; what is
+// wrong otherwise.
+inline std::string FalloOrdenada(const PoliExacto &v, double x, double y, double ymin, double ymax, double tolerancia)
 {
     const Racional t = v.Evalua(RacionalExacto(x));
     const int signo = t.Signo();
     const int signoDibujado = (y > 0) - (y < 0);
     const double td = t.ADouble();
     char texto[200];
-    std::snprintf(texto, sizeof texto, "x = %.17g: dibujado %.6g, verdadero %.6g", x, y, td);
+    std::snprintf(texto, sizeof texto, "x = %.17g: dibujado %.17g, verdadero %.17g", x, y, td);
     if (!std::isfinite(y))
         return std::string(texto) + " (no finito)";
     if (signoDibujado != signo)
         return std::string(texto) + " (signo)";
-    if (td > ymax)
-        return y > ymax ? "" : std::string(texto) + " (debajo del borde)";
-    if (td < ymin)
-        return y < ymin ? "" : std::string(texto) + " (encima del borde)";
-    return std::fabs(y - td) <= pixel / 2 ? "" : std::string(texto) + " (lejos)";
+    // The true value's own rounding to a double is allowed for.
+    if (std::fabs(y - td) <= tolerancia + std::fabs(td) * 0x1p-52)
+        return "";
+    if (td > ymax && y > ymax)
+        return "";
+    if (td < ymin && y < ymin)
+        return "";
+    return std::string(texto) + " (lejos)";
 }

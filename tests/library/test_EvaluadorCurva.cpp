@@ -1,5 +1,5 @@
 // The ordinates of a curve against the exact values of the factors it was
-// typed as: within half a pixel with the true sign, or beyond the edge the
+// typed as: within a quarter of a pixel with the true sign, or beyond the edge the
 // truth lies beyond, for P, P' and P'' of long products whose expanded
 // doubles cancel by many orders of magnitude.
 #include "CurvasVerdad.h"
@@ -10,21 +10,30 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
-// Checks every column of a width-pixel-wide look at [xmin, xmax] in the
-// frame [ymin, ymax] of alto pixels; at most a few failures are reported.
+// Checks the ordinates of every column of a width-pixel-wide look at
+// [xmin, xmax] in the frame [ymin, ymax] of alto pixels, each within a
+// quarter of a pixel: those of the whole curve at once (re-expanded about
+// the middles of its stretches) and, when uno a uno, each asked alone (P's
+// own doubles, then balls). At most a few failures are reported.
 void CompruebaColumnas(const Collpolinomio &p, const PoliExacto &verdad, double xmin, double xmax, int ancho,
-                       double ymin, double ymax, int alto)
+                       double ymin, double ymax, int alto, bool unoAUno = true)
 {
-    const double pixel = (ymax - ymin) / alto;
+    const double cuarto = (ymax - ymin) / alto / 4;
+    std::vector<double> xs, ys;
+    for (int k = 0; k <= ancho; ++k)
+        xs.push_back(xmin + (xmax - xmin) * k / ancho);
     EvaluadorCurva curva(p);
-    curva.Marco(ymin, ymax, pixel / 4);
+    curva.Marco(ymin, ymax, cuarto);
+    curva.Ordenadas(xs, ys);
     int fallos = 0;
-    for (int k = 0; k <= ancho && fallos < 5; ++k) {
-        const double x = xmin + (xmax - xmin) * k / ancho;
-        const std::string fallo = FalloOrdenada(verdad, x, curva.Ordenada(x), ymin, ymax, pixel);
+    for (std::size_t k = 0; k < xs.size() && fallos < 5; ++k) {
+        std::string fallo = FalloOrdenada(verdad, xs[k], ys[k], ymin, ymax, cuarto);
+        if (fallo.empty() && unoAUno)
+            fallo = FalloOrdenada(verdad, xs[k], curva.Ordenada(xs[k]), ymin, ymax, cuarto);
         if (!fallo.empty()) {
             ADD_FAILURE() << "marco [" << ymin << ", " << ymax << "]: " << fallo;
             ++fallos;
@@ -40,6 +49,8 @@ double MayorValor(const PoliExacto &verdad, double xmin, double xmax, int ancho)
         mayor = std::max(mayor, std::fabs(verdad.Evalua(RacionalExacto(xmin + (xmax - xmin) * k / ancho)).ADouble()));
     return mayor;
 }
+
+Racional Lee(const char *texto) { return *Racional::DesdeTexto(texto); }
 
 } // namespace
 
@@ -98,4 +109,80 @@ TEST(EvaluadorCurva, NadaNoFinito)
     curva.Marco(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 0);
     EXPECT_TRUE(std::isfinite(curva.Ordenada(101.5)));
     EXPECT_GT(curva.Ordenada(101.5), 0);
+}
+
+// Curves whose doubles cancel, built exactly, each in a frame that holds
+// it, one a millionth as tall, one a unit tall around the axis, and one
+// whose top edge passes through the true value at a column (the off-frame
+// decision at stake): every ordinate within a quarter of a pixel of the
+// exact value with its sign, or beyond the edge it lies beyond, from the
+// re-expanded stretches, from P's own doubles and from balls.
+TEST(EvaluadorCurva, CasosDificilesAUnCuartoDePixel)
+{
+    struct Caso {
+        const char *nombre;
+        PoliExacto p;
+        double xmin, xmax;
+    };
+    const auto factores = [](std::initializer_list<std::pair<const char *, int>> fs) {
+        PoliExacto p = PoliExacto::Constante(Racional(1));
+        for (const auto &[raiz, m] : fs)
+            p = p * PoliExacto::Lineal(Lee(raiz)).Potencia(m);
+        return p;
+    };
+    PoliExacto wilkinson = PoliExacto::Constante(Racional(1));
+    for (int k = 1; k <= 20; ++k)
+        wilkinson = wilkinson * PoliExacto::Lineal(Racional(k));
+    const std::vector<Caso> casos{
+        {"(x-1)^100", factores({{"1", 100}}), 0, 2},
+        {"(x-1)^100 de cerca", factores({{"1", 100}}), 0.9, 1.1},
+        {"Wilkinson", wilkinson, 0, 21},
+        {"raices apinadas", factores({{"1/3", 7}, {"0.3334", 6}, {"0.33335", 5}, {"-2", 3}}), -2.5, 1},
+        {"valores enormes", PoliExacto::Monomio(Racional(1), 100), -1000, 1000},
+        {"1e200 (x^2 - 2)",
+         Lee("1e200") * (PoliExacto::Monomio(Racional(1), 2) - PoliExacto::Constante(Racional(2))), -2, 2},
+        {"lejos del origen", factores({{"10000000000", 3}, {"10000000001", 1}}), 1e10 - 2, 1e10 + 3},
+    };
+    constexpr int ancho = 1000, alto = 700;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const PoliPtr p = Collpolinomio::DesdeExacto(c.p);
+        const double mayor = MayorValor(c.p, c.xmin, c.xmax, ancho);
+        const double borde = std::fabs(c.p.Evalua(RacionalExacto(c.xmin + (c.xmax - c.xmin) * 137 / ancho)).ADouble());
+        for (double y : {1.1 * mayor, 1e-6 * mayor, 1.0, borde})
+            CompruebaColumnas(*p, c.p, c.xmin, c.xmax, ancho, -y, y, alto);
+    }
+}
+
+// How much work a curve of 1280 columns, 800 pixels tall, takes. The
+// product of a hundred factors needs balls at only a few columns: the rest
+// come from re-expansions about a few centres. Zoomed into the cluster of
+// (x-1)^50 (x-1.000001)^50, whose values there lie below the doubles, no
+// re-expansion decides anything: the curve goes to balls after one or two
+// rather than re-expanding down to a handful of columns, and stays right.
+TEST(EvaluadorCurva, TrabajoDeUnaCurva)
+{
+    struct Caso {
+        int curva;
+        double xmin, xmax, y;
+        long exactas, centrados;
+    };
+    for (const Caso &c : {Caso{1, 0, 104, 1e155, 40, 40}, Caso{2, 0.9999995, 1.0000015, 1, 1280, 2}}) {
+        const CurvaLarga larga = CurvasLargas()[std::size_t(c.curva)];
+        SCOPED_TRACE(larga.nombre);
+        const PoliPtr p = TecleaCurva(larga);
+        ASSERT_TRUE(p);
+        std::vector<double> xs, ys;
+        for (int k = 0; k < 1280; ++k)
+            xs.push_back(c.xmin + (c.xmax - c.xmin) * k / 1280);
+        const double tolerancia = 2 * c.y / 800 / 4;
+        EvaluadorCurva curva(*p);
+        curva.Marco(-c.y, c.y, tolerancia);
+        curva.Ordenadas(xs, ys);
+        EXPECT_LE(curva.Exactas(), c.exactas);
+        EXPECT_LE(curva.Centrados(), c.centrados);
+        const PoliExacto verdad = VerdadCurva(larga)[0];
+        for (std::size_t k = 0; k < xs.size(); k += 97)
+            EXPECT_EQ(FalloOrdenada(verdad, xs[k], ys[k], -c.y, c.y, tolerancia), "");
+    }
 }

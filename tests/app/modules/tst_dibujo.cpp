@@ -180,7 +180,7 @@ private slots:
     }
 
     // Long products typed as factors, in the window their record fits, at
-    // a screen's size: every vertex of P, P' and P'' within half a pixel
+    // a screen's size: every vertex of P, P' and P'' within a quarter of a pixel
     // of the factors' exact value with its sign, or beyond the edge that
     // value lies beyond.
     void curvasLargasALaVerdad_data()
@@ -213,7 +213,7 @@ private slots:
             const std::vector<QPointF> vertices = VerticesCurva(*curvas[d], g);
             QVERIFY(vertices.size() > std::size_t(ancho) / 2);
             for (const QPointF &v : vertices) {
-                const std::string fallo = FalloOrdenada(verdad[std::size_t(d)], v.x(), v.y(), g.MinY(), g.MaxY(), pixel);
+                const std::string fallo = FalloOrdenada(verdad[std::size_t(d)], v.x(), v.y(), g.MinY(), g.MaxY(), pixel / 4);
                 QVERIFY2(fallo.empty(), qPrintable(QString("derivada %1, marco [%2, %3]: %4")
                                                        .arg(d).arg(g.MinY()).arg(g.MaxY())
                                                        .arg(QString::fromStdString(fallo))));
@@ -225,7 +225,7 @@ private slots:
     // 1e32 on [1, 30]: in the window its record fits, the ordinate of a
     // root lies within half a pixel of the axis and its mark covers the
     // axis there; between the roots the ordinate is the curve's, within
-    // half a pixel of the truth or beyond the edge the truth lies beyond.
+    // a quarter of a pixel of the truth or beyond the edge the truth lies beyond.
     void marcasSobreUnProductoLargo()
     {
         const CurvaLarga c = CurvasLargas()[0];
@@ -241,7 +241,7 @@ private slots:
             const double y = OrdenadaCurva(*p, r);
             QVERIFY2(std::fabs(y) <= pixel / 2, qPrintable(QString("raíz %1: %2").arg(r).arg(y)));
             const double x = r + 0.5;
-            const std::string fallo = FalloOrdenada(verdad, x, OrdenadaCurva(*p, x), g.MinY(), g.MaxY(), pixel);
+            const std::string fallo = FalloOrdenada(verdad, x, OrdenadaCurva(*p, x), g.MinY(), g.MaxY(), pixel / 4);
             QVERIFY2(fallo.empty(), fallo.c_str());
         }
         // The mark covers exactly the pixels of a mark on the axis.
@@ -286,6 +286,47 @@ private slots:
 
         GraficaPolinomio(*p, g, magenta, 7);
         QCOMPARE(g.Imagen(), blanco);
+    }
+
+    // Drawing a curve again on a window that has not changed (a repaint,
+    // a flash and its erasing) evaluates nothing and draws the same
+    // pixels; another polynomial, window or size is evaluated.
+    void repintarSinEvaluar()
+    {
+        PoliPtr p = Collpolinomio::Nuevo();
+        p->Agrega(1, 3);
+        p->Agrega(-3, 1);
+        PictureEjes &g = ventana->graf;
+        g.resize(600, 400);
+        g.EscalaVentana(-2, -3, 2, 3);
+        GraficaPolinomio(*p, g, 0xFF, 13);
+        const QImage dibujada = g.Imagen().copy();
+        const long evaluadas = CurvasEvaluadas();
+        g.Limpia();
+        GraficaPolinomio(*p, g, 0xFF, 13);
+        QCOMPARE(CurvasEvaluadas(), evaluadas);
+        QCOMPARE(g.Imagen(), dibujada);
+        GraficaPolinomio(*p, g, 0xFF, 7);
+        GraficaPolinomio(*p, g, 0xFF, 7);
+        QCOMPARE(CurvasEvaluadas(), evaluadas);
+        QCOMPARE(g.Imagen(), dibujada);
+
+        PoliPtr q = Collpolinomio::Nuevo();
+        q->Agrega(1, 3);
+        q->Agrega(-2, 1);
+        GraficaPolinomio(*q, g, 0xFF, 13);
+        QCOMPARE(CurvasEvaluadas(), evaluadas + 1);
+        g.EscalaVentana(-2, -4, 2, 3);
+        GraficaPolinomio(*p, g, 0xFF, 13);
+        QCOMPARE(CurvasEvaluadas(), evaluadas + 2);
+        g.resize(500, 400);
+        GraficaPolinomio(*p, g, 0xFF, 13);
+        QCOMPARE(CurvasEvaluadas(), evaluadas + 3);
+        g.resize(600, 400);
+        g.EscalaVentana(-2, -3, 2, 3);
+        GraficaPolinomio(*p, g, 0xFF, 13);
+        QCOMPARE(CurvasEvaluadas(), evaluadas + 3);
+        QCOMPARE(g.Imagen(), dibujada);
     }
 
     void bandas()
