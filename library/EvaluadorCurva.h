@@ -11,6 +11,7 @@
 // Every ordinate is within the tolerance of the true value and has its
 // sign, or, where the true value lies off the frame [ymin, ymax], lies off
 // it on the same side, with the same sign; none is a NaN or an infinity.
+#include "Exporta.h"
 #include "PoliExacto.h"
 
 #include <memory>
@@ -18,7 +19,7 @@
 
 class Collpolinomio;
 
-class EvaluadorCurva {
+class HALMERED_EXPORTA EvaluadorCurva {
 public:
     explicit EvaluadorCurva(const PoliExacto &p);
     explicit EvaluadorCurva(const Collpolinomio &p);

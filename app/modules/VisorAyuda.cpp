@@ -188,7 +188,7 @@ bool VisorAyuda::MuestraTema(int tema)
 }
 
 // Looked up by name by the program that loads this library (CreaLibroAyuda).
-extern "C" LibroAyuda *quorvane_crea_libro_ayuda(const QString &libro)
+extern "C" LIBRO_EXPORTA LibroAyuda *quorvane_crea_libro_ayuda(const QString &libro)
 {
     return new VisorAyuda(libro);
 }

@@ -3,6 +3,7 @@
 // opened on a topic. Topic n is the book's keyword with the identifier
 // "tema-n". The book's contents list stands at the left of the page; links
 // open inside the viewer, and "Atrás" and "Adelante" walk the pages seen.
+#include "Exporta.h"
 #include "LibroAyuda.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ class QHelpContentWidget;
 class QHelpEngine;
 class QTextBrowser;
 
-class VisorAyuda : public LibroAyuda {
+class LIBRO_EXPORTA VisorAyuda : public LibroAyuda {
     Q_OBJECT
 public:
     // Opens the book; Abierto() tells whether it could, Error() why not.

@@ -6,13 +6,15 @@
 // text ("3x^(2)-5x+1") is kept in CadPol and TeclaEnter is raised.
 //
 // Properties are getter/setter pairs of the same name.
+#include "Exporta.h"
+
 #include <QString>
 #include <QWidget>
 
 class RichTextBox;
 class CajaPolinomio;
 
-class RichTextPolin : public QWidget {
+class WYSTRAL_EXPORTA RichTextPolin : public QWidget {
     Q_OBJECT
 public:
     explicit RichTextPolin(QWidget *parent = nullptr);

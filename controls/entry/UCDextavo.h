@@ -7,6 +7,8 @@
 // Properties are getter/setter pairs of the same name. Events are signals;
 // Validate carries a Cancel flag as a bool& and must be connected directly
 // (the default connection within the user-interface thread is direct).
+#include "Exporta.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -17,7 +19,7 @@
 class QLineEdit;
 class LineaDextavo;
 
-class UCDextavo : public QWidget {
+class DEXTAVO_EXPORTA UCDextavo : public QWidget {
     Q_OBJECT
 public:
     // The value of an infinite entry (with the entry's sign).

@@ -4,12 +4,12 @@
 #include "TerminaConVoz.h"
 #include "VozQt.h"
 
-extern "C" Voz *quorvane_crea_voz_qt()
+extern "C" VOZQT_EXPORTA Voz *quorvane_crea_voz_qt()
 {
     return new VozQt();
 }
 
-extern "C" int quorvane_termina_con_voz(int estado)
+extern "C" VOZQT_EXPORTA int quorvane_termina_con_voz(int estado)
 {
     return TerminaConVoz(estado);
 }
