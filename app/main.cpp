@@ -1,10 +1,10 @@
 #include "PreparaAplicacion.h"
 #include "frmMdiCalcDife.h"
 
+#include "VozDelEscritorio.h"
+
 #include "CajaMensaje.h"
 #include "Regional.h"
-#include "TerminaConVoz.h"
-#include "VozQt.h"
 
 #include <QApplication>
 
@@ -17,8 +17,9 @@ int main(int argc, char *argv[])
 
     rt::FijaSeparadorLocal(rt::SeparadorDelSistema());
     plataforma::EnviaAvisosACajaMensaje();
-    // The assistant speaks through the desktop's engine when there is one.
-    FabricaDeVoz() = [] { return std::make_unique<VozQt>(); };
+    // The assistant speaks through the desktop's engine when there is one;
+    // its library is loaded when the assistant first speaks.
+    FabricaDeVoz() = VozDelEscritorio;
 
     // The main window shows itself once start-up has succeeded; a failed
     // start has shown its one fatal message and nothing else.
@@ -28,5 +29,5 @@ int main(int argc, char *argv[])
     // No thread of the speech engine may outlive the windows and statics it
     // could still reach: one that does not end in a moment is left behind
     // by leaving at once, with the status.
-    return TerminaConVoz(app.exec());
+    return TerminaConVozDelEscritorio(app.exec());
 }

@@ -11,7 +11,9 @@
 // opened and closed. Each is timed alone, everything around it untimed, in
 // real time and in the CPU time of the whole program (every thread); a
 // table at the end gives the median of each in milliseconds beside one
-// frame (16 ms).
+// frame (16 ms). The first opening of a session, which pays for what later
+// ones find ready, is timed in a program of its own each time (the
+// benchmark runs itself again for it), on both polynomials of degree 100.
 #include "GradosAltos.h"
 
 #include "../tests/app/shell/tst_HubSesion.h"
@@ -39,6 +41,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTest>
 
@@ -155,6 +158,14 @@ const Grado &GradoCien()
     static const Grado g{"100", PolinomioGradoCien(), 10};
     return g;
 }
+
+const Grado &GradoCienEnteros()
+{
+    static const Grado g{"100-enteros", PolinomioCienEnteros(), 10};
+    return g;
+}
+
+const Grado *const kGradosAltos[] = {&GradoQuince(), &GradoCien(), &GradoCienEnteros()};
 
 // Where x^5 - 5x^3 + 4x has its largest critical point and inflection.
 const double kCritico = std::sqrt((15 + std::sqrt(145.0)) / 10);
@@ -488,6 +499,74 @@ void PegaNumero(benchmark::State &estado)
     }
 }
 
+// The first opening of a session: the exercises whose first opening is
+// timed, and the option of the program run for one.
+const char *const kPrimeras[] = {"raices", "posi"};
+const QString kOpcionPrimera = QStringLiteral("--primera-apertura=");
+
+const Ejercicio *EjercicioLlamado(const QString &nombre)
+{
+    for (const Ejercicio &e : kEjercicios)
+        if (nombre == QLatin1String(e.nombre))
+            return &e;
+    return nullptr;
+}
+
+const Grado *GradoLlamado(const QString &nombre)
+{
+    for (const Grado *g : kGradosAltos)
+        if (nombre == QLatin1String(g->nombre))
+            return g;
+    return nullptr;
+}
+
+// In the program run for it: a fresh session on the polynomial, the hub's
+// concept panel shown, then the exercise opened once (timed) and closed;
+// writes the real and CPU milliseconds of the opening.
+int MidePrimeraApertura(const QString &que)
+{
+    const QStringList partes = que.split(QLatin1Char('/'));
+    const Ejercicio *e = partes.size() == 2 ? EjercicioLlamado(partes[0]) : nullptr;
+    const Grado *g = partes.size() == 2 ? GradoLlamado(partes[1]) : nullptr;
+    if (!e || !g)
+        return 2;
+    Sesion &s = LaSesion();
+    s.Usa(g->texto);
+    Sesion::MuestraConceptos();
+    Suelta();
+    const std::string nombre = Nombre("Primera", *e, g);
+    Mide(nombre, [e] {
+        Hub()->OptCalcConcepto(e->concepto)->click();
+        Suelta();
+    });
+    Pulsa(e->cancelar());
+    Suelta();
+    const Muestras &m = g_medidas[nombre];
+    std::printf("%.6f %.6f\n", m.real.front(), m.cpu.front());
+    return 0;
+}
+
+// The first opening, each time in a fresh run of this program.
+void Primera(benchmark::State &estado, const Ejercicio &e, const Grado *g)
+{
+    const std::string nombre = Nombre("Primera", e, g);
+    for (auto _ : estado) {
+        QProcess hijo;
+        hijo.start(QCoreApplication::applicationFilePath(),
+                   {kOpcionPrimera + QLatin1String(e.nombre) + QLatin1Char('/') + QLatin1String(g->nombre)});
+        double real = 0, cpu = 0;
+        if (!hijo.waitForFinished(60000) || hijo.exitCode() != 0
+            || std::sscanf(hijo.readAllStandardOutput().constData(), "%lf %lf", &real, &cpu) != 2) {
+            estado.SkipWithError("the first opening could not be timed");
+            break;
+        }
+        Muestras &m = g_medidas[nombre];
+        m.real.push_back(real);
+        m.cpu.push_back(cpu);
+        estado.SetIterationTime(real * 1e-3);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -496,6 +575,12 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QUORVANE_DATA_DIR"))
         qputenv("QUORVANE_DATA_DIR", QUORVANE_DATOS);
     QApplication app(argc, argv);
+    for (const QString &argumento : QCoreApplication::arguments())
+        if (argumento.startsWith(kOpcionPrimera)) {
+            const int estado = MidePrimeraApertura(argumento.mid(kOpcionPrimera.size()));
+            g_sesion.reset();
+            return estado;
+        }
     // CI's brief run: a few of each.
     const bool breve = !qEnvironmentVariableIsEmpty("QUORVANE_MEDICION_BREVE");
     auto veces = [breve](int n) { return breve ? 2 : n; };
@@ -513,7 +598,7 @@ int main(int argc, char **argv)
         ->UseManualTime()
         ->Iterations(veces(40))
         ->Unit(benchmark::kMillisecond);
-    for (const Grado *g : {&GradoQuince(), &GradoCien()}) {
+    for (const Grado *g : kGradosAltos) {
         benchmark::RegisterBenchmark((std::string("Propone/") + g->nombre).c_str(), Propone, g)
             ->UseManualTime()
             ->Iterations(veces(5))
@@ -533,6 +618,13 @@ int main(int argc, char **argv)
         ->UseManualTime()
         ->Iterations(veces(10))
         ->Unit(benchmark::kMillisecond);
+    for (const Grado *g : {&GradoCien(), &GradoCienEnteros()})
+        for (const char *nombre : kPrimeras)
+            benchmark::RegisterBenchmark(Nombre("Primera", *EjercicioLlamado(QLatin1String(nombre)), g).c_str(),
+                                         Primera, *EjercicioLlamado(QLatin1String(nombre)), g)
+                ->UseManualTime()
+                ->Iterations(veces(10))
+                ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
@@ -553,9 +645,10 @@ int main(int argc, char **argv)
         fila(Nombre("Listo", e, nullptr), 16);
     }
     fila("ConstruyeGrafica", 16);
-    for (const Grado *g : {&GradoQuince(), &GradoCien()}) {
+    for (const Grado *g : kGradosAltos) {
         fila(std::string("Propone/") + g->nombre, 100);
         for (const Ejercicio &e : kEjercicios) {
+            fila(Nombre("Primera", e, g), 16);
             fila(Nombre("Abre", e, g), 16);
             fila(Nombre("Cierra", e, g), 16);
         }

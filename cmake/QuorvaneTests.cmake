@@ -20,6 +20,11 @@ target_compile_definitions(quorvane_entorno_pruebas PRIVATE
 # GoogleTest program, every tst_*.cpp a Qt Test program, each linked to LIBS.
 function(quorvane_tests)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  # The help book's viewer, which the program loads when first used, is
+  # linked to the tests of the windows and routines that open it.
+  if(TARGET zeltrano_libro AND ("zeltrano_windows" IN_LIST ARG_LIBS OR "zeltrano_modules" IN_LIST ARG_LIBS))
+    list(APPEND ARG_LIBS zeltrano_libro)
+  endif()
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" prefix "${rel}")
   file(GLOB gtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)

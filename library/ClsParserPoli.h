@@ -6,13 +6,14 @@
 //
 // The program uses one shared instance (ParserPoli()); a call is not
 // reentrant. Only the table of error texts persists between calls.
+#include "Exporta.h"
 #include "Collpolinomio.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-class ClsParserPoli {
+class HALMERED_EXPORTA ClsParserPoli {
 public:
     // Codes of our own for texts the arithmetic cannot hold; the polynomial
     // handed back is then empty.
@@ -110,4 +111,4 @@ private:
 };
 
 // The program's one parser.
-ClsParserPoli &ParserPoli();
+HALMERED_EXPORTA ClsParserPoli &ParserPoli();

@@ -1,9 +1,11 @@
 #pragma once
 // One real root of P (tipopol 0), P' (1) or P'' (2).
+#include "Exporta.h"
+
 #include <cstdint>
 #include <memory>
 
-class ClsRaices {
+class HALMERED_EXPORTA ClsRaices {
 public:
     double Raiz() const { return m_raiz; }
     void Raiz(double valor) { m_raiz = valor; }

@@ -1,9 +1,11 @@
 #pragma once
 // One term of a polynomial: coef * x^expon.
+#include "Exporta.h"
+
 #include <cstdint>
 #include <memory>
 
-class Clsmonomio {
+class HALMERED_EXPORTA Clsmonomio {
 public:
     Clsmonomio() = default;
     Clsmonomio(double c, std::int16_t e) { coef(c); expon(e); }

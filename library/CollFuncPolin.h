@@ -4,6 +4,7 @@
 // ordered collection: all roots of P, then of P', then of P'', ascending
 // within each type, a root of multiplicity m stored m times with identical
 // values.
+#include "Exporta.h"
 #include "ClsRaices.h"
 #include "Collpolinomio.h"
 #include "Racional.h"
@@ -18,7 +19,7 @@
 class CollFuncPolin;
 using FuncPolinPtr = std::shared_ptr<CollFuncPolin>;
 
-class CollFuncPolin {
+class HALMERED_EXPORTA CollFuncPolin {
 public:
     CollFuncPolin();
     static FuncPolinPtr Nuevo() { return std::make_shared<CollFuncPolin>(); }

@@ -10,6 +10,7 @@
 // Beside its doubles it carries the exact polynomial it stands for (see
 // Exacto): arithmetic is done exactly and the doubles are the nearest to
 // the exact coefficients.
+#include "Exporta.h"
 #include "Clsmonomio.h"
 #include "PoliExacto.h"
 
@@ -23,7 +24,7 @@ namespace rt { class CajaRtf; }
 class Collpolinomio;
 using PoliPtr = std::shared_ptr<Collpolinomio>;
 
-class Collpolinomio {
+class HALMERED_EXPORTA Collpolinomio {
 public:
     Collpolinomio();
     static PoliPtr Nuevo() { return std::make_shared<Collpolinomio>(); }

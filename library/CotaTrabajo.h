@@ -9,6 +9,8 @@
 // Passing the bound never gives a wrong result: the next check of it
 // (Comprueba) throws TrabajoExcedido, which the one who opened the bound
 // catches to refuse the text; nothing computed on the way is used.
+#include "Exporta.h"
+
 #include <exception>
 #include <utility>
 
@@ -33,7 +35,7 @@ private:
     int m_pendientes = std::uncaught_exceptions();
 };
 
-class CotaTrabajo {
+class HALMERED_EXPORTA CotaTrabajo {
 public:
     // The most an analysis may count. The slowest work counted runs at
     // about 3e9 units a second of CPU on a plain build, so a text is

@@ -5,6 +5,7 @@
 // the ball from zero. Far cheaper than exact values on long polynomials
 // with large coefficients, whose exact values run to thousands of bits.
 // For the library's own FLINT code.
+#include "Exporta.h"
 #include "Racional.h"
 
 #include <arb_poly.h>
@@ -12,7 +13,7 @@
 
 // The working precision grows where cancellation eats it, up to a ceiling
 // beyond which the exact value is cheaper; it is kept from call to call.
-class EvaluadorBolas {
+class HALMERED_EXPORTA EvaluadorBolas {
 public:
     // f must outlive the evaluator.
     explicit EvaluadorBolas(const fmpz_poly_t f);

@@ -15,6 +15,7 @@
 // sign, or, where the true value lies off the frame [ymin, ymax], lies off
 // it on the same side, with the same sign; none is a NaN or an infinity.
 #include "DesarrolloCentrado.h"
+#include "Exporta.h"
 #include "PoliExacto.h"
 
 #include <memory>
@@ -22,7 +23,7 @@
 
 class Collpolinomio;
 
-class EvaluadorCurva {
+class HALMERED_EXPORTA EvaluadorCurva {
 public:
     explicit EvaluadorCurva(const PoliExacto &p);
     explicit EvaluadorCurva(const Collpolinomio &p);

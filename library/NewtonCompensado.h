@@ -5,12 +5,14 @@
 // doubles lose the last digits, it still lands on or next to the nearest
 // double. Only a guess: the caller proves it.
 // For the library's own FLINT code.
+#include "Exporta.h"
+
 #include <flint/fmpz_poly.h>
 
 #include <optional>
 #include <vector>
 
-class NewtonCompensado {
+class HALMERED_EXPORTA NewtonCompensado {
 public:
     // f (degree >= 1) and its derivative, each coefficient held as the sum
     // of two doubles: whole numbers up to about 2^106 exactly. With a

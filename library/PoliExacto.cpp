@@ -248,6 +248,8 @@ namespace {
 
 // Up to this length the exact value costs less than any ball.
 constexpr slong kLargoExacto = 9;
+// Nor does it at an x of so few bits (numerator and denominator together).
+constexpr flint_bitcnt_t kBitsCorto = 16;
 
 // P(x) as balls of growing precision: Siguiente gives the next one, false
 // once more bits would cost more than the exact value.
@@ -331,7 +333,11 @@ int PoliExacto::SignoEn(const Racional &x) const
 
 double PoliExacto::ValorRedondeado(const Racional &x) const
 {
-    if (fmpq_poly_length(Flint(*this)) > kLargoExacto) {
+    // At a short x (a whole number, a half...: the points of a table of
+    // values) the exact value costs less than one ball, and at a root no
+    // ball would ever decide the rounding.
+    const bool corto = fmpz_bits(fmpq_numref(Flint(x))) + fmpz_bits(fmpq_denref(Flint(x))) <= kBitsCorto;
+    if (fmpq_poly_length(Flint(*this)) > kLargoExacto && !corto) {
         BolaDeValor v(Flint(*this), Flint(x));
         arf_t lo, hi;
         arf_init(lo);

@@ -3,11 +3,12 @@
 // stands for. Decisions about a polynomial (its roots and their
 // multiplicities, its sign at a point, whether a remainder is zero) are
 // taken on this; its doubles only draw and display it.
+#include "Exporta.h"
 #include "Racional.h"
 
 #include <vector>
 
-class PoliExacto {
+class HALMERED_EXPORTA PoliExacto {
 public:
     PoliExacto(); // the zero polynomial
     PoliExacto(const PoliExacto &otro);
@@ -48,11 +49,11 @@ public:
     // zero polynomial). The cost of the exact work grows with it.
     long Bits() const;
 
-    friend PoliExacto operator+(const PoliExacto &a, const PoliExacto &b);
-    friend PoliExacto operator-(const PoliExacto &a, const PoliExacto &b);
-    friend PoliExacto operator*(const PoliExacto &a, const PoliExacto &b);
-    friend PoliExacto operator*(const Racional &c, const PoliExacto &p);
-    friend bool operator==(const PoliExacto &a, const PoliExacto &b);
+    friend HALMERED_EXPORTA PoliExacto operator+(const PoliExacto &a, const PoliExacto &b);
+    friend HALMERED_EXPORTA PoliExacto operator-(const PoliExacto &a, const PoliExacto &b);
+    friend HALMERED_EXPORTA PoliExacto operator*(const PoliExacto &a, const PoliExacto &b);
+    friend HALMERED_EXPORTA PoliExacto operator*(const Racional &c, const PoliExacto &p);
+    friend HALMERED_EXPORTA bool operator==(const PoliExacto &a, const PoliExacto &b);
     PoliExacto Potencia(int n) const;
     PoliExacto Derivada() const;
     // The primitive whose constant term is c.

@@ -6,6 +6,7 @@
 // roots to raices, each in an interval with rational ends that holds it
 // alone and with its nearest double, or returns false and appends nothing.
 // For the library's own FLINT code.
+#include "Exporta.h"
 #include "RaicesExactas.h"
 #include "RaicesReales.h"
 
@@ -21,7 +22,7 @@ constexpr slong kGradoConGuias = 16;
 // doubles, ascending; false when f's coefficients are beyond the doubles.
 // memoria, when given, keeps the search's work for the next call and
 // stands for the search of a constant multiple of f met before.
-bool BuscaEnDoubles(const fmpz_poly_t f, std::vector<RaizMultiple> &halladas,
+HALMERED_EXPORTA bool BuscaEnDoubles(const fmpz_poly_t f, std::vector<RaizMultiple> &halladas,
                     RaicesReales::Memoria *memoria = nullptr);
 
 // The roots of f (square-free, degree >= 2) from the search in doubles,
@@ -32,7 +33,7 @@ bool BuscaEnDoubles(const fmpz_poly_t f, std::vector<RaizMultiple> &halladas,
 // off, between short decimals that separate the roots found, and the
 // bracket is narrowed by exact signs. False, with nothing added, when any
 // of it fails.
-bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &halladas,
+HALMERED_EXPORTA bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &halladas,
                    std::vector<RaizExacta> &raices);
 
 // The roots of f (square-free, degree >= 2) between given points that
@@ -41,7 +42,7 @@ bool RaicesRapidas(const fmpz_poly_t f, int multiplicidad, const std::vector<Rai
 // taken only when f changes sign as many times as its degree, so every
 // root is real and alone in its stretch. Each is narrowed from the
 // search's double where that is the nearest, else by exact signs.
-bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &halladas,
+HALMERED_EXPORTA bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &halladas,
                             const std::vector<double> &separadores, std::vector<RaizExacta> &raices);
 
 // The roots of f (square-free, of degree n >= 2) from n guesses, one per
@@ -49,5 +50,5 @@ bool RaicesEntreSeparadores(const fmpz_poly_t f, int multiplicidad, const std::v
 // to its nearest double. n disjoint brackets, each where f changes sign,
 // hold a root apiece, so all n roots, one in each: no sign at the
 // separators is needed. False, with nothing added, when a walk fails.
-bool RaicesDesdeGuias(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &guias,
+HALMERED_EXPORTA bool RaicesDesdeGuias(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &guias,
                       std::vector<RaizExacta> &raices);

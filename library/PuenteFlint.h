@@ -2,6 +2,7 @@
 // The FLINT objects behind the exact classes, for the library's own code
 // (the root finder, the exact arithmetic). Never included by a widget:
 // FLINT's macros and Qt's typedefs do not mix.
+#include "Exporta.h"
 #include "PoliExacto.h"
 #include "Racional.h"
 
@@ -15,4 +16,4 @@ inline const fmpq_poly_struct *Flint(const PoliExacto &p) { return static_cast<c
 
 // num / den (den > 0) rounded to the nearest double, set in d, when both
 // are exact as doubles; false, d untouched, otherwise.
-bool CocienteCorto(const fmpz_t numerador, const fmpz_t denominador, double &d);
+HALMERED_EXPORTA bool CocienteCorto(const fmpz_t numerador, const fmpz_t denominador, double &d);

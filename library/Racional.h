@@ -6,12 +6,14 @@
 //
 // The arithmetic is FLINT's; its types stay out of this header, so the
 // widgets that include the polynomial classes never see them.
+#include "Exporta.h"
+
 #include <compare>
 #include <optional>
 #include <string>
 #include <string_view>
 
-class Racional {
+class HALMERED_EXPORTA Racional {
 public:
     Racional();
     Racional(long entero);
@@ -40,13 +42,13 @@ public:
     Racional Abs() const;
 
     Racional operator-() const;
-    friend Racional operator+(const Racional &a, const Racional &b);
-    friend Racional operator-(const Racional &a, const Racional &b);
-    friend Racional operator*(const Racional &a, const Racional &b);
+    friend HALMERED_EXPORTA Racional operator+(const Racional &a, const Racional &b);
+    friend HALMERED_EXPORTA Racional operator-(const Racional &a, const Racional &b);
+    friend HALMERED_EXPORTA Racional operator*(const Racional &a, const Racional &b);
     // b must not be zero.
-    friend Racional operator/(const Racional &a, const Racional &b);
-    friend bool operator==(const Racional &a, const Racional &b);
-    friend std::strong_ordering operator<=>(const Racional &a, const Racional &b);
+    friend HALMERED_EXPORTA Racional operator/(const Racional &a, const Racional &b);
+    friend HALMERED_EXPORTA bool operator==(const Racional &a, const Racional &b);
+    friend HALMERED_EXPORTA std::strong_ordering operator<=>(const Racional &a, const Racional &b);
 
     // For the library's own FLINT code (see PuenteFlint.h).
     void *Dato() { return m_dato; }

@@ -1,6 +1,7 @@
 #pragma once
 // The exact isolation of roots the search in doubles cannot prove, by
 // Descartes' rule (AislamientoDescartes). For the library's own FLINT code.
+#include "Exporta.h"
 #include "RaicesExactas.h"
 #include "RaicesReales.h"
 
@@ -18,5 +19,5 @@
 // rational ones taken out first, each alone in its interval and with its
 // nearest double; the search's doubles (halladas), where one lies in an
 // interval and is the nearest, spare the narrowing.
-void RaicesApinadas(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &halladas,
+HALMERED_EXPORTA void RaicesApinadas(const fmpz_poly_t f, int multiplicidad, const std::vector<RaizMultiple> &halladas,
                     std::vector<RaizExacta> &raices);

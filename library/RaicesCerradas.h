@@ -1,5 +1,6 @@
 #pragma once
 // Degree 1 and 2 by their closed forms. For the library's own FLINT code.
+#include "Exporta.h"
 #include "RaicesExactas.h"
 
 #include <flint/fmpz_poly.h>
@@ -15,4 +16,4 @@
 // doubles, two roots with the same nearest double).
 // The roots are appended to raices, ascending, each alone in its interval
 // (a rational one is both ends) with its nearest double.
-bool RaicesCerradas(const fmpz_poly_t f, std::vector<RaizExacta> &raices);
+HALMERED_EXPORTA bool RaicesCerradas(const fmpz_poly_t f, std::vector<RaizExacta> &raices);

@@ -7,9 +7,11 @@
 // cancellation that ruins an expanded long product in doubles, so its zero
 // is found to about the last digit of the doubles of the s_j: only a guess,
 // for an exact proof to take or leave.
+#include "Exporta.h"
+
 #include <vector>
 
-class RaicesDeDerivada {
+class HALMERED_EXPORTA RaicesDeDerivada {
 public:
     // One guess in each stretch between consecutive roots (ascending,
     // distinct, each with its multiplicity); none when the lists do not

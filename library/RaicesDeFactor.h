@@ -1,6 +1,7 @@
 #pragma once
 // The roots of one square-free factor, by the cheapest way that proves
 // them. For the library's own FLINT code.
+#include "Exporta.h"
 #include "RaicesExactas.h"
 #include "RaicesReales.h"
 
@@ -18,6 +19,6 @@
 // it spares both the search and the steps on balls.
 // Every real root of f is appended to raices with the multiplicity given,
 // each alone in an interval with rational ends and with its nearest double.
-void RaicesDeFactor(const fmpz_poly_t f, int multiplicidad, const std::vector<double> &separadores,
+HALMERED_EXPORTA void RaicesDeFactor(const fmpz_poly_t f, int multiplicidad, const std::vector<double> &separadores,
                     const std::vector<RaizMultiple> *buscadas, const std::vector<RaizMultiple> &guias,
                     std::vector<RaizExacta> &raices);

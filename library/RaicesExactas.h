@@ -2,13 +2,14 @@
 // The real roots of a polynomial with rational coefficients, decided
 // exactly: multiplicities from the square-free decomposition, each
 // distinct root isolated (certified) in an interval with rational ends.
+#include "Exporta.h"
 #include "PoliExacto.h"
 #include "Racional.h"
 #include "RaicesReales.h"
 
 #include <vector>
 
-struct RaizExacta {
+struct HALMERED_EXPORTA RaizExacta {
     // The double nearest to the root.
     double valor = 0.0;
     int multiplicidad = 1;
@@ -18,7 +19,7 @@ struct RaizExacta {
     bool EsRacional() const { return izquierda == derecha; }
 };
 
-class RaicesExactas {
+class HALMERED_EXPORTA RaicesExactas {
 public:
     // Every distinct real root in ascending order; none for the constants
     // and the zero polynomial. Each square-free factor is searched in

@@ -10,10 +10,12 @@
 // which it is simple.
 //
 // Plain dense coefficients: element k is the coefficient of x^k.
+#include "Exporta.h"
+
 #include <cstddef>
 #include <vector>
 
-struct RaizMultiple {
+struct HALMERED_EXPORTA RaizMultiple {
     double valor = 0.0;
     int multiplicidad = 1;
     // A simple root found in a bracket and not yet settled to its last
@@ -28,7 +30,7 @@ struct RaizMultiple {
     double izquierda = 0.0, derecha = 0.0, valorIzquierda = 0.0, d1 = 0.0, d2 = 0.0;
 };
 
-class RaicesReales {
+class HALMERED_EXPORTA RaicesReales {
 public:
     // Results already worked out, by exact coefficients: the search of P
     // passes through P' and P'', whose own searches can then reuse them.

@@ -2,6 +2,7 @@
 // The roots a student typed, taken out exactly: decimals and fractions
 // the search in doubles finds, each divided out of the polynomial as often
 // as it divides. For the library's own FLINT code.
+#include "Exporta.h"
 #include "RaicesExactas.h"
 #include "RaicesReales.h"
 
@@ -10,7 +11,7 @@
 #include <vector>
 
 // The rational root c of multiplicity veces, alone in its interval.
-void AgregaRacional(std::vector<RaizExacta> &raices, Racional c, int veces);
+HALMERED_EXPORTA void AgregaRacional(std::vector<RaizExacta> &raices, Racional c, int veces);
 
 // The roots of this program are mostly typed decimals: each root the
 // search found that reads back as a short decimal and divides f exactly
@@ -23,5 +24,5 @@ void AgregaRacional(std::vector<RaizExacta> &raices, Racional c, int veces);
 // what is left.
 // Every root taken out is proved (b x - a divides f exactly) and appended
 // to raices as a rational root with the multiplicity it divided with.
-std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMultiple> &halladas,
+HALMERED_EXPORTA std::vector<RaizMultiple> SacaDecimales(fmpz_poly_t f, const std::vector<RaizMultiple> &halladas,
                                         std::vector<RaizExacta> &raices, bool &completas);

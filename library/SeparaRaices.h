@@ -1,6 +1,7 @@
 #pragma once
 // The roots of a polynomial's factors put in one ascending list. For the
 // library's own FLINT code.
+#include "Exporta.h"
 #include "RaicesExactas.h"
 
 #include <flint/fmpz_poly.h>
@@ -17,4 +18,4 @@
 // their roots; the order then follows the intervals.
 // factores[i] is the factor raices[i] was isolated on (null for a
 // rational root, which is never halved).
-void Separa(std::vector<RaizExacta> &raices, std::vector<const fmpz_poly_struct *> &factores);
+HALMERED_EXPORTA void Separa(std::vector<RaizExacta> &raices, std::vector<const fmpz_poly_struct *> &factores);

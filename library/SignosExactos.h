@@ -3,6 +3,7 @@
 // need: the whole polynomial of an exact one, a bound beyond its roots, the
 // cheap test that a fraction may be a root. For the library's own FLINT
 // code.
+#include "Exporta.h"
 #include "PoliExacto.h"
 #include "Racional.h"
 
@@ -10,19 +11,19 @@
 
 // P with its denominators cleared and its content taken out: the same
 // roots, integer coefficients.
-void Primitivo(fmpz_poly_t f, const PoliExacto &p);
+HALMERED_EXPORTA void Primitivo(fmpz_poly_t f, const PoliExacto &p);
 
 // The sign of f at x (-1, 0 or 1), exact whatever the size of x: by Horner
 // in whole numbers on b^n f(a/b), no fraction ever reduced; from balls
 // first at a point of many bits. Counts against the thread's bound of the
 // work (CotaTrabajo.h).
-int SignoEn(const fmpz_poly_t f, const Racional &x);
+HALMERED_EXPORTA int SignoEn(const fmpz_poly_t f, const Racional &x);
 
 // False when c cannot be a root of f (degree >= 1): a rational root a/b in
 // lowest terms has b dividing the leading coefficient and a the constant
 // term. True is no proof: only a division or a sign decides.
-bool PuedeSerRaiz(const fmpz_poly_t f, const Racional &c);
+HALMERED_EXPORTA bool PuedeSerRaiz(const fmpz_poly_t f, const Racional &c);
 
 // A whole number beyond the absolute value of every real root of f
 // (degree >= 1; Cauchy's bound).
-Racional Cota(const fmpz_poly_t f);
+HALMERED_EXPORTA Racional Cota(const fmpz_poly_t f);

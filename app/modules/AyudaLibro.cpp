@@ -9,11 +9,27 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <dlfcn.h>
+
 #include <memory>
 
 namespace {
 // A window: it must go before the application does, not at static exit.
-QPointer<VisorAyuda> g_visor;
+QPointer<LibroAyuda> g_visor;
+}
+
+std::unique_ptr<LibroAyuda> CreaLibroAyuda(const QString &libro, QString &error)
+{
+    // Loaded once and kept: the viewer's windows live until the program ends.
+    static void *const biblioteca = dlopen("libzeltrano_libro.so", RTLD_NOW | RTLD_LOCAL);
+    using Fabrica = LibroAyuda *(*)(const QString &);
+    const auto crea = biblioteca ? reinterpret_cast<Fabrica>(dlsym(biblioteca, "quorvane_crea_libro_ayuda")) : nullptr;
+    if (!crea) {
+        error = QStringLiteral("No se pudo abrir el libro de ayuda: falta el visor de ayuda (%1)")
+                    .arg(QString::fromLocal8Bit(dlerror()));
+        return nullptr;
+    }
+    return std::unique_ptr<LibroAyuda>(crea(libro));
 }
 
 std::string LibroAyudaPrograma()
@@ -30,9 +46,10 @@ bool CreaObjetoAyuda()
 {
     if (g_visor)
         return true;
-    auto visor = std::make_unique<VisorAyuda>(QString::fromStdString(ArchivoAyuda));
-    if (!visor->Abierto()) {
-        plataforma::CajaMensaje(visor->Error());
+    QString error;
+    auto visor = CreaLibroAyuda(QString::fromStdString(ArchivoAyuda), error);
+    if (!visor || !visor->Abierto()) {
+        plataforma::CajaMensaje(visor ? visor->Error() : error);
         return false;
     }
     g_visor = visor.release();
@@ -47,7 +64,7 @@ void MuestraAyuda(long tema)
         g_visor->MuestraTema(static_cast<int>(tema));
 }
 
-VisorAyuda *ObjAyuda() { return g_visor.data(); }
+VisorAyuda *ObjAyuda() { return static_cast<VisorAyuda *>(g_visor.data()); }
 
 void OlvidaObjetoAyuda()
 {

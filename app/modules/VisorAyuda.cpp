@@ -16,7 +16,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-VisorAyuda::VisorAyuda(const QString &libro, QWidget *parent) : QMainWindow(parent)
+VisorAyuda::VisorAyuda(const QString &libro, QWidget *parent) : LibroAyuda(parent)
 {
     setWindowTitle(QStringLiteral("Ayuda de Quorvane"));
     resize(960, 640);
@@ -185,4 +185,10 @@ bool VisorAyuda::MuestraTema(int tema)
     raise();
     activateWindow();
     return true;
+}
+
+// Looked up by name by the program that loads this library (CreaLibroAyuda).
+extern "C" LIBRO_EXPORTA LibroAyuda *quorvane_crea_libro_ayuda(const QString &libro)
+{
+    return new VisorAyuda(libro);
 }

@@ -3,7 +3,9 @@
 // opened on a topic. Topic n is the book's keyword with the identifier
 // "tema-n". The book's contents list stands at the left of the page; links
 // open inside the viewer, and "Atrás" and "Adelante" walk the pages seen.
-#include <QMainWindow>
+#include "Exporta.h"
+#include "LibroAyuda.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -15,21 +17,21 @@ class QHelpContentWidget;
 class QHelpEngine;
 class QTextBrowser;
 
-class VisorAyuda : public QMainWindow {
+class LIBRO_EXPORTA VisorAyuda : public LibroAyuda {
     Q_OBJECT
 public:
     // Opens the book; Abierto() tells whether it could, Error() why not.
     explicit VisorAyuda(const QString &libro, QWidget *parent = nullptr);
     ~VisorAyuda() override;
 
-    bool Abierto() const { return m_abierto; }
-    QString Error() const { return m_error; }
+    bool Abierto() const override { return m_abierto; }
+    QString Error() const override { return m_error; }
 
     // The page of topic n; empty when the book has no such topic.
     QUrl PaginaDeTema(int tema) const;
     // Shows the topic's page and brings the window to the front; false when
     // the book has no such topic (the window is then left as it was).
-    bool MuestraTema(int tema);
+    bool MuestraTema(int tema) override;
     // The page shown.
     QUrl Pagina() const;
 

@@ -18,11 +18,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QScreen>
-#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -30,18 +30,19 @@ struct BotonBarra {
     const char *clave;
     const char *tip;
     const char *texto;
-    QStyle::StandardPixmap icono;
 };
-// Index 1..8 of the toolbar, in order.
+// Index 1..8 of the toolbar, in order. Each button's picture is the
+// program's own (recursos/barra/CLAVE.png, twice as large @2x): asking the
+// desktop's icon theme would cost the start-up a search of its folders.
 const BotonBarra kBotones[] = {
-    {"ayuda", "ayuda", "Ayuda", QStyle::SP_DialogHelpButton},
-    {"apoyo", "Apoyo", "Apoyo", QStyle::SP_FileDialogInfoView},
-    {"texto", "Libro de Texto", "Libro", QStyle::SP_FileDialogContentsView},
-    {"calculadora", "Calculadora", "Calculadora", QStyle::SP_ComputerIcon},
-    {"logo", "Acerca de ...", "Acerca de", QStyle::SP_MessageBoxInformation},
-    {"adios", "Adiós", "Adiós", QStyle::SP_DialogCloseButton},
-    {"pasado", "Historia", "Historia", QStyle::SP_FileDialogDetailedView},
-    {"zoom", "Zoom", "Zoom", QStyle::SP_FileDialogListView},
+    {"ayuda", "ayuda", "Ayuda"},
+    {"apoyo", "Apoyo", "Apoyo"},
+    {"texto", "Libro de Texto", "Libro"},
+    {"calculadora", "Calculadora", "Calculadora"},
+    {"logo", "Acerca de ...", "Acerca de"},
+    {"adios", "Adiós", "Adiós"},
+    {"pasado", "Historia", "Historia"},
+    {"zoom", "Zoom", "Zoom"},
 };
 
 // The frame's borders round the window's inside (all 0 while the window
@@ -102,7 +103,8 @@ void frmMdiCalcDife::creaBarra()
     m_tlbpoli->setIconSize(QSize(24, 24));
     for (const BotonBarra &b : kBotones) {
         const QString clave = QString::fromLatin1(b.clave);
-        QAction *a = m_tlbpoli->addAction(style()->standardIcon(b.icono), QString::fromUtf8(b.texto));
+        const QIcon icono(QStringLiteral(":/quorvane/barra/%1.png").arg(clave));
+        QAction *a = m_tlbpoli->addAction(icono, QString::fromUtf8(b.texto));
         a->setObjectName(clave);
         a->setToolTip(QString::fromUtf8(b.tip));
         a->setData(clave);

@@ -8,13 +8,15 @@
 // pasted text is read whole, its "^(n)" and "^n" as raised exponents.
 //
 // Properties are getter/setter pairs of the same name.
+#include "Exporta.h"
+
 #include <QString>
 #include <QWidget>
 
 class RichTextBox;
 class CajaPolinomio;
 
-class RichTextPolin : public QWidget {
+class WYSTRAL_EXPORTA RichTextPolin : public QWidget {
     Q_OBJECT
 public:
     explicit RichTextPolin(QWidget *parent = nullptr);

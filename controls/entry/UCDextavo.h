@@ -8,6 +8,7 @@
 // Properties are getter/setter pairs of the same name. Events are signals;
 // Validate carries a Cancel flag as a bool& and must be connected directly
 // (the default connection within the user-interface thread is direct).
+#include "Exporta.h"
 #include "FiltroDextavo.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@
 class QLineEdit;
 class LineaDextavo;
 
-class UCDextavo : public QWidget {
+class DEXTAVO_EXPORTA UCDextavo : public QWidget {
     Q_OBJECT
 public:
     // The value of an infinite entry (with the entry's sign).

@@ -9,6 +9,8 @@
 // FocusRect are settings of the window's layout: they can be set only
 // before the button is first shown; later they throw ErrorSoloDiseno and
 // keep their value.
+#include "Exporta.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -21,13 +23,13 @@ class QShortcut;
 enum b2kClickReason { b2kReasonMouse = 0, b2kReasonAccessKey = 1, b2kReasonKeyboard = 2 };
 
 // A setting of the layout changed while the program runs (error 383).
-class ErrorSoloDiseno : public std::logic_error {
+class KELVARO_EXPORTA ErrorSoloDiseno : public std::logic_error {
 public:
     ErrorSoloDiseno() : std::logic_error("La propiedad es de solo lectura en tiempo de ejecución") {}
     static constexpr int Numero = 383;
 };
 
-class Usc : public QWidget {
+class KELVARO_EXPORTA Usc : public QWidget {
     Q_OBJECT
 public:
     explicit Usc(QWidget *parent = nullptr);

@@ -1,11 +1,13 @@
 #pragma once
 // The inner box of the plotting surface: shows the picture and reports the
 // mouse in pixels of the box (fractions kept, rounding is the surface's).
+#include "Exporta.h"
+
 #include <QWidget>
 
 class LienzoImagen;
 
-class CajaPlotrane : public QWidget {
+class PLOTRANE_EXPORTA CajaPlotrane : public QWidget {
     Q_OBJECT
 public:
     CajaPlotrane(const LienzoImagen &lienzo, QWidget *parent);

@@ -6,6 +6,8 @@
 // Shapes are first marked in a mask and then combined with the image pixel
 // by pixel through the draw mode, so every pixel of a shape is touched once
 // and an exclusive-or shape drawn twice leaves the image as it was.
+#include "Exporta.h"
+
 #include <QFont>
 #include <QImage>
 #include <QLine>
@@ -16,7 +18,7 @@
 #include <functional>
 #include <vector>
 
-class LienzoImagen {
+class PLOTRANE_EXPORTA LienzoImagen {
 public:
     LienzoImagen();
 

@@ -11,6 +11,7 @@
 // axes and tick numbers shown, grid hidden, numbers at every second tick,
 // labels "X" and "Y", back colour 0x808080, fore, fill and axis colour
 // 0xC0C0C0, transparent fill, draw width 1, copy pen (13), solid lines.
+#include "Exporta.h"
 #include "EnumeracionesEjes.h"
 
 #include <QFont>
@@ -27,7 +28,7 @@
 class SuperficieEjes;
 class CajaPlotrane;
 
-class PictureEjes : public QWidget {
+class PLOTRANE_EXPORTA PictureEjes : public QWidget {
     Q_OBJECT
 public:
     explicit PictureEjes(QWidget *parent = nullptr);

@@ -3,6 +3,7 @@
 // world <-> pixel mapping, the drawing primitives in world units and the
 // axes, all drawn on one LienzoImagen (the inner box). PictureEjes hands it
 // its size and mouse; tests drive it directly.
+#include "Exporta.h"
 #include "EnumeracionesEjes.h"
 #include "LienzoImagen.h"
 
@@ -13,7 +14,7 @@
 #include <functional>
 #include <vector>
 
-class SuperficieEjes {
+class PLOTRANE_EXPORTA SuperficieEjes {
 public:
     SuperficieEjes();
 

@@ -3,6 +3,8 @@
 // window that floats above the program. It stands in its idle pose, and
 // plays each of its animations as a short sequence of drawn poses. Clicks
 // and its context menu (mouse or keyboard) are reported to its owner.
+#include "Exporta.h"
+
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -12,7 +14,7 @@
 class QMenu;
 class QPainter;
 
-class FiguraPersonaje : public QWidget {
+class PERSONAJE_EXPORTA FiguraPersonaje : public QWidget {
     Q_OBJECT
 public:
     // What a pose changes from the idle figure.

@@ -2,13 +2,15 @@
 // The speech balloon: a frameless window beside the character that shows
 // the sentence being said, kept whole on the screen and, where it can be,
 // clear of what the student reads or clicks.
+#include "Exporta.h"
+
 #include <QList>
 #include <QWidget>
 
 class QLabel;
 class QPainterPath;
 
-class GloboPersonaje : public QWidget {
+class PERSONAJE_EXPORTA GloboPersonaje : public QWidget {
     Q_OBJECT
 public:
     explicit GloboPersonaje(QWidget *dueno = nullptr);

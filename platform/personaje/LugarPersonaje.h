@@ -2,6 +2,8 @@
 // Where the character may stand: clear of the buttons and the text of every
 // window of the program the student sees, as near as it can be to the place
 // it was sent to.
+#include "Exporta.h"
+
 #include <QList>
 #include <QPoint>
 #include <QRect>
@@ -19,24 +21,24 @@ namespace LugarPersonaje {
 // and whatever a window marks to be read (MarcaLectura). In a work area of
 // subwindows every subwindow counts, its title bar included, without what
 // the subwindows above it cover.
-QList<QRect> ZonasOcupadas(const QWidget &ventana);
+PERSONAJE_EXPORTA QList<QRect> ZonasOcupadas(const QWidget &ventana);
 
 // A surface the program draws text on (scales, legends, keys of curves):
 // read as a whole.
-void MarcaLectura(QWidget &superficie);
+PERSONAJE_EXPORTA void MarcaLectura(QWidget &superficie);
 
 // ZonasOcupadas of every visible window of the program, their title bars
 // included, each without what the windows above it cover: frente first,
 // then the windows that stand on top of another, then the rest. The
 // windows in propias (the character's own) never count.
-QList<QRect> ZonasDelPrograma(const QWidget *frente, const QList<const QWidget *> &propias);
+PERSONAJE_EXPORTA QList<QRect> ZonasDelPrograma(const QWidget *frente, const QList<const QWidget *> &propias);
 
 // Where a balloon of tamano stands beside the figure's rectangle, both in
 // screen pixels, kept within util: on the side of the figure (above, or
 // below) where the screen has room for it and it covers least of zonas,
 // above on a tie; where neither side has room, the side where it covers
 // least, pushed into the screen. arriba, when given, says which side.
-QRect LugarGlobo(QSize tamano, const QRect &figura, const QRect &util, const QList<QRect> &zonas,
+PERSONAJE_EXPORTA QRect LugarGlobo(QSize tamano, const QRect &figura, const QRect &util, const QList<QRect> &zonas,
                  bool *arriba = nullptr);
 
 // The top-left corner for a figure of tamano within util: pedido itself
@@ -44,7 +46,7 @@ QRect LugarGlobo(QSize tamano, const QRect &figura, const QRect &util, const QLi
 // by LugarGlobo) covers any of zonas; else the nearest place from which
 // neither does; where no place is clear, the corner of util where the
 // figure covers least, then its balloon.
-QPoint Elige(QPoint pedido, QSize tamano, const QRect &util, const QList<QRect> &zonas,
+PERSONAJE_EXPORTA QPoint Elige(QPoint pedido, QSize tamano, const QRect &util, const QList<QRect> &zonas,
              QSize globo = {});
 
 } // namespace LugarPersonaje

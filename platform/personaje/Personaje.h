@@ -6,6 +6,7 @@
 //
 // In a sentence "|" separates alternative phrasings: one is drawn with the
 // runtime's random generator when the sentence is queued.
+#include "Exporta.h"
 #include "ComandoPersonaje.h"
 #include "FiguraPersonaje.h"
 #include "GloboPersonaje.h"
@@ -24,7 +25,7 @@ class QMenu;
 class QWidget;
 class Voz;
 
-class Personaje : public QObject {
+class PERSONAJE_EXPORTA Personaje : public QObject {
     Q_OBJECT
 public:
     // How long things last. A sentence stays up as long as it takes to read,

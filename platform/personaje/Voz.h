@@ -2,13 +2,15 @@
 // The character's voice: a speech engine says one sentence at a time and
 // tells when it has finished. The program installs its engine through
 // FabricaDeVoz(); without one the character only shows its balloon.
+#include "Exporta.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class Voz : public QObject {
+class PERSONAJE_EXPORTA Voz : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -25,4 +27,4 @@ signals:
 };
 
 // How the program makes its voice; empty means a character without voice.
-std::function<std::unique_ptr<Voz>()> &FabricaDeVoz();
+PERSONAJE_EXPORTA std::function<std::unique_ptr<Voz>()> &FabricaDeVoz();

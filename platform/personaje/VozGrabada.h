@@ -1,12 +1,13 @@
 #pragma once
 // A voice that speaks nothing and writes down every sentence it is given,
 // finishing each one as a real engine would, from the event loop.
+#include "Exporta.h"
 #include "Voz.h"
 
 #include <QStringList>
 #include <QTimer>
 
-class VozGrabada : public Voz {
+class PERSONAJE_EXPORTA VozGrabada : public Voz {
     Q_OBJECT
 public:
     using Voz::Voz;

@@ -2,25 +2,27 @@
 // The modal message box through which the libraries and controls report a
 // programmer's misuse ("ERROR: Escala mal definida", ...). The program routes
 // it to a real message box; tests record what was said.
+#include "Exporta.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace rt {
 
-struct Aviso {
+struct RUNTIME_EXPORTA Aviso {
     std::string texto;
     std::string titulo;
 };
 
 using ReceptorAvisos = std::function<void(const Aviso &)>;
 
-void MuestraAviso(const std::string &texto, const std::string &titulo = {});
+RUNTIME_EXPORTA void MuestraAviso(const std::string &texto, const std::string &titulo = {});
 // Installs the receiver; returns the previous one.
-ReceptorAvisos FijaReceptorAvisos(ReceptorAvisos receptor);
+RUNTIME_EXPORTA ReceptorAvisos FijaReceptorAvisos(ReceptorAvisos receptor);
 
 // A receiver for tests that keeps every message while it lives.
-class GrabadoraAvisos {
+class RUNTIME_EXPORTA GrabadoraAvisos {
 public:
     GrabadoraAvisos();
     ~GrabadoraAvisos();

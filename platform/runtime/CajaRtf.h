@@ -6,13 +6,15 @@
 //
 // Positions and lengths count characters (Unicode code points), not bytes;
 // texts are UTF-8.
+#include "Exporta.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace rt {
 
-class CajaRtf {
+class RUNTIME_EXPORTA CajaRtf {
 public:
     virtual ~CajaRtf() = default;
 

@@ -2,6 +2,8 @@
 // Number to text and text to number as the program's runtime did them.
 // None of these depend on the C library's locale: the separator is the one
 // set in Regional.h.
+#include "Exporta.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,14 +14,14 @@ namespace rt {
 // negatives, and the exponent form ("1E+15", "1.5E-05", "1E+100") when the
 // value rounded to 15 digits is 1E+15 or more, or below 0.0001, in
 // magnitude. Infinity gives "1.#INF" / "-1.#INF", not-a-number "NaN".
-std::string CStr(double valor);
+RUNTIME_EXPORTA std::string CStr(double valor);
 
 // Number at the start of a text, as Val does: "." is the separator whatever
 // the locale, blanks, tabs and line feeds are skipped, "E" or "D" starts an
 // exponent, and reading stops at the first character that cannot continue
 // a number; 0 when the text does not begin with a number. A magnitude too
 // large for a Double gives an infinite value (callers test for it).
-double Val(std::string_view texto);
+RUNTIME_EXPORTA double Val(std::string_view texto);
 
 // Format(valor, mascara) for the masks the program uses:
 // "##,###,###,##0.###", "###,###,###,##0", "###0.000" and the like
@@ -30,6 +32,6 @@ double Val(std::string_view texto);
 // separator stays when the mask has one: Formato(2, "##0.###") is "2.".
 // The output uses the locale's separator and grouping character. An
 // infinite or not-a-number value gives its CStr text.
-std::string Formato(double valor, std::string_view mascara);
+RUNTIME_EXPORTA std::string Formato(double valor, std::string_view mascara);
 
 } // namespace rt

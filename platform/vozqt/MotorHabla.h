@@ -3,12 +3,14 @@
 // the desktop's speech service, or a service that hangs, never stops the
 // windows. It reports by queued signals; the voice on the windows' side
 // decides how long to wait for them.
+#include "Exporta.h"
+
 #include <QLocale>
 #include <QObject>
 
 class QTextToSpeech;
 
-class MotorHabla : public QObject {
+class VOZQT_EXPORTA MotorHabla : public QObject {
     Q_OBJECT
 public:
     explicit MotorHabla(const QString &motor);

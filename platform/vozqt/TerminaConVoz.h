@@ -9,4 +9,6 @@
 // wrote to, without ever waiting for a lock, and frees nothing.
 //
 //   return TerminaConVoz(app.exec());
-int TerminaConVoz(int estado);
+#include "Exporta.h"
+
+VOZQT_EXPORTA int TerminaConVoz(int estado);

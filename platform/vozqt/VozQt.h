@@ -11,6 +11,7 @@
 // closed in the engine's thread when the voice stops; the program's end
 // gives them a moment (DetieneTodas) and otherwise leaves without them
 // (TerminaConVoz).
+#include "Exporta.h"
 #include "Voz.h"
 
 #include <QList>
@@ -20,7 +21,7 @@
 class MotorHabla;
 class QThread;
 
-class VozQt : public Voz {
+class VOZQT_EXPORTA VozQt : public Voz {
     Q_OBJECT
 public:
     // How long a sentence may take to start sounding, in milliseconds:

@@ -6,6 +6,8 @@
 // 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No). It waits through EsperaModal,
 // so a test can answer it (by returning a button number, or 0 for the
 // first button).
+#include "Exporta.h"
+
 #include <QString>
 
 namespace plataforma {
@@ -34,10 +36,10 @@ enum RespuestaCaja {
 };
 
 // An empty title shows the application's name.
-int CajaMensaje(const QString &texto, int estilo = CajaSoloAceptar, const QString &titulo = {});
+PLATAFORMA_EXPORTA int CajaMensaje(const QString &texto, int estilo = CajaSoloAceptar, const QString &titulo = {});
 
 // Sends the libraries' and controls' misuse messages (rt::MuestraAviso)
 // to CajaMensaje.
-void EnviaAvisosACajaMensaje();
+PLATAFORMA_EXPORTA void EnviaAvisosACajaMensaje();
 
 } // namespace plataforma

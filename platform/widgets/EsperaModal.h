@@ -3,6 +3,8 @@
 // windows, message boxes and dialogs all go through EsperaModal. In the
 // program it shows the window modally and waits until it is closed; a test
 // installs a Contestador that answers instead, without showing anything.
+#include "Exporta.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,15 +21,15 @@ using Contestador = std::function<int(QWidget &ventana)>;
 // Shows the window modally and returns when it is closed: a QDialog gives
 // its exec() result, any other window 0. With a Contestador installed the
 // window is not shown; a QDialog gets the answer as its result.
-int EsperaModal(QWidget &ventana);
+PLATAFORMA_EXPORTA int EsperaModal(QWidget &ventana);
 
 // Installs a Contestador (empty = wait for real); returns the previous one.
-Contestador FijaContestador(Contestador contestador);
+PLATAFORMA_EXPORTA Contestador FijaContestador(Contestador contestador);
 
 // For tests: while it lives, every modal wait is answered at once (with
 // the given Contestador, or 0) and recorded by its window title and, for
 // message boxes, their text.
-class ContestadorPrueba {
+class PLATAFORMA_EXPORTA ContestadorPrueba {
 public:
     explicit ContestadorPrueba(Contestador respuesta = {});
     ~ContestadorPrueba();

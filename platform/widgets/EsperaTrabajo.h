@@ -11,6 +11,8 @@
 // while it waits (timers and paints still run): it computes into objects of
 // its own, which the caller publishes once EsperaTrabajo returns. A wait
 // begun while another one runs (from a timer) does its job in place.
+#include "Exporta.h"
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -19,7 +21,7 @@
 
 namespace plataforma {
 
-class EsperaTrabajo {
+class PLATAFORMA_EXPORTA EsperaTrabajo {
 public:
     // Runs trabajo on a thread of its own and returns when it has ended;
     // an exception it throws is thrown again here. Without a QApplication,

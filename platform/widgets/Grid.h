@@ -3,12 +3,14 @@
 // addressed by row and column from 0 (row 0 and column 0 are ordinary
 // cells the windows use as headings), one font for the whole grid, and
 // column widths in twips.
+#include "Exporta.h"
+
 #include <QString>
 #include <QTableWidget>
 
 namespace plataforma {
 
-class Grid : public QTableWidget {
+class PLATAFORMA_EXPORTA Grid : public QTableWidget {
     Q_OBJECT
 public:
     explicit Grid(QWidget *parent = nullptr);

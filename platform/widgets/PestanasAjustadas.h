@@ -6,9 +6,11 @@
 // captions break onto two lines at the window's font (the strip grows
 // taller), and where those do not fit either, the arrows come back. The
 // captions themselves (tabText) do not change.
+#include "Exporta.h"
+
 #include <QTabWidget>
 
-class PestanasAjustadas : public QTabWidget {
+class PLATAFORMA_EXPORTA PestanasAjustadas : public QTabWidget {
     Q_OBJECT
 public:
     explicit PestanasAjustadas(QWidget *parent = nullptr);

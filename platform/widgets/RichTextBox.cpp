@@ -256,6 +256,11 @@ QTextCharFormat RichTextBox::formatoBase() const
     f.setProperty(PropNombre, m_nombreFuente);
     f.setProperty(PropDesplazamiento, 0);
     f.setBaselineOffset(0);
+    // A polynomial's text (digits, x, signs, a decimal point) needs no
+    // shaping: its glyphs are taken straight from the font, which lays out
+    // the hundreds of runs of a degree-100 expansion several times faster.
+    if (m_muestraPolinomio)
+        f.setFontStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -13,6 +13,7 @@
 // format: the format of the character before the caret, which the next
 // typed character takes. With a selection of several sizes SelFontSize
 // returns 0 (mixed), and with several fonts SelFontName returns "".
+#include "Exporta.h"
 #include "CajaRtf.h"
 
 #include <QTextCharFormat>
@@ -21,7 +22,7 @@
 
 #include <vector>
 
-class RichTextBox : public QTextEdit, public rt::CajaRtf {
+class PLATAFORMA_EXPORTA RichTextBox : public QTextEdit, public rt::CajaRtf {
     Q_OBJECT
 public:
     explicit RichTextBox(QWidget *parent = nullptr);
