@@ -16,9 +16,12 @@
 #include "frmConRaices.h"
 #include "frmConRango.h"
 
+#include "../analysis/SemillasPrueba.h"
+
 #include "Collpolinomio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 #include <vector>
@@ -86,22 +89,42 @@ QString Desarrollado(const Collpolinomio &p)
     return texto;
 }
 
-// p written out with each coefficient rounded to 8 significant digits.
-QString Redondeado(const Collpolinomio &p)
+// p written out with each coefficient rounded to cifras significant
+// digits, as a student types a fraction; exacto gets what the text says.
+QString Redondeado(const PoliExacto &e, int cifras = 8, PoliExacto *exacto = nullptr)
 {
-    const PoliExacto &e = p.Exacto();
     QString texto;
+    std::vector<Racional> tecleados(static_cast<std::size_t>(e.Grado() + 1), Racional(0));
     for (int k = e.Grado(); k >= 0; --k) {
         const double c = e.Coeficiente(k).ADouble();
         if (c == 0)
             continue;
+        // Written out in full: the parser reads no exponents.
+        const int decimales = std::max(0, cifras - 1 - static_cast<int>(std::floor(std::log10(std::fabs(c)))));
+        const QString numero = QString::number(c, 'f', decimales);
+        tecleados[static_cast<std::size_t>(k)] = *Racional::DesdeTexto(numero.toStdString());
         if (!texto.isEmpty() && c > 0)
             texto += QLatin1Char('+');
-        texto += QString::number(c, 'g', 8);
+        texto += numero;
         if (k > 0)
             texto += QStringLiteral("x^%1").arg(k);
     }
+    if (exacto)
+        *exacto = PoliExacto::DesdeCoeficientes(tecleados);
     return texto;
+}
+QString Redondeado(const Collpolinomio &p)
+{
+    return Redondeado(p.Exacto());
+}
+
+// c prod (x - r)^m, exactly.
+PoliExacto Factores(const Racional &c, const std::map<double, int> &factores)
+{
+    PoliExacto p = PoliExacto::Constante(c);
+    for (auto [r, m] : factores)
+        p = p * PoliExacto::Lineal(Racional::DesdeDouble(r)).Potencia(m);
+    return p;
 }
 
 // principal * prod (x - r)^m, integrated once.
@@ -325,7 +348,7 @@ private slots:
     void propiedadPlana()
     {
         Azar azar;
-        for (int prueba = 0; prueba < 20; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(20); ++prueba) {
             const int r = azar.entero(-9, 9);
             const int m = azar.entero(7, 10);
             const int decimas = azar.entero(1, 5) * (azar.entero(0, 1) ? 1 : -1);
@@ -333,7 +356,7 @@ private slots:
             const std::vector<float> sorteos = std::vector<float>{Cuantos(1, 6)} + Valores({r}, 10);
             Juzga<frmConRaices>(0, sorteos, {Mal(respuesta, 78, Numero(r))});
         }
-        for (int prueba = 0; prueba < 10; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(10); ++prueba) {
             const int e = azar.entero(0, 9);
             const QString c = azar.principal();
             const QString plano =
@@ -426,7 +449,7 @@ private slots:
     void propiedadAzar()
     {
         Azar azar;
-        for (int prueba = 0; prueba < 25; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(25); ++prueba) {
             // Roots: any multiplicity, a crowded extra root half a unit off.
             const std::vector<int> raices = azar.valores(azar.entero(1, 6), 10, false);
             std::map<double, int> bien = Cuenta(raices);
@@ -448,7 +471,7 @@ private slots:
             if (movida.count(r) == 0)
                 Juzga<frmConRaices>(0, sorteos, {Mal(Producto(c, movida), 78, Numero(r))});
         }
-        for (int prueba = 0; prueba < 25; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(25); ++prueba) {
             // Critical points: each a root of P of multiplicity 2 to 4; one
             // left simple is no critical point.
             const std::vector<int> criticos = azar.valores(3, 9, false);
@@ -464,7 +487,7 @@ private slots:
             if (bien.size() > 1 || extra.size() > 5)
                 Juzga<frmConPtoCritico>(5, Valores(criticos, 9), {Mal(Producto(c, simple, extra), 95, Numero(r))});
         }
-        for (int prueba = 0; prueba < 25; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(25); ++prueba) {
             // Inflections: roots of P of odd multiplicity 3 or 5; a double one
             // leaves P'' away from zero there.
             const int n = azar.entero(2, 3);
@@ -480,7 +503,7 @@ private slots:
             doble[r] = 2;
             Juzga<frmConPuntosInfle>(9, sorteos, {Mal(Producto(c, doble), 100, Numero(r))});
         }
-        for (int prueba = 0; prueba < 25; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(25); ++prueba) {
             // Signs: each root with a multiplicity of the same parity, maybe
             // a factor without real roots, the leading sign to match.
             const std::vector<int> raices = azar.valores(azar.entero(1, 6), 5, false);
@@ -556,6 +579,59 @@ private slots:
                                {Bien("0.33333333x^2-5.6666667x+24", 40), Mal("0.0000001(x-8)(x-9.1)", 78, "9")});
         Juzga<frmConParidad>(2, {0.1f, 0.4f, 0.2f},
                              {Bien("0.33333333x^3-1.3333333x", 40), Mal("0.0000001x(x^2-4.41)", 78, "2")});
+    }
+
+    // Random right answers with double and triple roots, their expansion
+    // typed with 7 or 8 significant digits: accepted wherever the typed
+    // polynomial passes the zero test at every required root (the check's
+    // own tolerance), as the factors say; one multiple root moved whole by
+    // 0.015 (beyond what the rounding may split it by) is refused there,
+    // and earlier roots keep their verdict.
+    void propiedadRedondeada()
+    {
+        Azar azar;
+        static const char *const principales[] = {"1/3", "2/7", "1/7", "1/12", "5/3", "3/11"};
+        const Racional tol = *Racional::DesdeTexto("0.000001");
+        for (int prueba = 0; prueba < Semillas(20); ++prueba) {
+            const bool signo = prueba % 2 == 1;
+            const std::vector<int> raices = azar.valores(azar.entero(2, 5), 3, false);
+            const std::map<double, int> bien = Cuenta(raices);
+            if (std::none_of(bien.begin(), bien.end(), [](auto f) { return f.second > 1; }))
+                continue;
+            Racional c = *Racional::DesdeTexto(principales[azar.entero(0, 5)]);
+            int grado = 0;
+            for (auto [r, m] : bien)
+                grado += m;
+            const bool negativo = azar.entero(0, 1) == 1;
+            if (signo && negativo != (grado % 2 == 1))
+                c = -c;
+            const int cifras = azar.entero(7, 8);
+            const double movida = std::find_if(bien.begin(), bien.end(), [](auto f) { return f.second > 1; })->first;
+            auto lejos = bien;
+            lejos.erase(movida);
+            lejos[movida + 0.015] = bien.at(movida);
+            for (const bool desplazada : {false, true}) {
+                PoliExacto tecleado;
+                const QString texto = Redondeado(Factores(c, desplazada ? lejos : bien), cifras, &tecleado);
+                // Rounding may leave the typed polynomial zero at the point
+                // itself; that zero then stands there.
+                if (desplazada && tecleado.Evalua(Racional::DesdeDouble(movida)).EsCero())
+                    continue;
+                std::optional<double> primera;
+                for (auto [r, m] : bien)
+                    if (!primera && (tecleado.Evalua(Racional::DesdeDouble(r)).Abs() > tol || (desplazada && r == movida)))
+                        primera = r;
+                const std::vector<float> sorteos =
+                    signo ? RequisitoSigno(raices, negativo)
+                          : std::vector<float>{Cuantos(static_cast<int>(raices.size()), 6)} + Valores(raices, 10);
+                const Caso caso = !primera ? Bien(texto, signo ? 43 : 40)
+                                           : Mal(texto, signo ? 83 : 78, Numero(*primera));
+                if (signo)
+                    Juzga<frmConPosi>(1, sorteos, {caso});
+                else
+                    Juzga<frmConRaices>(0, sorteos, {caso});
+            }
+        }
     }
 
     // The classification construction on the same rule: the class from
