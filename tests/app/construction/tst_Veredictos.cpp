@@ -634,6 +634,18 @@ private slots:
         }
     }
 
+    // The test is held to the bound on the work: 100 crowded rational
+    // roots from 1/98 to 100/197, tiny at 0 but with no zero there, whose
+    // complex roots would take Arb long, are refused with message 227.
+    void trabajoAcotado()
+    {
+        QString texto;
+        for (int k = 1; k <= 100; ++k)
+            texto += QStringLiteral("(x-%1/%2)").arg(k).arg(97 + k);
+        Juzga<frmConRaices>(0, std::vector<float>{Cuantos(1, 6)} + Valores({0}, 10),
+                            {Mal(texto, FilaError::DemasiadasCifras)});
+    }
+
     // The classification construction on the same rule: the class from
     // the sign of P' on both sides of its cluster at each abscissa, so a
     // horizontal inflection typed with 7 or 8 digits (its double zero of
