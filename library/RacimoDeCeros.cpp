@@ -95,9 +95,11 @@ private:
         acb_ptr raices = m_raices[static_cast<std::size_t>(i)];
         const slong iteraciones = std::min(std::max<slong>(grado, 32), prec);
         // Each step of the search takes every root's value and its distance
-        // to every other root, in complex balls: some 32 real products for
-        // each of grado^2 pairs.
-        CotaTrabajo::Cuenta(32 * iteraciones * grado * CotaTrabajo::Bolas(grado, prec));
+        // to every other root in complex balls, grado^2 pairs; counted at 96
+        // word products a pair, which covers the validation and the climb of
+        // the precision, a crowded product of degree 100 stops within about
+        // half a second.
+        CotaTrabajo::Cuenta(96 * iteraciones * grado * CotaTrabajo::Bolas(grado, prec));
         CotaTrabajo::Comprueba();
         acb_poly_t poli;
         acb_poly_init(poli);
