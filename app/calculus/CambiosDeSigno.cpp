@@ -2,7 +2,9 @@
 
 #include "CalculosRaices.h"
 #include "ModCalculos.h"
-#include "RaicesPedidas.h"
+#include "RacimoDeCeros.h"
+
+#include <optional>
 
 namespace calculos {
 
@@ -15,34 +17,24 @@ const PoliExacto &DeTipo(const CollFuncPolin &f, std::int16_t t)
 
 } // namespace
 
-bool CambiaSignoEn(const CollFuncPolin &f, std::int16_t t, double x)
+bool CambiaSignoEn(const CollFuncPolin &f, std::int16_t t, double x, double tol)
 {
     const PoliExacto &p = DeTipo(f, t);
     if (p.EsCero())
         return false;
-    int multiplicidad = 0;
-    for (const RaizAsignada &r : RaicesCercaDe(p, {Racional::DesdeDouble(x)}))
-        if (r.pedida == 0)
-            multiplicidad += r.raiz.multiplicidad;
-    return multiplicidad % 2 == 1;
+    const std::optional<RacimoDeCeros> racimo = RacimoEn(p, Racional::DesdeDouble(x), Racional::DesdeDouble(tol));
+    return racimo && racimo->ceros % 2 == 1;
 }
 
-std::int16_t ClasePorCambioDeSigno(const CollFuncPolin &f, double x)
+std::int16_t ClasePorCambioDeSigno(const CollFuncPolin &f, double x, double tol)
 {
     const PoliExacto &p = DeTipo(f, 1);
     if (p.EsCero())
         return CLASE_NINGUNO;
-    std::vector<RaizAsignada> raices = AsignaRaices(p, {Racional::DesdeDouble(x)});
-    int multiplicidad = 0;
-    std::size_t ultima = 0;
-    for (std::size_t j = 0; j < raices.size(); ++j)
-        if (raices[j].pedida == 0) {
-            multiplicidad += raices[j].raiz.multiplicidad;
-            ultima = j;
-        }
-    if (multiplicidad % 2 == 0)
+    const std::optional<RacimoDeCeros> racimo = RacimoEn(p, Racional::DesdeDouble(x), Racional::DesdeDouble(tol));
+    if (!racimo || racimo->ceros % 2 == 0)
         return CLASE_NINGUNO;
-    return SignoDespues(p, raices, ultima) > 0 ? CLASE_MINIMO : CLASE_MAXIMO;
+    return racimo->signoDespues > 0 ? CLASE_MINIMO : CLASE_MAXIMO;
 }
 
 } // namespace calculos

@@ -3,8 +3,8 @@
 // construction asks for a change of P'' at each required abscissa, the
 // classification construction for the change of P' across each.
 // Decided on the exact derivative: each required abscissa, met as
-// RaicesPedidas.h says (tested first by the callers), accounts for the
-// roots that it gives it there.
+// RaicesPedidas.h says (tested first by the callers), stands for the
+// cluster of zeros it has there, complex ones counted.
 #include "CollFuncPolin.h"
 
 #include <cstdint>
@@ -12,14 +12,14 @@
 namespace calculos {
 
 // Whether the polynomial of type t of f changes sign at x, a required
-// point it meets: its roots within DistanciaPedida() of x have an odd
-// multiplicity in all.
-bool CambiaSignoEn(const CollFuncPolin &f, std::int16_t t, double x);
+// point it meets with the zero test's tolerance tol: its cluster there
+// holds an odd number of zeros.
+bool CambiaSignoEn(const CollFuncPolin &f, std::int16_t t, double x, double tol);
 
-// The class (CLASE_* of ModCalculos.h) of a critical point at x, a root of
-// P' within the check's tolerance: an extremum where P' changes sign across
-// the roots x accounts for by AsignaRaices' rule (a minimum when it is
-// positive after them), none where it keeps its sign.
-std::int16_t ClasePorCambioDeSigno(const CollFuncPolin &f, double x);
+// The class (CLASE_* of ModCalculos.h) of a critical point at x, met by P'
+// with the zero test's tolerance tol: an extremum where P' changes sign
+// across its cluster at x (a minimum when it is positive after it), none
+// where it keeps its sign.
+std::int16_t ClasePorCambioDeSigno(const CollFuncPolin &f, double x, double tol);
 
 } // namespace calculos

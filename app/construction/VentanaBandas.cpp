@@ -69,7 +69,8 @@ std::optional<Rechazo> VentanaBandas::prueba(const PoliPtr &a)
     std::vector<Racional> pedidas;
     for (int j = 1; j <= k; ++j)
         pedidas.push_back(Racional::DesdeDouble(R[static_cast<std::size_t>(j)]));
-    if (const std::optional<int> banda = calculos::BandaConOtroSigno(d.Exacto(), pedidas, m_bandas.signoBanda))
+    if (const std::optional<int> banda = calculos::BandaConOtroSigno(d.Exacto(), pedidas, m_bandas.signoBanda,
+                                                                      Racional::DesdeDouble(m_datosBandas.tolerancia)))
         return errorDeBanda(*banda);
     return std::nullopt;
 }

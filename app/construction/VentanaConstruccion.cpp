@@ -15,6 +15,7 @@
 #include "modTexto.h"
 #include "princip.h"
 
+#include "CotaTrabajo.h"
 #include "PictureEjes.h"
 #include "QBColor.h"
 #include "RichTextBox.h"
@@ -214,7 +215,7 @@ void VentanaConstruccion::revisa()
     if (CajaPoliConError(caja, p, Lectura::Analizada))
         return;
     // A long typed polynomial takes a while to judge: the window stays drawn.
-    if (const std::optional<Rechazo> r = CalculaAparte([&] { return prueba(p); })) {
+    if (const std::optional<Rechazo> r = CalculaAparte([&] { return pruebaAcotada(p); })) {
         rechaza(k, *r);
         return;
     }
@@ -226,6 +227,21 @@ void VentanaConstruccion::revisa()
     PoliIgualError(*m_poliAlumno[0], *p, caja, igual);
     if (!igual)
         aceptaQ();
+}
+
+// The test is held to the bound on the work that the analysis of the text
+// kept: the clusters of zeros at the required points are found on complex
+// roots, which a crowded polynomial of high degree could make slow.
+std::optional<Rechazo> VentanaConstruccion::pruebaAcotada(const PoliPtr &p)
+{
+    CotaTrabajo cota;
+    try {
+        std::optional<Rechazo> r = prueba(p);
+        CotaTrabajo::Comprueba();
+        return r;
+    } catch (const TrabajoExcedido &) {
+        return Rechazo{FilaError::DemasiadasCifras, ""};
+    }
 }
 
 void VentanaConstruccion::rechaza(int k, const Rechazo &r)

@@ -166,6 +166,7 @@ protected:
 private:
     void inicia(AbridorEjercicio &abridor);
     void revisa();
+    std::optional<Rechazo> pruebaAcotada(const PoliPtr &p);
     void rechaza(int k, const Rechazo &r);
     void aceptaP();
     void aceptaQ();

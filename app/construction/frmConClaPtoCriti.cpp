@@ -7,6 +7,7 @@
 #include "CambiosDeSigno.h"
 #include "FilasMensajes.h"
 #include "ModCalculos.h"
+#include "RaicesPedidas.h"
 #include "generapoli.h"
 
 #include "Azar.h"
@@ -47,8 +48,8 @@ DatosConstruccion Datos()
 }
 
 constexpr std::int32_t Azul = 0xFF0000; // RGB(0, 0, 255)
-// Beyond this |P''| the second-derivative test decides.
-constexpr double TOLERANCIA_SEGUNDA = 0.00001;
+// |P'(a)| allowed at a critical abscissa.
+constexpr double TOLERANCIA_PRIMERA = 0.000001;
 
 struct Clase {
     std::int16_t codigo;
@@ -109,13 +110,9 @@ std::vector<std::int16_t> frmConClaPtoCriti::ClasificaCriticos(const CollFuncPol
     for (int i = 1; i <= m_numCriticos; ++i) {
         const double a = m_abscisaCritica[static_cast<std::size_t>(i)];
         std::int16_t &clase = clases[static_cast<std::size_t>(i)];
-        // P''(a) beyond its tolerance decides, exactly; otherwise the sign
-        // of P' on both sides of the roots that a accounts for.
-        const int segunda = f.Polder2()->Exacto().SignoEn(Racional::DesdeDouble(a));
-        if (!EsCeroEn(*f.Polder2(), a, TOLERANCIA_SEGUNDA))
-            clase = segunda > 0 ? CLASE_MINIMO : CLASE_MAXIMO;
-        else
-            clase = calculos::ClasePorCambioDeSigno(f, a);
+        // The sign of P' on both sides of its cluster of zeros at a: where
+        // a is a simple zero, that of P''(a).
+        clase = calculos::ClasePorCambioDeSigno(f, a, TOLERANCIA_PRIMERA);
     }
     return clases;
 }
@@ -125,11 +122,9 @@ std::optional<Rechazo> frmConClaPtoCriti::prueba(const PoliPtr &p)
     if (p->Grado() < m_numCriticos + 1)
         return Rechazo{FilaError::GradoBajoParaClasificados, ""};
     const FuncPolinPtr f = CreaFuncPolin(p);
-    for (int i = 1; i <= m_numCriticos; ++i) {
-        const double a = m_abscisaCritica[static_cast<std::size_t>(i)];
-        if (!EsCeroEn(*f->Polder1(), a, 0.000001))
-            return Rechazo{FilaError::DerivadaNoSeAnulaEnClasificado, Texto(a)};
-    }
+    const std::vector<double> abscisas(m_abscisaCritica.begin() + 1, m_abscisaCritica.begin() + 1 + m_numCriticos);
+    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*f->Polder1(), abscisas, TOLERANCIA_PRIMERA))
+        return Rechazo{FilaError::DerivadaNoSeAnulaEnClasificado, Texto(abscisas[*i])};
     const std::vector<std::int16_t> clases = ClasificaCriticos(*f);
     for (int i = 1; i <= m_numCriticos; ++i)
         if (clases[static_cast<std::size_t>(i)] != m_tipoRequerido[static_cast<std::size_t>(i)])

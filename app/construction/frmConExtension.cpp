@@ -6,6 +6,7 @@
 
 #include "FilasMensajes.h"
 #include "ModCalculos.h"
+#include "RaicesPedidas.h"
 #include "generapoli.h"
 
 #include "Azar.h"
@@ -87,7 +88,7 @@ std::optional<Rechazo> frmConExtension::prueba(const PoliPtr &a)
         return Rechazo{FilaError::GradoMenorQueRaicesOPuntos, ""};
     for (int i = 1; i <= m_numRaicesPedidas; ++i) {
         const double r = m_raizPedida[static_cast<std::size_t>(i)];
-        if (!EsCeroEn(*a, r, 1e-6))
+        if (calculos::PrimeraSinCumplir(*a, {r}, 1e-6))
             return Rechazo{FilaError::NoSeAnulaEn, Texto(r)};
     }
     const Limites l = ExtensionPolinomio(*a);

@@ -6,6 +6,7 @@
 
 #include "FilasMensajes.h"
 #include "ModCalculos.h"
+#include "RaicesPedidas.h"
 
 #include "Azar.h"
 #include "Entero16.h"
@@ -121,7 +122,7 @@ std::optional<Rechazo> frmConParidad::prueba(const PoliPtr &p)
         return Rechazo{FilaError::ImparConGradoPar, ""};
     for (int i = 1; i <= m_numRaicesPedidas; ++i) {
         const int r = m_raizPedida[static_cast<std::size_t>(i)];
-        if (!EsCeroEn(*p, r, 1e-6))
+        if (calculos::PrimeraSinCumplir(*p, {static_cast<double>(r)}, 1e-6))
             return Rechazo{FilaError::NoSeAnulaEn, std::to_string(r)};
     }
     const Racional corte = p->Exacto().Coeficiente(0) - Racional::DesdeDouble(m_cortePedido);

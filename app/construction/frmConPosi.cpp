@@ -16,6 +16,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 namespace {
 
 DatosConstruccion Datos()
@@ -81,16 +83,24 @@ std::optional<Rechazo> frmConPosi::prueba(const PoliPtr &a)
             calculos::PrimeraSinCumplir(*a, std::vector<double>(R.begin() + 1, R.begin() + 1 + k), 1e-6))
         return Rechazo{FilaError::NoEsRaizDeSuPolinomio, Texto(R[*j + 1])};
     R[static_cast<std::size_t>(k + 1)] = R[static_cast<std::size_t>(k)] + 1;
-    // The required roots account for the roots close to them; any real
-    // root left over is another one.
+    // Each required root stands for its cluster of zeros, which holds the
+    // multiplicity drawn unless the answer vanishes there exactly at least
+    // as often; any real root left over is another one.
     std::vector<Racional> pedidas;
-    for (int j = 1; j <= k; ++j)
+    std::vector<int> multiplicidades;
+    for (int j = 1; j <= k; ++j) {
         pedidas.push_back(Racional::DesdeDouble(R[static_cast<std::size_t>(j)]));
-    if (calculos::TieneOtraRaizReal(a->Exacto(), pedidas))
+        multiplicidades.push_back(static_cast<int>(
+            std::count(m_raizPedida.begin() + 1, m_raizPedida.begin() + 1 + m_numRaicesPedidas,
+                       static_cast<std::int16_t>(R[static_cast<std::size_t>(j)]))));
+    }
+    const Racional tolerancia = Racional::DesdeDouble(1e-6);
+    if (calculos::TieneOtraRaizReal(a->Exacto(), pedidas, tolerancia, multiplicidades))
         return Rechazo{FilaError::OtrasRaicesReales, ""};
     // Each band's sign on the whole band between the roots its ends
     // account for.
-    if (const std::optional<int> banda = calculos::BandaConOtroSigno(a->Exacto(), pedidas, m_bandas.signoBanda))
+    if (const std::optional<int> banda = calculos::BandaConOtroSigno(a->Exacto(), pedidas, m_bandas.signoBanda, tolerancia,
+                                                                      multiplicidades))
         return Rechazo{FilaError::SignoEquivocadoEnBanda, Texto(R[static_cast<std::size_t>(*banda + 1)])};
     return std::nullopt;
 }

@@ -84,6 +84,9 @@ void frmConPuntosInfle::dibujaRequisito()
         Cmbraices()->addItem(QString::fromStdString(Texto(m_abscisaInflexion[static_cast<std::size_t>(i)])));
 }
 
+// |P''(a)| allowed at an abscissa.
+constexpr double TOLERANCIA = 0.000001;
+
 std::optional<Rechazo> frmConPuntosInfle::prueba(const PoliPtr &p)
 {
     if (p->Grado() < m_numInflexiones + 2)
@@ -91,12 +94,12 @@ std::optional<Rechazo> frmConPuntosInfle::prueba(const PoliPtr &p)
     const FuncPolinPtr f = CreaFuncPolin(p);
     const std::vector<double> abscisas(m_abscisaInflexion.begin() + 1,
                                        m_abscisaInflexion.begin() + 1 + m_numInflexiones);
-    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*f->Polder2(), abscisas, 0.000001))
+    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*f->Polder2(), abscisas, TOLERANCIA))
         return Rechazo{FilaError::SegundaDerivadaNoSeAnula, Texto(abscisas[*i])};
     // An inflection is where P'' changes sign, not merely vanishes.
     for (int i = 1; i <= m_numInflexiones; ++i) {
         const double a = m_abscisaInflexion[static_cast<std::size_t>(i)];
-        if (!calculos::CambiaSignoEn(*f, 2, a))
+        if (!calculos::CambiaSignoEn(*f, 2, a, TOLERANCIA))
             return Rechazo{FilaError::TipoDePuntoEquivocado, Texto(a)};
     }
     return std::nullopt;

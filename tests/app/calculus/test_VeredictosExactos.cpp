@@ -87,10 +87,10 @@ TEST(EsCeroEn, FlatAnswersByTheirExactValueAtTheRoot)
 }
 
 // A required point is met when P passes the zero test there and has a
-// root within 1/1000 of it, or |P| a minimum there that passes the test:
-// right answers typed with rounded decimals are met, tiny or flat answers
-// whose roots lie further off are not, however small P is at the point.
-TEST(PrimeraSinCumplir, RootsOrLiftedDoubleRootsCloseToThePoint)
+// cluster of zeros at it: right answers typed with rounded decimals are
+// met, multiple zeros split by the rounding among them, while tiny or flat
+// answers whose zeros lie further off are not, however small P is there.
+TEST(PrimeraSinCumplir, ClustersOfZerosAtThePoint)
 {
     const std::optional<std::size_t> todas;
     struct Caso {
@@ -121,11 +121,19 @@ TEST(PrimeraSinCumplir, RootsOrLiftedDoubleRootsCloseToThePoint)
         {Producto(-1, {{3, 1}, {Q("4.1"), 9}}), {3, 4}, "0.000001", 1},
         // The zero test first: a root 1/2000 off with P(r) beyond it.
         {Producto(1000, {{Q("0.0005"), 1}}), {0}, "0.000001", 0},
-        // x^3 - 3x/10^7 + b at -0.00066: its minimum at the irrational
-        // 10^(-7/2), 0.000976 away, is 1.0012e-8 or 0.99968e-8 against a
-        // tolerance of 1e-8, while P(-0.00066) passes either way.
-        {Coeficientes({"0.000000010075", "-0.0000003", "0", "1"}), {Q("-0.00066")}, "0.00000001", 0},
-        {Coeficientes({"0.00000001006", "-0.0000003", "0", "1"}), {Q("-0.00066")}, "0.00000001", todas},
+        // Triple zeros typed with 7 or 8 digits split by 3e-3 to 2e-2,
+        // complex ones among them: -(x - 4)^3/7, (x + 3)(x - 1)^3/3,
+        // (x - 8)^3 + 5e-7; and a double one lifted, P' = (x - 1)^2 (x - 2)
+        // + 5e-6.
+        {Coeficientes({"9.1428571", "-6.8571429", "1.7142857", "-0.14285714"}), {4}, "0.000001", todas},
+        {Coeficientes({"-1", "2.6666667", "-2", "0", "0.33333333"}), {-3, 1}, "0.000001", todas},
+        {Coeficientes({"-511.9999995", "192", "-24", "1"}), {8}, "0.000001", todas},
+        {Coeficientes({"-1.999995", "5", "-4", "1"}), {1}, "0.00001", todas},
+        // A triple zero moved whole by 0.0011; even zeros 0.1 off under a
+        // tiny leading coefficient; P' = 5e-7 (x - 0.4)(x - 2.6) at 0 and 3.
+        {Producto(1, {{Q("4.0011"), 3}}), {4}, "0.000001", 0},
+        {Producto(Q("0.0000001"), {{Q("3.9"), 1}, {Q("4.1"), 1}}), {4}, "0.000001", 0},
+        {Coeficientes({"0.00000052", "-0.0000015", "0.0000005"}), {0, 3}, "0.000001", 0},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i)
         EXPECT_EQ(calculos::PrimeraSinCumplir(casos[i].p, casos[i].pedidas, Q(casos[i].tolerancia)), casos[i].primera)
@@ -147,9 +155,14 @@ TEST(TieneOtraRaizReal, RootsTheRequiredOnesDoNotAccountFor)
          false},
         // (x - 4)^2 + 1e-7 has no real root at all.
         {Coeficientes({"16.0000001", "-8", "1"}), {4}, false},
-        // Roots up to 1/1000 off a required one stand at it.
-        {Producto(1, {{3, 1}, {4, 1}, {Q("4.001"), 1}}), {3, 4}, false},
-        {Producto(1, {{3, 1}, {4, 2}, {Q("3.99995"), 1}}), {3, 4}, false},
+        // Rounded triple zeros stand at their point: 2(x - 2)^3/3 and
+        // -(x - 4)^3/7 typed with 8 digits.
+        {Coeficientes({"2.6666667", "-4", "2", "-0.33333333"}), {2}, false},
+        {Coeficientes({"9.1428571", "-6.8571429", "1.7142857", "-0.14285714"}), {4}, false},
+        // Where P vanishes at the point, that zero stands at it and another
+        // one beside it is another root, however close.
+        {Producto(1, {{3, 1}, {4, 1}, {Q("4.001"), 1}}), {3, 4}, true},
+        {Producto(1, {{3, 1}, {4, 2}, {Q("3.99995"), 1}}), {3, 4}, true},
         // Really other roots: far, double, or just beyond 1/1000, however
         // small P is between.
         {Producto(Q("-1/3"), {{3, 1}, {4, 7}, {7, 1}}), {3, 4}, true},
@@ -160,7 +173,13 @@ TEST(TieneOtraRaizReal, RootsTheRequiredOnesDoNotAccountFor)
         {Producto(1, {{8, 1}}, Coeficientes({"16.0000001", "-8", "1"})), {4}, true},
     };
     for (std::size_t i = 0; i < std::size(casos); ++i)
-        EXPECT_EQ(calculos::TieneOtraRaizReal(casos[i].p, casos[i].pedidas), casos[i].otra) << "caso " << i;
+        EXPECT_EQ(calculos::TieneOtraRaizReal(casos[i].p, casos[i].pedidas, Q("0.000001")), casos[i].otra)
+            << "caso " << i;
+    // Unless the point asks for more than it vanishes: 4.00005 beside the
+    // double 4 makes the triple zero asked for, not a simple one.
+    const PoliExacto p = Producto(1, {{3, 1}, {4, 2}, {Q("4.00005"), 1}});
+    EXPECT_FALSE(calculos::TieneOtraRaizReal(p, {3, 4}, Q("0.000001"), {1, 3}));
+    EXPECT_TRUE(calculos::TieneOtraRaizReal(p, {3, 4}, Q("0.000001"), {1, 1}));
 }
 
 TEST(ExtremosExactos, FlatExtremesAgainstTheRequiredValue)
@@ -281,12 +300,12 @@ TEST(VeredictosExactos, PropiedadAzar)
         const PoliExacto p = Producto(azar.principal(), factores, extra);
         for (const Racional &r : pedidas)
             EXPECT_TRUE(EsCeroEn(*Poli(p), r.ADouble(), 1e-6));
-        EXPECT_FALSE(calculos::TieneOtraRaizReal(p, pedidas));
+        EXPECT_FALSE(calculos::TieneOtraRaizReal(p, pedidas, Q("0.000001")));
         // One required root moved off by a tenth to a half stays a root of
         // its own beside the others.
         std::vector<Factor> movidos = factores;
         movidos.push_back({pedidas[0] + Racional(azar.entero(1, 5), 10), 1});
-        EXPECT_TRUE(calculos::TieneOtraRaizReal(Producto(azar.principal(), movidos, extra), pedidas));
+        EXPECT_TRUE(calculos::TieneOtraRaizReal(Producto(azar.principal(), movidos, extra), pedidas, Q("0.000001")));
     }
     for (int prueba = 0; prueba < 100; ++prueba) {
         // c (x - a)^2k (x - b)^2 + v: its minimum (c > 0) or maximum is v.

@@ -9,15 +9,19 @@
 #include "frmConExtension.h"
 #include "frmConMaxMinAbs.h"
 #include "frmConMonotonia.h"
+#include "frmConParidad.h"
 #include "frmConPosi.h"
 #include "frmConPtoCritico.h"
 #include "frmConPuntosInfle.h"
 #include "frmConRaices.h"
 #include "frmConRango.h"
 
+#include "../analysis/SemillasPrueba.h"
+
 #include "Collpolinomio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 #include <vector>
@@ -83,6 +87,44 @@ QString Desarrollado(const Collpolinomio &p)
             texto += QStringLiteral("x^%1").arg(k);
     }
     return texto;
+}
+
+// p written out with each coefficient rounded to cifras significant
+// digits, as a student types a fraction; exacto gets what the text says.
+QString Redondeado(const PoliExacto &e, int cifras = 8, PoliExacto *exacto = nullptr)
+{
+    QString texto;
+    std::vector<Racional> tecleados(static_cast<std::size_t>(e.Grado() + 1), Racional(0));
+    for (int k = e.Grado(); k >= 0; --k) {
+        const double c = e.Coeficiente(k).ADouble();
+        if (c == 0)
+            continue;
+        // Written out in full: the parser reads no exponents.
+        const int decimales = std::max(0, cifras - 1 - static_cast<int>(std::floor(std::log10(std::fabs(c)))));
+        const QString numero = QString::number(c, 'f', decimales);
+        tecleados[static_cast<std::size_t>(k)] = *Racional::DesdeTexto(numero.toStdString());
+        if (!texto.isEmpty() && c > 0)
+            texto += QLatin1Char('+');
+        texto += numero;
+        if (k > 0)
+            texto += QStringLiteral("x^%1").arg(k);
+    }
+    if (exacto)
+        *exacto = PoliExacto::DesdeCoeficientes(tecleados);
+    return texto;
+}
+QString Redondeado(const Collpolinomio &p)
+{
+    return Redondeado(p.Exacto());
+}
+
+// c prod (x - r)^m, exactly.
+PoliExacto Factores(const Racional &c, const std::map<double, int> &factores)
+{
+    PoliExacto p = PoliExacto::Constante(c);
+    for (auto [r, m] : factores)
+        p = p * PoliExacto::Lineal(Racional::DesdeDouble(r)).Potencia(m);
+    return p;
 }
 
 // principal * prod (x - r)^m, integrated once.
@@ -234,14 +276,17 @@ private slots:
     }
 
     // Other real roots in the sign construction: the exact roots of the
-    // answer that no required root accounts for. A required root stands for
-    // the roots within 1/1000 of it: 4.00005 beside the double 4 makes the
-    // triple root asked for.
+    // answer that no required root's cluster holds. 4.00005 beside the
+    // double 4 makes the triple root asked for, but is another root where a
+    // simple one is asked and the answer already vanishes at 4; a zero
+    // whose cluster's mean moves more than 1/1000 stands for nothing.
     void otrasRaicesExactas()
     {
         Juzga<frmConPosi>(1, RequisitoSigno({3, 4, 4, 4}, true), {Bien("-1/3(x-3)(x-4)^7", 43)});
         Juzga<frmConPosi>(1, RequisitoSigno({3, 4, 4, 4}, false),
-                          {Bien("(x-3)(x-4)^2(x-4.00005)", 43), Mal("(x-3)(x-4)^2(x-4.0011)", 126)});
+                          {Bien("(x-3)(x-4)^2(x-4.00005)", 43), Mal("(x-3)(x-4)^2(x-4.004)", 126)});
+        Juzga<frmConPosi>(1, RequisitoSigno({3, 4}, false),
+                          {Mal("(x-3)(x-4)^2(x-4.00005)", 126), Bien("(x-3)(x-4)^3", 43)});
         Juzga<frmConPosi>(1, RequisitoSigno({3}, true), {Mal("0.0000001(x-3)(x-5)^2", 126)});
         Juzga<frmConPosi>(1, RequisitoSigno({-4, -4, -3, -3}, false), {Bien("(x+3)^6(x+4)^8", 43)});
     }
@@ -303,7 +348,7 @@ private slots:
     void propiedadPlana()
     {
         Azar azar;
-        for (int prueba = 0; prueba < 20; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(20); ++prueba) {
             const int r = azar.entero(-9, 9);
             const int m = azar.entero(7, 10);
             const int decimas = azar.entero(1, 5) * (azar.entero(0, 1) ? 1 : -1);
@@ -311,7 +356,7 @@ private slots:
             const std::vector<float> sorteos = std::vector<float>{Cuantos(1, 6)} + Valores({r}, 10);
             Juzga<frmConRaices>(0, sorteos, {Mal(respuesta, 78, Numero(r))});
         }
-        for (int prueba = 0; prueba < 10; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(10); ++prueba) {
             const int e = azar.entero(0, 9);
             const QString c = azar.principal();
             const QString plano =
@@ -404,7 +449,7 @@ private slots:
     void propiedadAzar()
     {
         Azar azar;
-        for (int prueba = 0; prueba < 25; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(25); ++prueba) {
             // Roots: any multiplicity, a crowded extra root half a unit off.
             const std::vector<int> raices = azar.valores(azar.entero(1, 6), 10, false);
             std::map<double, int> bien = Cuenta(raices);
@@ -426,7 +471,7 @@ private slots:
             if (movida.count(r) == 0)
                 Juzga<frmConRaices>(0, sorteos, {Mal(Producto(c, movida), 78, Numero(r))});
         }
-        for (int prueba = 0; prueba < 25; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(25); ++prueba) {
             // Critical points: each a root of P of multiplicity 2 to 4; one
             // left simple is no critical point.
             const std::vector<int> criticos = azar.valores(3, 9, false);
@@ -442,7 +487,7 @@ private slots:
             if (bien.size() > 1 || extra.size() > 5)
                 Juzga<frmConPtoCritico>(5, Valores(criticos, 9), {Mal(Producto(c, simple, extra), 95, Numero(r))});
         }
-        for (int prueba = 0; prueba < 25; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(25); ++prueba) {
             // Inflections: roots of P of odd multiplicity 3 or 5; a double one
             // leaves P'' away from zero there.
             const int n = azar.entero(2, 3);
@@ -458,7 +503,7 @@ private slots:
             doble[r] = 2;
             Juzga<frmConPuntosInfle>(9, sorteos, {Mal(Producto(c, doble), 100, Numero(r))});
         }
-        for (int prueba = 0; prueba < 25; ++prueba) {
+        for (int prueba = 0; prueba < Semillas(25); ++prueba) {
             // Signs: each root with a multiplicity of the same parity, maybe
             // a factor without real roots, the leading sign to match.
             const std::vector<int> raices = azar.valores(azar.entero(1, 6), 5, false);
@@ -480,6 +525,149 @@ private slots:
             movida.erase(r);
             Juzga<frmConPosi>(1, sorteos, {Mal(Producto(c, movida, extra), 83, Numero(r))});
         }
+    }
+
+    // Right answers with a double or triple zero at a required point, their
+    // fractions typed as 7- or 8-digit decimals (the zero splits by 3e-3 to
+    // 2e-2, complex zeros among the parts), or P within the tolerance at
+    // the point; each table ends with the same factors, the multiple zero
+    // moved 0.0015 to 0.004 off, which the zero test still passes.
+    void cerosMultiplesRedondeados()
+    {
+        const auto una = [](double principal, std::vector<std::pair<double, int>> factores) {
+            return Desarrollado(*Primitiva(principal, factores));
+        };
+        const auto dosVeces = [](double principal, std::vector<std::pair<double, int>> factores) {
+            return Desarrollado(*Primitiva(principal, factores)->Integral());
+        };
+        // Sign: 2, 2, 2 and 4 with +, -: -(x - 2)^3/3, -(x - 4)^3/7.
+        Juzga<frmConPosi>(1, RequisitoSigno({2, 2, 2}, false),
+                          {Bien("-0.33333333x^3+2x^2-4x+2.6666667", 43), Mal("-1/3(x-2.0035)^3", 83, "2")});
+        Juzga<frmConPosi>(1, RequisitoSigno({4}, false),
+                          {Bien("-0.14285714x^3+1.7142857x^2-6.8571429x+9.1428571", 43),
+                           Mal("-1/7(x-4.003)^3", 83, "4")});
+        // Roots -3, 1, 1, 1: (x + 3)(x - 1)^3/3; 8, 8, 8: (x - 8)^3 + 5e-7.
+        Juzga<frmConRaices>(0, std::vector<float>{Cuantos(4, 6)} + Valores({-3, 1, 1, 1}, 10),
+                            {Bien("0.33333333x^4-2x^2+2.6666667x-1", 40), Mal("1/3(x+3)(x-1.003)^3", 78, "1")});
+        Juzga<frmConRaices>(0, std::vector<float>{Cuantos(3, 6)} + Valores({8, 8, 8}, 10),
+                            {Bien("x^3-24x^2+192x-512+1/2000000", 40), Mal("(x-8.003)^3", 78, "8")});
+        // Critical points -1, 0, 1 with P' = 2/3 (x + 1) x^2 (x - 1)^3, and
+        // 1, 1, 2 with P' = (x - 1)^2 (x - 2) + 5e-6.
+        Juzga<frmConPtoCritico>(5, Valores({-1, 0, 1}, 9),
+                                {Bien("0.095238095x^7-0.22222222x^6+0.33333333x^4-0.22222222x^3", 47),
+                                 Mal(una(2.0 / 3, {{-1, 1}, {0, 2}, {1.004, 3}}), 95, "1")});
+        Juzga<frmConPtoCritico>(5, Valores({1, 1, 2}, 9),
+                                {Bien("1/4x^4-4/3x^3+5/2x^2-399999/200000x", 47),
+                                 Mal(una(1, {{1.0015, 2}, {2, 1}}), 95, "1")});
+        // Monotonicity -2, 4, negative first: P' = -(x + 2)^3 (x - 4)/7.
+        Juzga<frmConMonotonia>(
+            6, std::vector<float>{0.1f} + Valores({-2, 4}, 10) + std::vector<float>{0.1f},
+            {Bien("-0.028571429x^5-0.071428571x^4+0.57142857x^3+2.8571429x^2+4.5714286x", 43),
+             Mal(una(-1.0 / 7, {{-2.003, 3}, {4, 1}}), 120, "-2")});
+        // Concavity -1, 2, negative first: P'' = -(x + 1)^3 (x - 2)/2.
+        Juzga<frmConConcavidad>(10, std::vector<float>{0.1f} + Valores({-1, 2}, 10) + std::vector<float>{0.1f},
+                                {Bien("-0.01666667x^6-0.025x^5+0.125x^4+0.4166667x^3+0.5x^2", 43),
+                                 Mal(dosVeces(-0.5, {{-1.003, 3}, {2, 1}}), 117, "-1")});
+        // Inflections -1, 2: P'' = (x + 1)^3 (x - 2)^3/10.
+        Juzga<frmConPuntosInfle>(9, std::vector<float>{0.1f} + Valores({-1, 2}, 9),
+                                 {Bien(Redondeado(*Primitiva(0.1, {{-1, 3}, {2, 3}})->Integral()), 49),
+                                  Mal(dosVeces(0.1, {{-1, 3}, {2.003, 3}}), 100, "2")});
+        // Extension, both limits +inf, points 8 and 9: (x - 8)(x - 9)/3;
+        // parity, odd, roots 0, 2, -2: x (x^2 - 4)/3; a flat answer whose
+        // zeros lie 0.1 off is refused in both, P within 1e-6 there.
+        Juzga<frmConExtension>(3, std::vector<float>{0, 0, Cuantos(2, 4)} + Valores({8, 9}, 10),
+                               {Bien("0.33333333x^2-5.6666667x+24", 40), Mal("0.0000001(x-8)(x-9.1)", 78, "9")});
+        Juzga<frmConParidad>(2, {0.1f, 0.4f, 0.2f},
+                             {Bien("0.33333333x^3-1.3333333x", 40), Mal("0.0000001x(x^2-4.41)", 78, "2")});
+    }
+
+    // Random right answers with double and triple roots, their expansion
+    // typed with 7 or 8 significant digits: accepted wherever the typed
+    // polynomial passes the zero test at every required root (the check's
+    // own tolerance), as the factors say; one multiple root moved whole by
+    // 0.015 (beyond what the rounding may split it by) is refused there,
+    // and earlier roots keep their verdict.
+    void propiedadRedondeada()
+    {
+        Azar azar;
+        static const char *const principales[] = {"1/3", "2/7", "1/7", "1/12", "5/3", "3/11"};
+        const Racional tol = *Racional::DesdeTexto("0.000001");
+        for (int prueba = 0; prueba < Semillas(20); ++prueba) {
+            const bool signo = prueba % 2 == 1;
+            const std::vector<int> raices = azar.valores(azar.entero(2, 5), 3, false);
+            const std::map<double, int> bien = Cuenta(raices);
+            if (std::none_of(bien.begin(), bien.end(), [](auto f) { return f.second > 1; }))
+                continue;
+            Racional c = *Racional::DesdeTexto(principales[azar.entero(0, 5)]);
+            int grado = 0;
+            for (auto [r, m] : bien)
+                grado += m;
+            const bool negativo = azar.entero(0, 1) == 1;
+            if (signo && negativo != (grado % 2 == 1))
+                c = -c;
+            const int cifras = azar.entero(7, 8);
+            const double movida = std::find_if(bien.begin(), bien.end(), [](auto f) { return f.second > 1; })->first;
+            auto lejos = bien;
+            lejos.erase(movida);
+            lejos[movida + 0.015] = bien.at(movida);
+            for (const bool desplazada : {false, true}) {
+                PoliExacto tecleado;
+                const QString texto = Redondeado(Factores(c, desplazada ? lejos : bien), cifras, &tecleado);
+                // Rounding may leave the typed polynomial zero at the point
+                // itself; that zero then stands there.
+                if (desplazada && tecleado.Evalua(Racional::DesdeDouble(movida)).EsCero())
+                    continue;
+                std::optional<double> primera;
+                for (auto [r, m] : bien)
+                    if (!primera && (tecleado.Evalua(Racional::DesdeDouble(r)).Abs() > tol || (desplazada && r == movida)))
+                        primera = r;
+                const std::vector<float> sorteos =
+                    signo ? RequisitoSigno(raices, negativo)
+                          : std::vector<float>{Cuantos(static_cast<int>(raices.size()), 6)} + Valores(raices, 10);
+                const Caso caso = !primera ? Bien(texto, signo ? 43 : 40)
+                                           : Mal(texto, signo ? 83 : 78, Numero(*primera));
+                if (signo)
+                    Juzga<frmConPosi>(1, sorteos, {caso});
+                else
+                    Juzga<frmConRaices>(0, sorteos, {caso});
+            }
+        }
+    }
+
+    // The test is held to the bound on the work: 100 crowded rational
+    // roots from 1/98 to 100/197, tiny at 0 but with no zero there, whose
+    // complex roots would take Arb long, are refused with message 227.
+    void trabajoAcotado()
+    {
+        QString texto;
+        for (int k = 1; k <= 100; ++k)
+            texto += QStringLiteral("(x-%1/%2)").arg(k).arg(97 + k);
+        Juzga<frmConRaices>(0, std::vector<float>{Cuantos(1, 6)} + Valores({0}, 10),
+                            {Mal(texto, FilaError::DemasiadasCifras)});
+    }
+
+    // The classification construction on the same rule: the class from
+    // the sign of P' on both sides of its cluster at each abscissa, so a
+    // horizontal inflection typed with 7 or 8 digits (its double zero of
+    // P' split or lifted) stays one, and a flat P' whose zeros lie off the
+    // abscissas meets none of them.
+    void clasificacionRedondeada()
+    {
+        // Classes: minimum 0, maximum 0.4, inflection 0.7.
+        const auto clases = [](const std::vector<int> &abscisas, const std::vector<float> &tipos) {
+            return std::vector<float>{abscisas.size() == 2 ? 0.1f : 0.4f} + Valores(abscisas, 9) + tipos;
+        };
+        Juzga<frmConClaPtoCriti>(7, clases({1, 2}, {0, 0.7f}),
+                                 {Bien("0.0625x^4-0.41666667x^3+x^2-x", 47), Bien("0.0625x^4-0.4166667x^3+x^2-x", 47),
+                                  Mal(Desarrollado(*Primitiva(0.25, {{1, 1}, {2.0015, 2}})), 97, "2")});
+        Juzga<frmConClaPtoCriti>(7, clases({-1, 4}, {0, 0.7f}),
+                                 {Bien("0.083333333x^4-0.77777778x^3+1.3333333x^2+5.3333333x", 47)});
+        Juzga<frmConClaPtoCriti>(7, clases({-3, -1}, {0.4f, 0.7f}),
+                                 {Bien("-0.083333333x^4-0.55555556x^3-1.1666667x^2-x", 47)});
+        Juzga<frmConClaPtoCriti>(7, clases({1, 3}, {0.4f, 0.7f}), {Bien("-0.5x^4+4.6666667x^3-15x^2+18x", 47)});
+        Juzga<frmConClaPtoCriti>(7, clases({0, 3}, {0.4f, 0}),
+                                 {Mal("1/6000000x^3-0.00000075x^2+0.00000052x", 97, "0"),
+                                  Bien("1/3x^3-3/2x^2", 47)});
     }
 
     // Classes from the multiplicity of each root of P': -7 a double root
