@@ -82,7 +82,9 @@ void frmraices::alIniciar()
     if (m_pideCuantas) {
         caja->setFixedSize(plataforma::TwipsAPixeles(850), plataforma::TwipsAPixeles(375));
         caja->SoloEntero(true);
-        caja->MaxLength(2);
+        // Room for the count of a polynomial of degree 100, all its roots
+        // real: (x-1)^(100) has only 100 for an answer.
+        caja->MaxLength(3);
         CmdOk()->hide();
         fraHerramienta()->hide();
     } else {

@@ -127,6 +127,16 @@ protected:
         m_duenio->TomaFoco();
     }
 
+    // A copy is the selection's linear text: the plain characters alone
+    // would lose the exponents ("2^(3)x" would paste back as 23x).
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        const QTextCursor c = textCursor();
+        auto *datos = new QMimeData;
+        datos->setText(m_duenio->Lineal(c.selectionStart(), c.selectionEnd()));
+        return datos;
+    }
+
     bool canInsertFromMimeData(const QMimeData *fuente) const override
     {
         return fuente->hasText() && !isReadOnly();
@@ -379,23 +389,19 @@ static std::vector<double> TamanosCaracteres(const RichTextBox &caja)
     return tamanos;
 }
 
-QString RichTextPolin::CadenaLineal()
+// The linear text of the characters from desde to hasta: each run of raised
+// characters written as "^(...)".
+static QString TextoLineal(const QString &texto, const std::vector<double> &tamanos, int desde, int hasta)
 {
-    const QString texto = Text();
-    // The length is a 16-bit count, as the acceptance has always done.
-    const std::int16_t n = rt::CInt(double(texto.toUcs4().size()));
-    const std::vector<double> tamanos = TamanosCaracteres(*m_caja);
     QString resultado;
-    resultado.reserve(texto.size() + texto.size() / 2);
+    resultado.reserve((hasta - desde) + (hasta - desde) / 2);
     bool exponente = false;
-    int indice = 0;
-    // An int counter: a 16-bit one would wrap after 32767 and never end.
-    for (int i = 1; i <= n; ++i) {
+    for (int indice = desde; indice < hasta;) {
         const double tamano = tamanos[std::size_t(indice)];
-        if (tamano == TamanoExponente && !exponente) {
+        if (tamano == RichTextPolin::TamanoExponente && !exponente) {
             resultado += QStringLiteral("^(");
             exponente = true;
-        } else if (tamano == TamanoNormal && exponente) {
+        } else if (tamano == RichTextPolin::TamanoNormal && exponente) {
             resultado += QLatin1Char(')');
             exponente = false;
         }
@@ -405,9 +411,27 @@ QString RichTextPolin::CadenaLineal()
     }
     if (exponente)
         resultado += QLatin1Char(')');
+    return resultado;
+}
+
+QString RichTextPolin::CadenaLineal()
+{
+    const QString texto = Text();
+    // The length is a 16-bit count, as the acceptance has always done.
+    const std::int16_t n = rt::CInt(double(texto.toUcs4().size()));
+    const QString resultado = TextoLineal(texto, TamanosCaracteres(*m_caja), 0, int(texto.size()));
     if (n > 0)
         m_caja->SetSelStart(n);
     return resultado;
+}
+
+QString RichTextPolin::Lineal(int desde, int hasta) const
+{
+    const QString texto = Text();
+    hasta = std::min(hasta, int(texto.size()));
+    if (desde >= hasta)
+        return {};
+    return TextoLineal(texto, TamanosCaracteres(*m_caja), desde, hasta);
 }
 
 void RichTextPolin::Acepta()

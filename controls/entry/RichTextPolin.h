@@ -5,7 +5,8 @@
 // exponent. On acceptance (Enter or Acepta) the box is locked, its linear
 // text ("3x^(2)-5x+1") is kept in CadPol and TeclaEnter is raised.
 // Either decimal mark, "." or ",", goes in as the desktop's separator; a
-// pasted text is read whole, its "^(n)" and "^n" as raised exponents.
+// pasted text is read whole, its "^(n)" and "^n" as raised exponents, and a
+// copy writes the selection's linear text.
 //
 // Properties are getter/setter pairs of the same name.
 #include "Exporta.h"
@@ -68,6 +69,10 @@ private:
     void TeclaModo(int tecla);
     void TomaFoco();
     QString CadenaLineal();
+    // The linear text of the characters from desde to hasta: what a copy
+    // puts on the clipboard, so that pasting it gives back the same
+    // polynomial.
+    QString Lineal(int desde, int hasta) const;
     void formatoNormal();
     void formatoExponente();
 

@@ -155,11 +155,16 @@ void Recorre(const QWidget &w, QList<QRect> &zonas)
             RecorreArea(*area, zonas);
         } else if (const auto *texto = qobject_cast<const QTextEdit *>(hijo)) {
             // A box the student types into is kept clear whole, empty or
-            // not, as a line edit is; one that only shows text, by its lines.
-            if (texto->isReadOnly())
+            // not, as a line edit is; one that only shows text, by its lines
+            // and the scroll bars that bring the rest of it into view.
+            if (texto->isReadOnly()) {
                 LineasVisibles(*texto, zonas);
-            else
+                for (const QScrollBar *barra : {texto->verticalScrollBar(), texto->horizontalScrollBar()})
+                    if (barra->isVisible())
+                        zonas.append(EnPantalla(*barra, barra->rect()));
+            } else {
                 zonas.append(EnPantalla(*texto, texto->rect()));
+            }
         } else if (const auto *barra = qobject_cast<const QMenuBar *>(hijo)) {
             // Its titles, not the empty rest of the bar.
             for (QAction *titulo : barra->actions())

@@ -17,7 +17,8 @@ namespace LugarPersonaje {
 // buttons and other controls, the titles of its menu bar and of its group
 // boxes, the text of its labels, the colour of a label that shows only a
 // colour, the boxes the student types into (a polynomial's entry box as a
-// whole, empty or not), the lines of text that its other text boxes show,
+// whole, empty or not), the lines of text that its other text boxes show
+// and their scroll bars,
 // and whatever a window marks to be read (MarcaLectura). In a work area of
 // subwindows every subwindow counts, its title bar included, without what
 // the subwindows above it cover.

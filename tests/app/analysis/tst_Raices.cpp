@@ -3,6 +3,7 @@
 // the tolerance, the contexts each phase leaves behind, and the road from
 // the graph of P.
 #include "EntornoEjercicios.h"
+#include "FactoresPrueba.h"
 #include "PuntosPrueba.h"
 
 #include "PanelHerramientas.h"
@@ -48,7 +49,7 @@ private slots:
         QVERIFY(w->PideCuantas());
         QVERIFY(w->CmdOk()->isHidden());
         QVERIFY(!w->herramientas()->isVisible());
-        QCOMPARE(w->txtRespuesta()->MaxLength(), std::int16_t(2));
+        QCOMPARE(w->txtRespuesta()->MaxLength(), std::int16_t(3));
         Da(*w, QStringLiteral("2"));
         QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::NumeroRaicesIgualGrado)});
         QVERIFY(!w->PideCuantas());
@@ -185,6 +186,17 @@ private slots:
         // The analytic road leaves the hub's option alone and the graph clean.
         QVERIFY(e->abridor.desmarcadas.isEmpty());
         QVERIFY(!HayMarca(e->grafica.graf, 1, 0, Verde));
+    }
+
+    // At degree 100 with every root real, 100 is the only count: typed
+    // key by key, it is accepted.
+    void cuentaDeGradoCien()
+    {
+        PoliActualDe(Expande(1, {{1, 100}}));
+        frmraices *w = abre();
+        Da(*w, QStringLiteral("100"));
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::NumeroRaicesIgualGrado)});
+        QVERIFY(!w->PideCuantas());
     }
 
     void cuentaNoValida()

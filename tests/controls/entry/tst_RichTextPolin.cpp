@@ -37,6 +37,7 @@ private slots:
     void pegadoLargo();
     void textoLinealPropio_data();
     void textoLinealPropio();
+    void copiaYPegaElMismo();
     void nadaSeSuelta();
     void textoDelAnfitrion();
     void textoDemasiadoLargo();
@@ -344,6 +345,34 @@ void TstRichTextPolin::textoLinealPropio()
     QCOMPARE(p->Exacto().Grado(), 100);
     for (int k = 0; k <= 100; ++k)
         QVERIFY2(p->Exacto().Coeficiente(k) == verdad[std::size_t(k)], qPrintable(QString::number(k)));
+}
+
+// Ctrl+C writes the selection's linear text: pasted back, in this box or
+// another, it is the same polynomial, a raised constant included ("2^(3)x"
+// would otherwise come back as 23x).
+void TstRichTextPolin::copiaYPegaElMismo()
+{
+    escribe(*m_caja, "2^3_x-(x+1)^2_+0.5^2");
+    QTest::keyClick(m_caja->Caja(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_caja->Caja(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2^(3)x-(x+1)^(2)+0.5^(2)"));
+
+    RichTextPolin otra;
+    otra.show();
+    otra.setFocus();
+    QTest::keyClick(otra.Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(otra.Text(), m_caja->Text());
+    otra.Acepta();
+    m_caja->Acepta();
+    QCOMPARE(otra.CadPol(), m_caja->CadPol());
+
+    // Part of the text, from inside an exponent, and from the locked box.
+    QTextCursor c = m_caja->Caja()->textCursor();
+    c.setPosition(1);
+    c.setPosition(4, QTextCursor::KeepAnchor);
+    m_caja->Caja()->setTextCursor(c);
+    QTest::keyClick(m_caja->Caja(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("^(3)x-"));
 }
 
 // A dragged number (the calculator's read-out) is refused: passed through

@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QRegion>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -299,7 +300,9 @@ private slots:
     }
 
     // A box the student types into is kept clear whole, empty or written
-    // in; a box that only shows text, by its lines alone.
+    // in; a box that only shows text, by its lines and, once it is longer
+    // than the box, the scroll bar that shows the rest (the hub's P(x) of
+    // degree 30).
     void cajasParaEscribirSeRespetanEnteras()
     {
         QWidget ventana;
@@ -322,6 +325,11 @@ private slots:
         QVERIFY(cubre(*escribe));
         escribe->setPlainText(QStringLiteral("x"));
         QVERIFY(cubre(*escribe));
+        QVERIFY(!cubre(*muestra));
+        QVERIFY(!muestra->verticalScrollBar()->isVisible());
+        muestra->setPlainText(QStringLiteral("x^30\n-465x^29\n+103385x^28\n-14631225x^27\n+1480321269x^26\n+1"));
+        QTRY_VERIFY(muestra->verticalScrollBar()->isVisible());
+        QVERIFY(cubre(*muestra->verticalScrollBar()));
         QVERIFY(!cubre(*muestra));
     }
 
