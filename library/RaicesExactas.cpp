@@ -74,6 +74,17 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     const LiberaAlInterrumpir libera([&] { fmpz_poly_factor_clear(fac), fmpz_poly_clear(f); });
     std::vector<RaizMultiple> halladas;
     std::optional<std::vector<RaizMultiple>> guias;
+    // Whether f is square-free, told modulo a prime once for each degree it
+    // has: f only loses factors on the way.
+    slong gradoProbado = -1;
+    bool libreProbado = false;
+    auto libreSiSigue = [&] {
+        if (gradoProbado != fmpz_poly_degree(f)) {
+            gradoProbado = fmpz_poly_degree(f);
+            libreProbado = EsLibreDeCuadradosModular(f);
+        }
+        return libreProbado;
+    };
     bool buscada = false, completas = false;
     bool hecho = conBusqueda && fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices);
     if (!hecho)
@@ -94,7 +105,7 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
                // A long polynomial with repeated roots is rounded beyond
                // what the search can tell: its square-free factors, far
                // shorter, are searched instead.
-               (fmpz_poly_degree(f) < kGradoSinBusqueda || EsLibreDeCuadradosModular(f)) &&
+               (fmpz_poly_degree(f) < kGradoSinBusqueda || libreSiSigue()) &&
                BuscaEnDoubles(f, halladas, memoria)) {
         const slong antes = fmpz_poly_degree(f);
         halladas = SacaDecimales(f, halladas, raices, completas);
@@ -106,7 +117,7 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     }
     deFactor(f);
     // What is left is most often square-free, which a prime tells at once.
-    const bool libre = !hecho && (fmpz_poly_degree(f) < 1 || EsLibreDeCuadradosModular(f));
+    const bool libre = !hecho && (fmpz_poly_degree(f) < 1 || libreSiSigue());
     // Where the search accounted for every root taken out, its other roots
     // are most often all that is left: proved on what is left, they spare
     // searching it again.
