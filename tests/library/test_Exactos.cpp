@@ -283,3 +283,50 @@ TEST(RaicesExactas, RaicesApinadasComoSusFactores)
             return;
     }
 }
+
+TEST(RaicesExactas, ProductosDiminutosConRaicesRepetidasComoArb)
+{
+    // Tiny multiples of long products with repeated roots, as the fuzzer
+    // found them (degree about 30, pairs of roots sharing a double): P
+    // searched factor by factor, P' and P'' between the roots one
+    // derivative up, as the record takes them. Every root has Arb's nearest
+    // double and multiplicity, and comes alone in an interval of its own,
+    // left of the next one's.
+    const char *textos[] = {
+        "(0.000000000000000000000351)(x-1000-00002)(0000000000000000000351)(x-1000-000001)(8x+100000000000002)"
+        "(x-10000000000000702)(00000000000000000000000001404)(x-1000-000001)(8x+1000000702)(x-1001-0001000-000001)"
+        "(8x+1000000702)(x-1001-000001)((x+100000000000000000000000)(x-1)(8x+1000000720)"
+        "(x-2000-00000000000000000000702)(x-1000-000001)(8x+1000000702)(x-1001-000001)x+1)^(2)",
+        "(0.000000000000000000000351)(x-1000-000001)(800000000000000000000702)(x-1000-000001)(8x+1000000702)"
+        "(x-3877-000001)(001)(8x+100000000000002)(x-10000000000000702)(00000000000000000000000000702)"
+        "(x-1000-000001)(8x+1000000702)(x-3877-000001)((x+10000000000000000000000-0)(x-1)(8x+1000000722)"
+        "(x-2000-00000000000000000000703)(x-1000-000001)(8x+1000000702)(x-1001-000001)x+1)^(2)",
+    };
+    for (const char *texto : textos) {
+        PoliExacto p = Lee(texto)->Exacto();
+        std::vector<double> separadores;
+        std::vector<int> multiplicidades;
+        for (int d = 0; d <= 2; ++d, p = p.Derivada()) {
+            const std::string que = std::string(texto) + ", derivative " + std::to_string(d);
+            const auto raices = RaicesExactas::Calcula(p, separadores, nullptr, multiplicidades);
+            const auto arb = RaicesExactas::CalculaConArb(p);
+            ASSERT_EQ(raices.size(), arb.size()) << que;
+            const PoliExacto libre = RaicesExactas::LibreDeCuadrados(p);
+            separadores.clear();
+            multiplicidades.clear();
+            for (std::size_t i = 0; i < arb.size(); ++i) {
+                const RaizExacta &r = raices[i];
+                EXPECT_EQ(r.valor, arb[i].valor) << que;
+                EXPECT_EQ(r.multiplicidad, arb[i].multiplicidad) << que;
+                if (i + 1 < raices.size())
+                    EXPECT_LE(r.derecha, raices[i + 1].izquierda) << que;
+                if (r.EsRacional())
+                    EXPECT_EQ(p.SignoEn(r.izquierda), 0) << que;
+                else
+                    EXPECT_EQ(libre.SignoEn(r.izquierda) * libre.SignoEn(r.derecha), -1) << que;
+                separadores.push_back(r.valor);
+                multiplicidades.push_back(r.multiplicidad);
+            }
+        }
+    }
+}
