@@ -3,14 +3,13 @@
 // GSL's solver for the complex roots of P alone, to the plain certified
 // route on P alone (FLINT's square-free decomposition and Arb's certified
 // complex roots at 53 bits), and to the exact roots of P, P' and P'' by
-// Arb alone, on the same polynomials:
-// classroom products of degree 1 to 15 in bands (roots at least 0.05
-// apart, or crowded in pairs 0.001 to 0.02 apart) and of degree 30 and
-// 100, and random integer polynomials of degree 2 to 8, 30 and 100. At
-// the end a table gives, per band, the CPU time per polynomial of each and
-// the record's ratios (medians when run with --benchmark_repetitions;
-// --benchmark_enable_random_interleaving=true interleaves the repetitions,
-// which a busy machine needs).
+// Arb alone, on the same polynomials: classroom products of degree 1 to 15
+// in bands (roots at least 0.05 apart, or crowded in pairs 0.001 to 0.02
+// apart) and of degree 30 and 100, and random integer polynomials of
+// degree 2 to 8, 30 and 100. At the end a table gives, per band, the CPU
+// time per polynomial of each and the record's ratios (medians when run
+// with --benchmark_repetitions; --benchmark_enable_random_interleaving=true
+// interleaves the repetitions, which a busy machine needs).
 #include "CollFuncPolin.h"
 #include "PuenteFlint.h"
 #include "RaicesExactas.h"
