@@ -36,8 +36,11 @@ void RaicesConArb(const fmpz_poly_t f, int multiplicidad, std::vector<RaizExacta
     for (slong i = 0; i < reales; ++i) {
         RaizExacta r;
         r.multiplicidad = multiplicidad;
-        arb_get_lbound_arf(lo, acb_realref(z + i), 80);
-        arb_get_ubound_arf(hi, acb_realref(z + i), 80);
+        // The ball's own ends, exactly: rounded outwards they may reach a
+        // neighbouring root a few units of the 80th bit away, and the
+        // bracket would then hold two.
+        arb_get_lbound_arf(lo, acb_realref(z + i), ARF_PREC_EXACT);
+        arb_get_ubound_arf(hi, acb_realref(z + i), ARF_PREC_EXACT);
         r.izquierda = DesdeArf(lo);
         r.derecha = DesdeArf(hi);
         Refina(f, r);

@@ -21,9 +21,15 @@
 namespace {
 
 // From this degree on, a polynomial whose roots one derivative up are all
-// known is not searched in doubles: rounding leaves that search little on
-// long products.
-constexpr slong kGradoSinBusqueda = 40;
+// known is not searched in doubles, and one with repeated roots is searched
+// factor by factor after FLINT's square-free decomposition rather than
+// whole: the search of a whole P goes down through all its derivatives to
+// tell its multiple roots, which the decomposition gives at once, and
+// rounding leaves that search little on long products. Set by measurement
+// (bench_raices): from degree 16 on this is the cheaper way (a classroom
+// product of degree 30 about 6 % faster), below it the search of the whole
+// P, which then serves P' and P'' as well.
+constexpr slong kGradoSinBusqueda = 16;
 
 // The guesses RaicesDeDerivada gives between the separators.
 std::vector<RaizMultiple> Guias(const std::vector<double> &separadores, const std::vector<int> &multiplicidades)
@@ -68,6 +74,17 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     const LiberaAlInterrumpir libera([&] { fmpz_poly_factor_clear(fac), fmpz_poly_clear(f); });
     std::vector<RaizMultiple> halladas;
     std::optional<std::vector<RaizMultiple>> guias;
+    // Whether f is square-free, told modulo a prime once for each degree it
+    // has: f only loses factors on the way.
+    slong gradoProbado = -1;
+    bool libreProbado = false;
+    auto libreSiSigue = [&] {
+        if (gradoProbado != fmpz_poly_degree(f)) {
+            gradoProbado = fmpz_poly_degree(f);
+            libreProbado = EsLibreDeCuadradosModular(f);
+        }
+        return libreProbado;
+    };
     bool buscada = false, completas = false;
     bool hecho = conBusqueda && fmpz_poly_degree(f) <= 2 && RaicesCerradas(f, raices);
     if (!hecho)
@@ -88,7 +105,7 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
                // A long polynomial with repeated roots is rounded beyond
                // what the search can tell: its square-free factors, far
                // shorter, are searched instead.
-               (fmpz_poly_degree(f) < kGradoSinBusqueda || EsLibreDeCuadradosModular(f)) &&
+               (fmpz_poly_degree(f) < kGradoSinBusqueda || libreSiSigue()) &&
                BuscaEnDoubles(f, halladas, memoria)) {
         const slong antes = fmpz_poly_degree(f);
         halladas = SacaDecimales(f, halladas, raices, completas);
@@ -100,7 +117,7 @@ std::vector<RaizExacta> Raices(const PoliExacto &p, bool conBusqueda, const std:
     }
     deFactor(f);
     // What is left is most often square-free, which a prime tells at once.
-    const bool libre = !hecho && (fmpz_poly_degree(f) < 1 || EsLibreDeCuadradosModular(f));
+    const bool libre = !hecho && (fmpz_poly_degree(f) < 1 || libreSiSigue());
     // Where the search accounted for every root taken out, its other roots
     // are most often all that is left: proved on what is left, they spare
     // searching it again.

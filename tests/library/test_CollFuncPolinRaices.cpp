@@ -445,6 +445,34 @@ TEST(CalculaRaices, RecordOfRandomClassroomProducts)
     }
 }
 
+TEST(CalculaRaices, RecordOfLongClassroomProductsAgreesWithArb)
+{
+    // Degree 16 to 40, roots at least 0.05 apart or crowded in pairs a few
+    // thousandths apart, multiplicities 1 to 4: the degrees where P with
+    // repeated roots is searched factor by factor and P' and P'', their
+    // roots one derivative up all known, are not searched at all. P has
+    // exactly its factors' roots; P' and P'' have Arb's roots of their
+    // exact polynomials, each nearest double with its multiplicity.
+    std::mt19937 azar(5016);
+    for (int caso = 0; caso < 40; ++caso) {
+        const int grado = 16 + caso % 25;
+        const PolinomioAula aula = caso % 2 ? SorteaApinada(azar, grado) : SorteaAula(azar, grado, 0.05);
+        const auto f = RegistroDe(PoliDeAula(aula));
+        const std::string nombre = "case " + std::to_string(caso) + ": " + TextoFactores(aula);
+        EXPECT_EQ(Raices(f, 0), RaicesAula(aula)) << nombre;
+        PoliExacto p = ExactoAula(aula);
+        for (std::int16_t t = 1; t <= 2; ++t) {
+            p = p.Derivada();
+            std::vector<double> arb;
+            for (const RaizExacta &r : RaicesExactas::CalculaConArb(p))
+                arb.insert(arb.end(), static_cast<std::size_t>(r.multiplicidad), r.valor);
+            EXPECT_EQ(Raices(f, t), arb) << nombre << " type " << t;
+        }
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST(CalculaRaices, RandomIntegerPolynomialsChangeSignAtTheirRoots)
 {
     // Coefficients from -9 to 9, degree 2 to 8: most have complex roots as

@@ -283,3 +283,53 @@ TEST(RaicesExactas, RaicesApinadasComoSusFactores)
             return;
     }
 }
+
+TEST(RaicesExactas, ProductosDiminutosConRaicesRepetidasComoArb)
+{
+    // Tiny multiples of long products with repeated roots, as the fuzzer
+    // found them (degree about 30, roots sharing a double, one of them
+    // rational): P searched factor by factor, P' and P'' between the roots
+    // one derivative up, as the record takes them. Every root, by either
+    // way, comes in an interval of its own, left of the next one's, and has
+    // Arb's nearest double and multiplicity.
+    const char *textos[] = {
+        "(0.000000000000000000000351)(x-1000-00002)(0000000000000000000351)(x-1000-000001)(8x+100000000000002)"
+        "(x-10000000000000702)(00000000000000000000000001404)(x-1000-000001)(8x+1000000702)(x-1001-0001000-000001)"
+        "(8x+1000000702)(x-1001-000001)((x+100000000000000000000000)(x-1)(8x+1000000720)"
+        "(x-2000-00000000000000000000702)(x-1000-000001)(8x+1000000702)(x-1001-000001)x+1)^(2)",
+        "(0.000000000000000000000351)(x-1000-000001)(800000000000000000000702)(x-1000-000001)(8x+1000000702)"
+        "(x-3877-000001)(001)(8x+100000000000002)(x-10000000000000702)(00000000000000000000000000702)"
+        "(x-1000-000001)(8x+1000000702)(x-3877-000001)((x+10000000000000000000000-0)(x-1)(8x+1000000722)"
+        "(x-2000-00000000000000000000703)(x-1000-000001)(8x+1000000702)(x-1001-000001)x+1)^(2)",
+    };
+    for (const char *texto : textos) {
+        PoliExacto p = Lee(texto)->Exacto();
+        std::vector<double> separadores;
+        std::vector<int> multiplicidades;
+        for (int d = 0; d <= 2; ++d, p = p.Derivada()) {
+            const std::string que = std::string(texto) + ", derivative " + std::to_string(d);
+            const auto raices = RaicesExactas::Calcula(p, separadores, nullptr, multiplicidades);
+            const auto arb = RaicesExactas::CalculaConArb(p);
+            ASSERT_EQ(raices.size(), arb.size()) << que;
+            const PoliExacto libre = RaicesExactas::LibreDeCuadrados(p);
+            for (const auto *lista : {&raices, &arb})
+                for (std::size_t i = 0; i < lista->size(); ++i) {
+                    const RaizExacta &r = (*lista)[i];
+                    if (i + 1 < lista->size())
+                        EXPECT_LE(r.derecha, (*lista)[i + 1].izquierda) << que;
+                    if (r.EsRacional())
+                        EXPECT_EQ(p.SignoEn(r.izquierda), 0) << que;
+                    else
+                        EXPECT_EQ(libre.SignoEn(r.izquierda) * libre.SignoEn(r.derecha), -1) << que;
+                }
+            separadores.clear();
+            multiplicidades.clear();
+            for (std::size_t i = 0; i < arb.size(); ++i) {
+                EXPECT_EQ(raices[i].valor, arb[i].valor) << que;
+                EXPECT_EQ(raices[i].multiplicidad, arb[i].multiplicidad) << que;
+                separadores.push_back(raices[i].valor);
+                multiplicidades.push_back(raices[i].multiplicidad);
+            }
+        }
+    }
+}
