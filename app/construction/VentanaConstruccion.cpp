@@ -240,7 +240,7 @@ std::optional<Rechazo> VentanaConstruccion::pruebaAcotada(const PoliPtr &p)
         CotaTrabajo::Comprueba();
         return r;
     } catch (const TrabajoExcedido &) {
-        return Rechazo{FilaError::DemasiadasCifras, ""};
+        return Rechazo{FilaError::RaicesDemasiadoJuntas, ""};
     }
 }
 

@@ -636,14 +636,14 @@ private slots:
 
     // The test is held to the bound on the work: 100 crowded rational
     // roots from 1/98 to 100/197, tiny at 0 but with no zero there, whose
-    // complex roots would take Arb long, are refused with message 227.
+    // complex roots would take Arb long, are refused with message 228.
     void trabajoAcotado()
     {
         QString texto;
         for (int k = 1; k <= 100; ++k)
             texto += QStringLiteral("(x-%1/%2)").arg(k).arg(97 + k);
         Juzga<frmConRaices>(0, std::vector<float>{Cuantos(1, 6)} + Valores({0}, 10),
-                            {Mal(texto, FilaError::DemasiadasCifras)});
+                            {Mal(texto, FilaError::RaicesDemasiadoJuntas)});
     }
 
     // The classification construction on the same rule: the class from
