@@ -153,8 +153,9 @@ TEST(RaicesExactas, CadaRaizEnSuIntervalo)
                 // Two intervals may share an end only where P does not vanish.
                 if (k + 1 < raices.size()) {
                     EXPECT_LE(r.derecha, raices[k + 1].izquierda) << que;
-                    if (r.derecha == raices[k + 1].izquierda)
+                    if (r.derecha == raices[k + 1].izquierda) {
                         EXPECT_NE(p.SignoEn(r.derecha), 0) << que;
+                    }
                 }
                 if (r.EsRacional())
                     EXPECT_EQ(p.SignoEn(r.izquierda), 0) << que;
@@ -315,8 +316,9 @@ TEST(RaicesExactas, ProductosDiminutosConRaicesRepetidasComoArb)
             for (const auto *lista : {&raices, &arb})
                 for (std::size_t i = 0; i < lista->size(); ++i) {
                     const RaizExacta &r = (*lista)[i];
-                    if (i + 1 < lista->size())
+                    if (i + 1 < lista->size()) {
                         EXPECT_LE(r.derecha, (*lista)[i + 1].izquierda) << que;
+                    }
                     if (r.EsRacional())
                         EXPECT_EQ(p.SignoEn(r.izquierda), 0) << que;
                     else
