@@ -331,6 +331,11 @@ private slots:
                            {Bien("0.1(x-9)^10+3", 50), Mal("0.1(x-9)^10+3.0001", 218),
                             Mal("0.1(x-9)^10+2.9999", 223)});
         Juzga<frmConRango>(11, desdeCero, {Bien("0.1(x-9)^10", 50), Mal("0.1(x-9)^10-0.0001", 223)});
+        // (x - 1)^2/3 + 3: its minimum is 3 only as fractions or factored,
+        // as the help page tells; rounded decimals leave the range.
+        Juzga<frmConRango>(11, desdeTres,
+                           {Bien("1/3x^2-2/3x+10/3", 50), Bien("0.33333333(x-1)^2+3", 50),
+                            Mal("0.33333333x^2-0.66666667x+3.3333333", 223)});
         Juzga<frmConRango>(11, hastaCinco,
                            {Bien("-0.1(x-9)^10+5", 50), Mal("-0.1(x-9)^10+5.0001", 223),
                             Mal("-0.1(x-9)^10+4.9999", 220)});
