@@ -331,6 +331,11 @@ private slots:
                            {Bien("0.1(x-9)^10+3", 50), Mal("0.1(x-9)^10+3.0001", 218),
                             Mal("0.1(x-9)^10+2.9999", 223)});
         Juzga<frmConRango>(11, desdeCero, {Bien("0.1(x-9)^10", 50), Mal("0.1(x-9)^10-0.0001", 223)});
+        // (x - 1)^2/3 + 3: its minimum is 3 only as fractions or factored,
+        // as the help page tells; rounded decimals leave the range.
+        Juzga<frmConRango>(11, desdeTres,
+                           {Bien("1/3x^2-2/3x+10/3", 50), Bien("0.33333333(x-1)^2+3", 50),
+                            Mal("0.33333333x^2-0.66666667x+3.3333333", 223)});
         Juzga<frmConRango>(11, hastaCinco,
                            {Bien("-0.1(x-9)^10+5", 50), Mal("-0.1(x-9)^10+5.0001", 223),
                             Mal("-0.1(x-9)^10+4.9999", 220)});
@@ -579,6 +584,54 @@ private slots:
                                {Bien("0.33333333x^2-5.6666667x+24", 40), Mal("0.0000001(x-8)(x-9.1)", 78, "9")});
         Juzga<frmConParidad>(2, {0.1f, 0.4f, 0.2f},
                              {Bien("0.33333333x^3-1.3333333x", 40), Mal("0.0000001x(x^2-4.41)", 78, "2")});
+    }
+
+    // Right answers at multiple zeros typed as a student may write them:
+    // partly factored, with rounded factors, with the cluster split by
+    // hand, or with a constant of integration; the exact truth is the
+    // factors. Beside them, twins whose zero moved beyond the cluster.
+    void formasNaturales()
+    {
+        const auto raices = [](const std::vector<int> &r) {
+            return std::vector<float>{Cuantos(static_cast<int>(r.size()), 6)} + Valores(r, 10);
+        };
+        // Roots 2, 2: (x - 2)^2/3, and sqrt(2)(x - 2) rounded, squared.
+        Juzga<frmConRaices>(0, raices({2, 2}),
+                            {Bien("0.33333333x^2-1.3333333x+1.3333333", 40),
+                             Bien("0.3333333x^2-1.333333x+1.333333", 40), Bien("(1.4142136x-2.8284271)^2", 40), Mal("1/3(x-2.003)^2", 78, "2")});
+        // Roots -3, 1, 1, 1: (x + 3)(x - 1)^3/3. The construction asks only
+        // that P vanish at each point, so a simple zero beside the exact
+        // double one does not matter there.
+        Juzga<frmConRaices>(0, raices({-3, 1, 1, 1}),
+                            {Bien("(x+3)(0.33333333x^3-x^2+x-0.33333333)", 40),
+                             Bien("(x+3)(x-1)(0.33333333x^2-0.66666667x+0.33333333)", 40),
+                             Bien("(0.33333333x^2+0.66666667x-1)(x-1)^2", 40),
+                             Bien("(x+3)(0.69336127x-0.69336127)^3", 40), Bien("(x+3)(x-0.9999999)^3", 40),
+                             Bien("(x+3)(x-1)(x-0.9999999)(x-1.0000001)", 40),
+                             Bien("(x+3)(x^2-2x+1.0000001)(x-1)", 40), Bien("(x+3)(x-1)^2(x-1.0045)", 40),
+                             Mal("(x+3)(x-1.003)^3", 78, "1")});
+        // Sign, 2, 2, 2 with +, -; 2, 2 with +, +; -1, 2, 2 with +, -, -:
+        // a rounded quadratic factor whose zeros left the axis or split.
+        Juzga<frmConPosi>(1, RequisitoSigno({2, 2, 2}, false),
+                          {Bien("(x-2)(-0.33333333x^2+1.3333333x-1.3333333)", 43),
+                           Bien("(2-x)(0.33333333x^2-1.3333333x+1.3333333)", 43), Bien("-(x-2)^2(x-2.0000001)", 43),
+                           Bien("-0.33333333(x-2)(x^2-4x+4.0000001)", 43)});
+        Juzga<frmConPosi>(1, RequisitoSigno({2, 2}, false),
+                          {Bien("0.3333333x^2-1.333333x+1.333333", 43), Bien("0.33333333x^2-1.33333333x+1.3333333", 43),
+                           Mal("1/3(x-2.003)^2", 83, "2")});
+        Juzga<frmConPosi>(1, RequisitoSigno({-1, 2, 2}, false),
+                          {Bien("-(x+1)(0.33333333x^2-1.3333333x+1.3333333)", 43),
+                           Bien("-0.33333333x^3+x^2-1.3333333", 43)});
+        // Critical points 1, 1, 2: P' = (x - 1)^2 (x - 2); classification 1
+        // minimum, 2 inflection: P' = (x - 1)(x - 2)^2/4; monotonicity -2,
+        // 4: P' = -(x + 2)^3 (x - 4)/7; each with a constant added.
+        Juzga<frmConPtoCritico>(5, Valores({1, 1, 2}, 9),
+                                {Bien("0.25x^4-1.3333333x^3+2.5x^2-2x", 47),
+                                 Bien("0.25x^4-1.33333333x^3+2.5x^2-2x+7", 47)});
+        Juzga<frmConClaPtoCriti>(7, std::vector<float>{0.1f} + Valores({1, 2}, 9) + std::vector<float>{0, 0.7f},
+                                 {Bien("0.0625x^4-0.41666667x^3+x^2-x+5", 47)});
+        Juzga<frmConMonotonia>(6, std::vector<float>{0.1f} + Valores({-2, 4}, 10) + std::vector<float>{0.1f},
+                               {Bien("-0.028571429x^5-0.071428571x^4+0.57142857x^3+2.8571429x^2+4.5714286x+3", 43)});
     }
 
     // Random right answers with double and triple roots, their expansion
