@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Circles between the program's files, of includes and of calls.
+
+An include circle: headers that reach each other through #include. A call
+circle: source files whose functions reach each other; a call from a.cpp to
+a function defined in b.cpp is an edge a -> b, read from the object files
+(what a.o needs that b.o defines). Each circle is printed as one strongly
+connected set of files; the status is 1 when there is one.
+
+    circulos.py SOURCE_TREE BUILD_TREE [FOLDER ...]
+
+FOLDER (default: app library controls platform) limits both graphs to the
+files under those folders of SOURCE_TREE.
+"""
+import os
+import re
+import subprocess
+import sys
+from collections import defaultdict
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]', re.M)
+
+
+def componentes(grafo):
+    """Strongly connected sets of more than one node (Tarjan, iterative)."""
+    indice, bajo, en_pila, pila, salida = {}, {}, set(), [], []
+    contador = [0]
+    for raiz in sorted(grafo):
+        if raiz in indice:
+            continue
+        trabajo = [(raiz, iter(sorted(grafo[raiz])))]
+        indice[raiz] = bajo[raiz] = contador[0]
+        contador[0] += 1
+        pila.append(raiz)
+        en_pila.add(raiz)
+        while trabajo:
+            nodo, hijos = trabajo[-1]
+            avanzo = False
+            for h in hijos:
+                if h not in grafo:
+                    continue
+                if h not in indice:
+                    indice[h] = bajo[h] = contador[0]
+                    contador[0] += 1
+                    pila.append(h)
+                    en_pila.add(h)
+                    trabajo.append((h, iter(sorted(grafo[h]))))
+                    avanzo = True
+                    break
+                if h in en_pila:
+                    bajo[nodo] = min(bajo[nodo], indice[h])
+            if avanzo:
+                continue
+            trabajo.pop()
+            if trabajo:
+                padre = trabajo[-1][0]
+                bajo[padre] = min(bajo[padre], bajo[nodo])
+            if bajo[nodo] == indice[nodo]:
+                grupo = []
+                while True:
+                    x = pila.pop()
+                    en_pila.discard(x)
+                    grupo.append(x)
+                    if x == nodo:
+                        break
+                if len(grupo) > 1 or nodo in grafo[nodo]:
+                    salida.append(sorted(grupo))
+    return salida
+
+
+def archivos(raiz, carpetas, extensiones):
+    for carpeta in carpetas:
+        for base, _, nombres in os.walk(os.path.join(raiz, carpeta)):
+            for n in nombres:
+                if n.endswith(extensiones):
+                    yield os.path.relpath(os.path.join(base, n), raiz)
+
+
+def grafo_includes(raiz, carpetas):
+    cabeceras = list(archivos(raiz, carpetas, ('.h',)))
+    por_nombre = defaultdict(list)
+    for h in cabeceras:
+        por_nombre[os.path.basename(h)].append(h)
+    grafo = {}
+    for h in cabeceras:
+        with open(os.path.join(raiz, h), encoding='utf-8', errors='replace') as f:
+            texto = f.read()
+        destinos = set()
+        for inc in INCLUDE.findall(texto):
+            candidatos = por_nombre.get(os.path.basename(inc), [])
+            # The same folder first, as the compiler looks.
+            propios = [c for c in candidatos if os.path.dirname(c) == os.path.dirname(h)]
+            destinos.update(propios or candidatos[:1])
+        grafo[h] = destinos
+    return grafo
+
+
+def simbolos(objeto):
+    salida = subprocess.run(['nm', '-C', '--defined-only', objeto],
+                            capture_output=True, text=True).stdout
+    definidos = set()
+    for linea in salida.splitlines():
+        partes = linea.split(' ', 2)
+        # Functions and data of the file's own, not inline copies (W/V) or
+        # template instances every user of a header emits.
+        if len(partes) == 3 and partes[1] in ('T', 'D', 'B', 'R'):
+            definidos.add(partes[2])
+    salida = subprocess.run(['nm', '-C', '--undefined-only', objeto],
+                            capture_output=True, text=True).stdout
+    usados = {l.split(' U ', 1)[1] for l in salida.splitlines() if ' U ' in l}
+    return definidos, usados
+
+
+def grafo_llamadas(raiz, construccion, carpetas):
+    fuentes = set(archivos(raiz, carpetas, ('.cpp',)))
+    objetos = {}
+    for base, _, nombres in os.walk(construccion):
+        for n in nombres:
+            if not n.endswith('.cpp.o'):
+                continue
+            # build/app/CMakeFiles/<target>.dir/<path under the target's folder>.cpp.o
+            ruta = os.path.join(base, n)
+            partes = ruta.split(os.sep)
+            if 'CMakeFiles' not in partes:
+                continue
+            i = partes.index('CMakeFiles')
+            carpeta = os.path.relpath(os.sep.join(partes[:i]), construccion)
+            resto = os.sep.join(partes[i + 2:])[:-len('.o')]
+            fuente = os.path.normpath(os.path.join(carpeta, resto))
+            if fuente in fuentes and 'autogen' not in ruta:
+                objetos[fuente] = ruta
+    definicion, necesidades = {}, {}
+    for fuente, objeto in objetos.items():
+        definidos, usados = simbolos(objeto)
+        necesidades[fuente] = usados
+        for s in definidos:
+            definicion.setdefault(s, fuente)
+    grafo = {}
+    for fuente, usados in necesidades.items():
+        grafo[fuente] = {definicion[s] for s in usados if s in definicion and definicion[s] != fuente}
+    return grafo
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__)
+        return 2
+    raiz, construccion = sys.argv[1], sys.argv[2]
+    carpetas = sys.argv[3:] or ['app', 'library', 'controls', 'platform']
+    hay = False
+    for nombre, grafo in (('includes', grafo_includes(raiz, carpetas)),
+                          ('calls', grafo_llamadas(raiz, construccion, carpetas))):
+        for grupo in componentes(grafo):
+            hay = True
+            print(f'circle of {nombre} ({len(grupo)} files):')
+            for g in grupo:
+                print('   ', g)
+    return 1 if hay else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
