@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Circles between the program's files, of includes and of calls.
+"""Circles between the program's files, of includes and of calls, and calls
+up the layers.
 
 An include circle: headers that reach each other through #include. A call
 circle: source files whose functions reach each other; a call from a.cpp to
 a function defined in b.cpp is an edge a -> b, read from the object files
 (what a.o needs that b.o defines). Each circle is printed as one strongly
-connected set of files; the status is 1 when there is one.
+connected set of files. A call up: a file that calls into a higher layer
+(CAPAS), or a window folder that calls into another (only the shell, which
+registers the others' windows, may). The status is 1 when there is either.
 
     circulos.py SOURCE_TREE BUILD_TREE [FOLDER ...]
 
@@ -141,6 +144,38 @@ def grafo_llamadas(raiz, construccion, carpetas):
     return grafo
 
 
+# Layers, lowest first: a file may call its own layer's files and lower ones.
+# The window folders share a layer but do not call each other; the shell,
+# which wires them together, stands above them.
+CAPAS = [
+    ('library', 0), ('platform/runtime', 0),
+    ('app/calculus', 1), ('controls', 1), ('platform', 1),
+    ('app/modules', 2), ('app/windowcore', 3),
+    ('app/analysis', 4), ('app/graphroads', 4), ('app/construction', 4),
+    ('app/shell', 5), ('app', 6),
+]
+
+
+def capa(archivo):
+    for prefijo, rango in CAPAS:
+        if archivo.startswith(prefijo + '/'):
+            return prefijo, rango
+    return None, None
+
+
+def llamadas_hacia_arriba(grafo):
+    salida = []
+    for a, destinos in sorted(grafo.items()):
+        carpeta_a, rango_a = capa(a)
+        for b in sorted(destinos):
+            carpeta_b, rango_b = capa(b)
+            if rango_a is None or rango_b is None:
+                continue
+            if rango_b > rango_a or (rango_b == rango_a == 4 and carpeta_a != carpeta_b):
+                salida.append((a, b))
+    return salida
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__)
@@ -148,13 +183,16 @@ def main():
     raiz, construccion = sys.argv[1], sys.argv[2]
     carpetas = sys.argv[3:] or ['app', 'library', 'controls', 'platform']
     hay = False
-    for nombre, grafo in (('includes', grafo_includes(raiz, carpetas)),
-                          ('calls', grafo_llamadas(raiz, construccion, carpetas))):
+    llamadas = grafo_llamadas(raiz, construccion, carpetas)
+    for nombre, grafo in (('includes', grafo_includes(raiz, carpetas)), ('calls', llamadas)):
         for grupo in componentes(grafo):
             hay = True
             print(f'circle of {nombre} ({len(grupo)} files):')
             for g in grupo:
                 print('   ', g)
+    for a, b in llamadas_hacia_arriba(llamadas):
+        hay = True
+        print(f'call up the layers: {a} -> {b}')
     return 1 if hay else 0
 
 
