@@ -5,6 +5,7 @@
 
 #include "CajaMensaje.h"
 #include "Regional.h"
+#include "Sesion.h"
 
 #include <QApplication>
 
@@ -23,7 +24,9 @@ int main(int argc, char *argv[])
 
     // The main window shows itself once start-up has succeeded; a failed
     // start has shown its one fatal message and nothing else.
-    frmMdiCalcDife principal;
+    // Everything the run knows, shared by its windows.
+    Sesion sesion;
+    frmMdiCalcDife principal(sesion);
     if (!principal.MDIForm_Load())
         return 1;
     // No thread of the speech engine may outlive the windows and statics it

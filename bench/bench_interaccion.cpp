@@ -15,6 +15,7 @@
 // ones find ready, is timed in a program of its own each time (the
 // benchmark runs itself again for it), on both polynomials of degree 100.
 #include "GradosAltos.h"
+#include "Sesion.h"
 
 #include "../tests/app/shell/tst_HubSesion.h"
 
@@ -174,12 +175,12 @@ const double kInflexion = std::sqrt(1.5);
 // The session of the window tests on the polynomial; the first message
 // shown after a press notes the time (a right answer shows only its
 // success message).
-struct Sesion : SesionPrueba {
+struct SesionBanco : SesionPrueba {
     Marca exito;
 
     QString actual = QStringLiteral("x^5-5x^3+4x");
 
-    Sesion()
+    SesionBanco()
     {
         principal->resize(1280, 800);
         DaPolinomio(actual);
@@ -209,8 +210,8 @@ struct Sesion : SesionPrueba {
     void Olvida(int concepto, int previo)
     {
         if (previo >= 0)
-            ConceptoResuelto[static_cast<std::size_t>(previo)] = true;
-        ConceptoResuelto[static_cast<std::size_t>(concepto)] = false;
+            sesion.ConceptoResuelto[static_cast<std::size_t>(previo)] = true;
+        sesion.ConceptoResuelto[static_cast<std::size_t>(concepto)] = false;
         Hub()->OptCalcConcepto(concepto)->setEnabled(true);
         Hub()->OptCalcConcepto(concepto)->setChecked(false);
     }
@@ -237,12 +238,12 @@ struct Sesion : SesionPrueba {
 // Made by the first benchmark that needs it and ended by main while the
 // application still stands: its windows (the assistant's among them) must
 // not outlive it.
-std::unique_ptr<Sesion> g_sesion;
+std::unique_ptr<SesionBanco> g_sesion;
 
-Sesion &LaSesion()
+SesionBanco &LaSesion()
 {
     if (!g_sesion)
-        g_sesion = std::make_unique<Sesion>();
+        g_sesion = std::make_unique<SesionBanco>();
     return *g_sesion;
 }
 
@@ -315,10 +316,10 @@ std::string Nombre(const char *que, const Ejercicio &e, const Grado *g)
 // "Cancelar" (timed apart, under Cierra/).
 void Abre(benchmark::State &estado, const Ejercicio &e, const Grado *g)
 {
-    Sesion &s = LaSesion();
+    SesionBanco &s = LaSesion();
     if (g)
         s.Usa(g->texto);
-    Sesion::MuestraConceptos();
+    SesionBanco::MuestraConceptos();
     for (auto _ : estado) {
         s.Olvida(e.concepto, e.previo);
         Suelta();
@@ -335,9 +336,9 @@ void Abre(benchmark::State &estado, const Ejercicio &e, const Grado *g)
 
 void Listo(benchmark::State &estado, const Ejercicio &e)
 {
-    Sesion &s = LaSesion();
+    SesionBanco &s = LaSesion();
     s.Usa(QStringLiteral("x^5-5x^3+4x"));
-    Sesion::MuestraConceptos();
+    SesionBanco::MuestraConceptos();
     for (auto _ : estado) {
         s.Olvida(e.concepto, e.previo);
         Hub()->OptCalcConcepto(e.concepto)->click();
@@ -360,8 +361,8 @@ void Listo(benchmark::State &estado, const Ejercicio &e)
 // then Enter and "Continuar": the record and the hub's analysis.
 void Propone(benchmark::State &estado, const Grado *g)
 {
-    Sesion &s = LaSesion();
-    Sesion::DejaConceptos();
+    SesionBanco &s = LaSesion();
+    SesionBanco::DejaConceptos();
     for (auto _ : estado) {
         Hub()->mnutupropo()->trigger();
         frmpidepoli *w = Ventana<frmpidepoli>();
@@ -379,7 +380,7 @@ void Propone(benchmark::State &estado, const Grado *g)
 void ConstruyeGrafica(benchmark::State &estado)
 {
     LaSesion().Usa(QStringLiteral("x^5-5x^3+4x"));
-    Sesion::DejaConceptos();
+    SesionBanco::DejaConceptos();
     for (auto _ : estado) {
         Suelta();
         estado.SetIterationTime(Mide("ConstruyeGrafica", [] {
@@ -457,7 +458,7 @@ const Pegado &PegadoLimite()
 void PegaPolinomio(benchmark::State &estado, const Pegado *p)
 {
     LaSesion();
-    Sesion::DejaConceptos();
+    SesionBanco::DejaConceptos();
     Hub()->mnutupropo()->trigger();
     Suelta();
     frmpidepoli *w = Ventana<frmpidepoli>();
@@ -530,9 +531,9 @@ int MidePrimeraApertura(const QString &que)
     const Grado *g = partes.size() == 2 ? GradoLlamado(partes[1]) : nullptr;
     if (!e || !g)
         return 2;
-    Sesion &s = LaSesion();
+    SesionBanco &s = LaSesion();
     s.Usa(g->texto);
-    Sesion::MuestraConceptos();
+    SesionBanco::MuestraConceptos();
     Suelta();
     const std::string nombre = Nombre("Primera", *e, g);
     Mide(nombre, [e] {

@@ -9,6 +9,7 @@
 // (glibc's mallinfo2) gives the growth per visit; a table at the end gives
 // it in bytes beside the limit of 100 bytes per visit.
 #include "GradosAltos.h"
+#include "Sesion.h"
 
 #include "../tests/app/shell/tst_HubSesion.h"
 
@@ -46,7 +47,7 @@ const char *const kConstrucciones[13] = {"ConRaices", "ConPosi", "ConParidad", "
                                          "ConPuntosInfle", "ConConcavidad", "ConRango", "ConMaxMinAbs"};
 std::map<std::string, double> PorCiclo;
 std::vector<std::string> Orden;
-SesionPrueba *Sesion = nullptr;
+SesionPrueba *SesionEnCurso = nullptr;
 
 std::size_t EnUso()
 {
@@ -97,7 +98,7 @@ void UsaPolinomio(const QString &texto)
         SesionPrueba::Pulsa(selector->cmdCancelar());
         Suelta();
     }
-    Sesion->DaPolinomio(texto);
+    SesionEnCurso->DaPolinomio(texto);
     actual = texto;
 }
 
@@ -110,8 +111,8 @@ void AbreEjercicio(int k)
         Suelta();
     }
     if (k == 7)
-        ConceptoResuelto[5] = true;
-    ConceptoResuelto[static_cast<std::size_t>(k)] = false;
+        SesionEnCurso->sesion.ConceptoResuelto[5] = true;
+    SesionEnCurso->sesion.ConceptoResuelto[static_cast<std::size_t>(k)] = false;
     QRadioButton *opcion = SesionPrueba::Hub()->OptCalcConcepto(k);
     opcion->setEnabled(true);
     opcion->setChecked(false);
@@ -170,7 +171,7 @@ int main(int argc, char **argv)
     PreparaAplicacion();
     // The session ends here, before the application does.
     auto sesion = std::make_unique<SesionPrueba>();
-    Sesion = sesion.get();
+    SesionEnCurso = sesion.get();
     sesion->principal->resize(1280, 800);
 
     const auto registra = [](const std::string &nombre, const QString &polinomio, std::function<void()> abre) {

@@ -2,6 +2,7 @@
 
 #include "EntradaPolinomio.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 
 #include "RichTextPolin.h"
@@ -12,8 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-VentanaDerivada::VentanaDerivada(const QString &titulo, const QString &rotulo, Reglas reglas)
-    : VentanaEjercicio(titulo)
+VentanaDerivada::VentanaDerivada(Sesion &sesion, const QString &titulo, const QString &rotulo, Reglas reglas)
+    : VentanaEjercicio(sesion, titulo)
     , m_reglas(reglas)
 {
     auto *fila = new QHBoxLayout;
@@ -44,17 +45,17 @@ QWidget *VentanaDerivada::controlRespuesta() const
 
 void VentanaDerivada::RtpPidePoliR_TeclaEnter()
 {
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
     bool vacia = false;
     CajaVacia(*m_caja, vacia);
     if (vacia)
         return;
     PoliPtr &respuesta = Respuesta();
-    if (CajaPoliConError(*m_caja, respuesta))
+    if (CajaPoliConError(sesion(), *m_caja, respuesta))
         return;
 
-    const PoliPtr derivada = m_reglas.orden == 2 ? PoliActual->Polder2() : PoliActual->Polder1();
+    const PoliPtr derivada = m_reglas.orden == 2 ? sesion().PoliActual->Polder2() : sesion().PoliActual->Polder1();
     if (respuesta->Grado() != derivada->Grado()) {
         MuestraError("", respuesta->Grado() > derivada->Grado() ? m_reglas.errorMayor : m_reglas.errorMenor);
         TrasError(false);

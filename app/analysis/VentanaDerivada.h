@@ -35,7 +35,7 @@ protected:
         int concepto;                  // the success row and ConceptoActual: datosCamino
         bool borrarSeDeshabilita;      // "Borrar" waits for the next wrong answer
     };
-    VentanaDerivada(const QString &titulo, const QString &rotulo, Reglas reglas);
+    VentanaDerivada(Sesion &sesion, const QString &titulo, const QString &rotulo, Reglas reglas);
 
     // The wrong coefficients of the answer against the right derivative:
     // their number, and in termino the highest wrong exponent.

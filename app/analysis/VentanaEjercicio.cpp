@@ -4,6 +4,7 @@
 #include "PanelHerramientas.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
 #include "Reinicio.h"
@@ -29,8 +30,8 @@
 
 #include <utility>
 
-VentanaEjercicio::VentanaEjercicio(const QString &titulo, QWidget *parent)
-    : VentanaPanel(titulo, parent)
+VentanaEjercicio::VentanaEjercicio(Sesion &sesion, const QString &titulo, QWidget *parent)
+    : VentanaPanel(sesion, titulo, parent)
 {
     QVBoxLayout *v = columna();
     m_mnuReConceptos = agregaRegreso(QStringLiteral("a determinar otra &característica"), [this] { Cancela(); });
@@ -68,7 +69,7 @@ VentanaEjercicio::VentanaEjercicio(const QString &titulo, QWidget *parent)
 
 PanelHerramientas *VentanaEjercicio::agregaHerramientas(const OpcionesHerramientas &opciones)
 {
-    m_herramientas = new PanelHerramientas(opciones, m_fraHerramienta);
+    m_herramientas = new PanelHerramientas(sesion(), opciones, m_fraHerramienta);
     m_zonaHerramienta->addWidget(m_herramientas);
     PanelHerramientas *h = m_herramientas;
     conectaCaja(*h->cajaPunto(), [h] { h->cmdListoPuntual_Click(1); },
@@ -128,8 +129,8 @@ void VentanaEjercicio::inicia(Camino camino, AbridorEjercicio &abridor)
 
     ocupaPanel();
 
-    if (camino == Camino::Analitico && PoliActual && PoliActual->Polin())
-        PoliActual->Polin()->Despliega(*m_rtfDasPoli2, "");
+    if (camino == Camino::Analitico && sesion().PoliActual && sesion().PoliActual->Polin())
+        sesion().PoliActual->Polin()->Despliega(*m_rtfDasPoli2, "");
     else
         m_rtfDasPoli2->SetText("¿...?");
     m_lblraicesm->setText(QString::fromStdString(TextoInstrucciones(m_datos.instruccion, "")));
@@ -171,7 +172,7 @@ void VentanaEjercicio::ponRecorreGraf(bool activo)
 void VentanaEjercicio::sale()
 {
     m_saliendo = true;
-    RegresaPantalla(std::exchange(m_niveles, 0));
+    RegresaPantalla(sesion(), std::exchange(m_niveles, 0));
     descarga();
 }
 
@@ -186,9 +187,9 @@ void VentanaEjercicio::Termina(int concepto, std::int16_t exito)
         return;
     if (exito > 0)
         MuestraExito(exito);
-    ConceptoResuelto.at(static_cast<std::size_t>(concepto)) = true;
+    sesion().ConceptoResuelto.at(static_cast<std::size_t>(concepto)) = true;
     if (m_datos.actual)
-        ConceptoActual = *m_datos.actual;
+        sesion().ConceptoActual = *m_datos.actual;
     if (AbridorEjercicio *a = abridor(); a && m_datos.opcion >= 0)
         a->DeshabilitaOpcion(m_datos.opcion);
     if (m_camino == Camino::GraficaPoli && m_datos.recorre.value_or(false))
@@ -216,13 +217,13 @@ void VentanaEjercicio::OtroPolinomio()
     m_saliendo = true;
     // Each window pops the contexts it pushed: this one here, a road's
     // chooser as it closes, the hub as it starts over.
-    RegresaPantalla(std::exchange(m_niveles, 0));
+    RegresaPantalla(sesion(), std::exchange(m_niveles, 0));
     if (AbridorEjercicio *a = abridor(); a && m_camino != Camino::Analitico)
         a->CierraCamino();
     m_abridor.reset();
     descarga();
-    PoliDado = false;
-    PoliActual.reset();
+    sesion().PoliDado = false;
+    sesion().PoliActual.reset();
     if (SalidasEjercicios().otroPolinomio)
         SalidasEjercicios().otroPolinomio();
 }
@@ -234,5 +235,5 @@ void VentanaEjercicio::Reinicia()
     // The road's chooser goes first, so that nothing is left on the road.
     if (AbridorEjercicio *a = abridor(); a && m_camino != Camino::Analitico)
         a->CierraCamino();
-    RegresaAlInicio();
+    RegresaAlInicio(sesion());
 }

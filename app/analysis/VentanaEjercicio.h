@@ -110,7 +110,7 @@ public:
     void cierraAlReiniciar() override { Cancela(); }
 
 protected:
-    explicit VentanaEjercicio(const QString &titulo, QWidget *parent = nullptr);
+    VentanaEjercicio(Sesion &sesion, const QString &titulo, QWidget *parent = nullptr);
 
     virtual DatosCamino datosCamino(Camino camino) const = 0;
     // The window's own load, after the frame's.

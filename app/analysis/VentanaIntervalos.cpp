@@ -34,8 +34,8 @@ namespace {
 constexpr double MargenBanda = 0.2;
 } // namespace
 
-VentanaIntervalos::VentanaIntervalos(const DisenoIntervalos &diseno)
-    : VentanaEjercicio(diseno.titulo)
+VentanaIntervalos::VentanaIntervalos(Sesion &sesion, const DisenoIntervalos &diseno)
+    : VentanaEjercicio(sesion, diseno.titulo)
 {
     auto *fraIntervalo = new QHBoxLayout;
     if (!diseno.rotulo.isEmpty()) {

@@ -58,7 +58,7 @@ public:
     static std::string OracionIntervalo(const Intervalo &intervalo, const std::string &cualidad);
 
 protected:
-    explicit VentanaIntervalos(const DisenoIntervalos &diseno);
+    VentanaIntervalos(Sesion &sesion, const DisenoIntervalos &diseno);
 
     QWidget *controlRespuesta() const override;
     // A quality option was clicked; by default "Listo" is enabled.

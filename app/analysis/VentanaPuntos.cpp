@@ -6,6 +6,7 @@
 
 #include "ExpresionRtf.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCalculos.h"
 #include "dibujo.h"
 
@@ -21,8 +22,8 @@
 #include <algorithm>
 #include <utility>
 
-VentanaPuntos::VentanaPuntos(const QString &titulo, const Reglas &reglas)
-    : VentanaEjercicio(titulo)
+VentanaPuntos::VentanaPuntos(Sesion &sesion, const QString &titulo, const Reglas &reglas)
+    : VentanaEjercicio(sesion, titulo)
     , m_reglas(reglas)
 {
     auto *fila = new QHBoxLayout;
@@ -81,7 +82,7 @@ QWidget *VentanaPuntos::controlRespuesta() const
 
 void VentanaPuntos::cmdListo_Click(int)
 {
-    if (!PoliActual || !PoliActual->Polin())
+    if (!sesion().PoliActual || !sesion().PoliActual->Polin())
         return;
     if (ValidaCajaNumerica(*m_respuesta) >= 1)
         return;
@@ -175,7 +176,7 @@ double VentanaPuntos::acepta(int i, double x)
 {
     EscribeExpresionRtf(*m_lista, m_respuesta->Text().toStdString(), 0);
     const Marca &m = m_reglas.marca;
-    MarcaAbscisas(x, m.sobreEje ? 0.0 : OrdenadaCurva(*PoliActual->Polin(), x), m.tam, false, m.color);
+    MarcaAbscisas(x, m.sobreEje ? 0.0 : OrdenadaCurva(*sesion().PoliActual->Polin(), x), m.tam, false, m.color);
     const auto donde = m_faltantes.begin() + i;
     const double punto = *donde;
     m_faltantes.erase(donde);

@@ -57,7 +57,7 @@ public:
     void cmdotro_Click(int razon = 0);
 
 protected:
-    VentanaPuntos(const QString &titulo, const Reglas &reglas);
+    VentanaPuntos(Sesion &sesion, const QString &titulo, const Reglas &reglas);
 
     // The window's check of a valid value x typed in the answer box.
     virtual void revisa(double x) = 0;

@@ -5,6 +5,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
 #include "Utilerias.h"
@@ -30,8 +31,8 @@ std::string Extremo(double x)
 }
 } // namespace
 
-frmClaPtoCri::frmClaPtoCri()
-    : VentanaEjercicio(QStringLiteral("CLASIFICACION DE CRITICOS"))
+frmClaPtoCri::frmClaPtoCri(Sesion &sesion)
+    : VentanaEjercicio(sesion, QStringLiteral("CLASIFICACION DE CRITICOS"))
 {
     auto *marco = new QGroupBox(this);
     auto *v = new QVBoxLayout(marco);
@@ -104,18 +105,18 @@ void frmClaPtoCri::alIniciar()
     m_actual = 0;
     m_respuesta = 0;
     limpia();
-    if (PoliActual) {
-        const PuntosCriticos p = ClasificaPuntosCriticos(*PoliActual);
+    if (sesion().PoliActual) {
+        const PuntosCriticos p = ClasificaPuntosCriticos(*sesion().PoliActual);
         m_abscisas = p.x;
         m_clases = p.clase;
         m_sinCriticos = p.sinPuntos;
     }
     // Listo waits for a choice.
     m_listo->Enabled(false);
-    const bool hayQueElegir = ConceptoResuelto[5] && !m_sinCriticos;
+    const bool hayQueElegir = sesion().ConceptoResuelto[5] && !m_sinCriticos;
     for (auto *o : m_opciones)
         o->setEnabled(hayQueElegir);
-    if (!ConceptoResuelto[5])
+    if (!sesion().ConceptoResuelto[5])
         ponInstruccion("primero", 14);
     else if (m_sinCriticos)
         ponInstruccion("no tiene", 10);
@@ -123,7 +124,7 @@ void frmClaPtoCri::alIniciar()
         ponInstruccion(FormateaNumero(m_abscisas.front()), 10);
     // The tools help once the critical points are known, and never on the
     // derivative's road, where they would give P away.
-    herramientas()->stabRaices()->setEnabled(ConceptoResuelto[5] && camino() != Camino::GraficaDeri);
+    herramientas()->stabRaices()->setEnabled(sesion().ConceptoResuelto[5] && camino() != Camino::GraficaDeri);
     llenaMonotonia();
 }
 
@@ -138,11 +139,11 @@ void frmClaPtoCri::ponInstruccion(const std::string &palabra, int puntos)
 void frmClaPtoCri::llenaMonotonia()
 {
     m_lisInterMono->clear();
-    if (!ConceptoResuelto[6] || !PoliActual) {
+    if (!sesion().ConceptoResuelto[6] || !sesion().PoliActual) {
         m_lisInterMono->addItem(QStringLiteral("Hay que calcularlos."));
         return;
     }
-    const ResultadoIntervalos r = IntervalosMonotonia(*PoliActual);
+    const ResultadoIntervalos r = IntervalosMonotonia(*sesion().PoliActual);
     if (r.intervalos.size() == 1) {
         m_lisInterMono->addItem(r.codigos.front() == CODIGO_POSITIVO
                                     ? QStringLiteral("P(x) es Creciente en todo el dominio")
@@ -200,7 +201,7 @@ void frmClaPtoCri::cmdListo_Click(int)
 
 void frmClaPtoCri::cierra(std::int16_t exito)
 {
-    if (ConceptoResuelto[5]) {
+    if (sesion().ConceptoResuelto[5]) {
         Termina(7, exito);
         return;
     }

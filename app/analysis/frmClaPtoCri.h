@@ -18,7 +18,7 @@ class Usc;
 class frmClaPtoCri : public VentanaEjercicio {
     Q_OBJECT
 public:
-    frmClaPtoCri();
+    explicit frmClaPtoCri(Sesion &sesion);
 
     // 0 inflection, 1 maximum, 2 minimum.
     QRadioButton *OptParidad(int i) const { return m_opciones[static_cast<std::size_t>(i)]; }

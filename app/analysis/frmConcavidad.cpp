@@ -4,6 +4,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 
 #include "UCDextavo.h"
@@ -12,8 +13,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-frmConcavidad::frmConcavidad()
-    : VentanaIntervalos([] {
+frmConcavidad::frmConcavidad(Sesion &sesion)
+    : VentanaIntervalos(sesion, [] {
         DisenoIntervalos d;
         d.titulo = QStringLiteral("CONCAVIDAD");
         d.cualidades = {QStringLiteral("Cóncava hacia arriba"), QStringLiteral("Cóncava hacia abajo"),
@@ -57,9 +58,9 @@ DatosCamino frmConcavidad::datosCamino(Camino camino) const
 void frmConcavidad::alIniciar()
 {
     cmdBorrar_Click(1);
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
-    const ResultadoConcavidad r = IntervalosConcavidad(*PoliActual);
+    const ResultadoConcavidad r = IntervalosConcavidad(*sesion().PoliActual);
     cargaAbiertos(r);
     m_sinConcavidad = r.esRecta;
     m_ultimoInicial = m_ultimo;
@@ -120,7 +121,7 @@ void frmConcavidad::revisaDominio()
 {
     const int signo = m_signos.front();
     int error = 0;
-    if (PoliActual->Polin()->Grado() < 2)
+    if (sesion().PoliActual->Polin()->Grado() < 2)
         error = FilaError::NoEsMinimoOSinConcavidad;
     else if (m_izq != -INFINITO)
         error = FilaError::RevisaExtremoIzquierdo;

@@ -8,7 +8,7 @@
 class frmConcavidad : public VentanaIntervalos {
     Q_OBJECT
 public:
-    frmConcavidad();
+    explicit frmConcavidad(Sesion &sesion);
 
     QRadioButton *Optconc(int i) const { return OptCualidad(i); }
     // 1 upwards, -1 downwards, -3 no concavity; kept when no option is

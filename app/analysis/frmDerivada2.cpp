@@ -2,6 +2,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 
 #include "RichTextBox.h"
 #include "RichTextPolin.h"
@@ -11,8 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-frmDerivada2::frmDerivada2()
-    : VentanaDerivada(QStringLiteral("SEGUNDA DERIVADA"), QStringLiteral("P''(x) ="),
+frmDerivada2::frmDerivada2(Sesion &sesion)
+    : VentanaDerivada(sesion, QStringLiteral("SEGUNDA DERIVADA"), QStringLiteral("P''(x) ="),
                       Reglas{2, FilaError::SegundaDerivadaGradoMayor, FilaError::SegundaDerivadaGradoMenor,
                              FilaError::SegundaDerivadaUnCoeficiente, FilaError::SegundaDerivadaVariosCoeficientes, 8,
                              false})
@@ -52,15 +53,15 @@ DatosCamino frmDerivada2::datosCamino(Camino) const
 
 void frmDerivada2::alIniciar()
 {
-    m_despliega->Enabled(ConceptoResuelto[4]);
+    m_despliega->Enabled(sesion().ConceptoResuelto[4]);
 }
 
 void frmDerivada2::CmdDespliega_Click(int)
 {
     m_lblDeri3->show();
     m_rtfDeri2->show();
-    if (PoliActual && PoliActual->Polder1())
-        PoliActual->Polder1()->Despliega(*m_rtfDeri2, "");
+    if (sesion().PoliActual && sesion().PoliActual->Polder1())
+        sesion().PoliActual->Polder1()->Despliega(*m_rtfDeri2, "");
     m_despliega->Enabled(false);
     RtpPidePoliR()->setFocus();
 }
@@ -82,5 +83,5 @@ void frmDerivada2::TrasError(bool)
 
 PoliPtr &frmDerivada2::Respuesta() const
 {
-    return PoliRespuesta2;
+    return sesion().PoliRespuesta2;
 }

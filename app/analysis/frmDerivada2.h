@@ -9,7 +9,7 @@ class RichTextBox;
 class frmDerivada2 : public VentanaDerivada {
     Q_OBJECT
 public:
-    frmDerivada2();
+    explicit frmDerivada2(Sesion &sesion);
 
     Usc *CmdContinuar() const { return cmdListo(); }
     Usc *CmdDespliega() const { return m_despliega; }

@@ -7,6 +7,7 @@
 #include "ExtremosExactos.h"
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
@@ -25,8 +26,8 @@ namespace {
 enum Opcion { Ambos = 0, Ninguno = 1, SoloMinimo = 2, SoloMaximo = 3 };
 } // namespace
 
-frmMaxMinAbs::frmMaxMinAbs()
-    : VentanaEjercicio(QStringLiteral("EXTREMOS ABSOLUTOS"))
+frmMaxMinAbs::frmMaxMinAbs(Sesion &sesion)
+    : VentanaEjercicio(sesion, QStringLiteral("EXTREMOS ABSOLUTOS"))
 {
     fraTitulo()->setTitle(QStringLiteral("Función por analizar:"));
     m_grupo = new QButtonGroup(this);
@@ -111,8 +112,8 @@ void frmMaxMinAbs::alIniciar()
     restablece();
     // "Terminar" waits for a complete answer.
     m_ok->Enabled(false);
-    if (PoliActual)
-        m_extremos = MaxMinAbsoluto(*PoliActual);
+    if (sesion().PoliActual)
+        m_extremos = MaxMinAbsoluto(*sesion().PoliActual);
 }
 
 QWidget *frmMaxMinAbs::controlRespuesta() const
@@ -140,7 +141,7 @@ void frmMaxMinAbs::errorConValor(int n)
 
 void frmMaxMinAbs::cmdListo_Click(int)
 {
-    const bool constante = PoliActual && PoliActual->Polin()->Grado() == 0;
+    const bool constante = sesion().PoliActual && sesion().PoliActual->Polin()->Grado() == 0;
     const bool sinExtremo = m_extremos.sinExtremo;
     const bool hayMaximo = !sinExtremo && m_extremos.valorMax != INFINITO;
     const bool hayMinimo = !sinExtremo && m_extremos.valorMin != -INFINITO;
@@ -220,7 +221,7 @@ void frmMaxMinAbs::CmdListo2_Click(int)
     const double v = m_valor->NumAceptado();
     if (!m_pideMinimo && !m_pideMaximo)
         return;
-    if (!PoliActual || !ExtremoCasiIgual(*PoliActual->Polin(), m_pideMinimo, v, t)) {
+    if (!sesion().PoliActual || !ExtremoCasiIgual(*sesion().PoliActual->Polin(), m_pideMinimo, v, t)) {
         errorConValor(m_pideMinimo ? FilaError::ValorMinimoEquivocado : FilaError::ValorMaximoEquivocado);
         return;
     }

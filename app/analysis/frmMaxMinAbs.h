@@ -18,7 +18,7 @@ class Usc;
 class frmMaxMinAbs : public VentanaEjercicio {
     Q_OBJECT
 public:
-    frmMaxMinAbs();
+    explicit frmMaxMinAbs(Sesion &sesion);
 
     QRadioButton *OptMaxMin(int i) const { return m_opciones[static_cast<std::size_t>(i)]; }
     Usc *cmdListo() const { return m_listo; }

@@ -4,6 +4,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 
 #include "UCDextavo.h"
@@ -14,8 +15,8 @@ constexpr int CualidadNinguna = 5;
 constexpr std::array<int, 4> Cualidades{CODIGO_POSITIVO, CODIGO_NEGATIVO, CODIGO_CONSTANTE, CODIGO_CONSTANTE};
 } // namespace
 
-frmMonotonia::frmMonotonia()
-    : VentanaIntervalos([] {
+frmMonotonia::frmMonotonia(Sesion &sesion)
+    : VentanaIntervalos(sesion, [] {
         DisenoIntervalos d;
         d.titulo = QStringLiteral("MONOTONÍA");
         d.cualidades = {QStringLiteral("P(x)  creciente"), QStringLiteral("P(x) decreciente"),
@@ -67,9 +68,9 @@ DatosCamino frmMonotonia::datosCamino(Camino camino) const
 void frmMonotonia::alIniciar()
 {
     cmdBorrar_Click(1);
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
-    const ResultadoIntervalos r = IntervalosMonotonia(*PoliActual);
+    const ResultadoIntervalos r = IntervalosMonotonia(*sesion().PoliActual);
     cargaAbiertos(r);
     m_cambios = r.n;
 }
@@ -158,7 +159,7 @@ void frmMonotonia::CmdOk_Click(int)
         return;
     }
     // A constant is neither increasing nor decreasing: its own message.
-    const bool constante = PoliActual && PoliActual->Polin()->Grado() == 0;
+    const bool constante = sesion().PoliActual && sesion().PoliActual->Polin()->Grado() == 0;
     if (camino() == Camino::Analitico && constante)
         Termina(6, FilaExito::ConstanteSinMonotonia);
     else

@@ -8,7 +8,7 @@
 class frmMonotonia : public VentanaIntervalos {
     Q_OBJECT
 public:
-    frmMonotonia();
+    explicit frmMonotonia(Sesion &sesion);
 
     QRadioButton *OptParidad(int i) const { return OptCualidad(i); }
     // 1 increasing, -1 decreasing, 3 neither, 5 none chosen.

@@ -6,6 +6,7 @@
 #include "ExpresionRtf.h"
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "Utilerias.h"
 
@@ -17,8 +18,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-frmParidad::frmParidad()
-    : VentanaEjercicio(QStringLiteral("PARIDAD"))
+frmParidad::frmParidad(Sesion &sesion)
+    : VentanaEjercicio(sesion, QStringLiteral("PARIDAD"))
 {
     m_grupo = new QButtonGroup(this);
     const QStringList textos{QStringLiteral("P(x) es impar"), QStringLiteral("P(x) es par"),
@@ -71,14 +72,14 @@ void frmParidad::alIniciar()
     const bool analitico = camino() == Camino::Analitico;
     if (analitico)
         MuestraRaicesDadas();
-    h->stabRaices()->setTabEnabled(PestanaRaices, analitico && ConceptoResuelto[0]);
+    h->stabRaices()->setTabEnabled(PestanaRaices, analitico && sesion().ConceptoResuelto[0]);
     h->cmdGraficaPtos()->setVisible(analitico);
     h->cmdLimpiaGraf()->setVisible(analitico);
 
     m_listo->Enabled(false);
     desmarca();
-    if (PoliActual && PoliActual->Polin())
-        m_paridad = ParidadPolinomio(*PoliActual->Polin());
+    if (sesion().PoliActual && sesion().PoliActual->Polin())
+        m_paridad = ParidadPolinomio(*sesion().PoliActual->Polin());
 }
 
 QWidget *frmParidad::controlRespuesta() const
@@ -88,19 +89,19 @@ QWidget *frmParidad::controlRespuesta() const
 
 void frmParidad::MuestraRaicesDadas()
 {
-    if (!ConceptoResuelto[0]) {
+    if (!sesion().ConceptoResuelto[0]) {
         m_rtbraices->SetText("Para poderte mostrar las raíces reales de este polinomio, es necesario que las "
                              "calcules primero.");
         return;
     }
-    if (!PoliActual || PoliActual->Cuenta(0) < 1) {
+    if (!sesion().PoliActual || sesion().PoliActual->Cuenta(0) < 1) {
         m_rtbraices->SetText(" La función propuesta no tiene raíces reales");
         return;
     }
     m_rtbraices->SetText("");
     EscribeExpresionRtf(*m_rtbraices, "", 1);
     // A repeated root is listed once.
-    for (double raiz : RaicesRealesDistintas(*PoliActual).raices)
+    for (double raiz : RaicesRealesDistintas(*sesion().PoliActual).raices)
         EscribeExpresionRtf(*m_rtbraices, FormateaNumero(raiz), 0);
 }
 

@@ -16,7 +16,7 @@ class Usc;
 class frmParidad : public VentanaEjercicio {
     Q_OBJECT
 public:
-    frmParidad();
+    explicit frmParidad(Sesion &sesion);
 
     QRadioButton *OptParidad(int i) const { return m_opciones[static_cast<std::size_t>(i)]; }
     Usc *cmdListo() const { return m_listo; }

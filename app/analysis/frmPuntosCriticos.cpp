@@ -2,6 +2,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
 
@@ -27,8 +28,8 @@ VentanaPuntos::Reglas reglas()
 }
 } // namespace
 
-frmPuntosCriticos::frmPuntosCriticos()
-    : VentanaPuntos(QStringLiteral("PUNTOS CRÍTICOS"), reglas())
+frmPuntosCriticos::frmPuntosCriticos(Sesion &sesion)
+    : VentanaPuntos(sesion, QStringLiteral("PUNTOS CRÍTICOS"), reglas())
 {
 }
 
@@ -65,11 +66,11 @@ DatosCamino frmPuntosCriticos::datosCamino(Camino camino) const
 
 void frmPuntosCriticos::alIniciar()
 {
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
-    if (ConceptoResuelto[4])
-        PoliActual->Polder1()->Despliega(*RtfDeri(), "");
-    const ResultadoRaices r = RaicesDistintas(*PoliActual);
+    if (sesion().ConceptoResuelto[4])
+        sesion().PoliActual->Polder1()->Despliega(*RtfDeri(), "");
+    const ResultadoRaices r = RaicesDistintas(*sesion().PoliActual);
     fijaFaltantes(r.raices, r.sinRaices);
     m_ultimoAceptado.reset();
 }

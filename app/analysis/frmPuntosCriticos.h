@@ -9,7 +9,7 @@
 class frmPuntosCriticos : public VentanaPuntos {
     Q_OBJECT
 public:
-    frmPuntosCriticos();
+    explicit frmPuntosCriticos(Sesion &sesion);
 
     RichTextBox *rtbraices() const { return rtbPuntos(); }
     RichTextBox *RtfDeri() const { return rtfDerivada(); }

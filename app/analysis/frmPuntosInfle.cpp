@@ -2,6 +2,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
 
@@ -28,8 +29,8 @@ VentanaPuntos::Reglas reglas()
 }
 } // namespace
 
-frmPuntosInfle::frmPuntosInfle()
-    : VentanaPuntos(QStringLiteral("PUNTOS  DE  INFLEXIÓN"), reglas())
+frmPuntosInfle::frmPuntosInfle(Sesion &sesion)
+    : VentanaPuntos(sesion, QStringLiteral("PUNTOS  DE  INFLEXIÓN"), reglas())
 {
 }
 
@@ -58,16 +59,16 @@ DatosCamino frmPuntosInfle::datosCamino(Camino camino) const
 
 void frmPuntosInfle::alIniciar()
 {
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
-    if (ConceptoResuelto[8])
-        PoliActual->Polder2()->Despliega(*RtfDeri2(), "");
+    if (sesion().ConceptoResuelto[8])
+        sesion().PoliActual->Polder2()->Despliega(*RtfDeri2(), "");
     else
         RtfDeri2()->SetText("¿...?");
     txtRespuesta()->Text(QString());
     // Without a root of P'' at all the message differs from a root where
     // P'' keeps its sign.
-    fijaFaltantes(CalculaInflexiones(*PoliActual).raices, PoliActual->Cuenta(2) == 0);
+    fijaFaltantes(CalculaInflexiones(*sesion().PoliActual).raices, sesion().PoliActual->Cuenta(2) == 0);
 }
 
 void frmPuntosInfle::revisa(double x)

@@ -7,7 +7,7 @@
 class frmPuntosInfle : public VentanaPuntos {
     Q_OBJECT
 public:
-    frmPuntosInfle();
+    explicit frmPuntosInfle(Sesion &sesion);
 
     RichTextBox *rtbPtoInfle() const { return rtbPuntos(); }
     RichTextBox *RtfDeri2() const { return rtfDerivada(); }

@@ -5,6 +5,7 @@
 #include "ExtremosExactos.h"
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "Utilerias.h"
 #include "VentanaDibujo.h"
@@ -20,8 +21,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
-frmRango::frmRango()
-    : VentanaIntervalos([] {
+frmRango::frmRango(Sesion &sesion)
+    : VentanaIntervalos(sesion, [] {
         DisenoIntervalos d;
         d.titulo = QStringLiteral("RANGO");
         d.rotulo = QStringLiteral("Intervalo");
@@ -74,14 +75,14 @@ DatosCamino frmRango::datosCamino(Camino camino) const
 
 void frmRango::alIniciar()
 {
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
     // A constant's range is closed: [c , c].
-    if (PoliActual->Polin()->Grado() == 0) {
+    if (sesion().PoliActual->Polin()->Grado() == 0) {
         lblposi3()->setText(QStringLiteral("["));
         lblgrafica3()->setText(QStringLiteral("]"));
     }
-    m_rango = RangoPolinomio(*PoliActual);
+    m_rango = RangoPolinomio(*sesion().PoliActual);
     m_pendientes = 1;
 }
 
@@ -89,7 +90,7 @@ void frmRango::EvaluaIntervaloRango()
 {
     double a = 0;
     double b = 0;
-    if (!PoliActual || !leeExtremo(0, a) || !leeExtremo(1, b))
+    if (!sesion().PoliActual || !leeExtremo(0, a) || !leeExtremo(1, b))
         return;
     if (a > b) {
         MuestraError("", FilaError::IzquierdoMayorQueDerecho);
@@ -97,8 +98,8 @@ void frmRango::EvaluaIntervaloRango()
         return;
     }
     const double t = tolerancia();
-    if (PoliActual->Polin()->Grado() == 0) {
-        const double c = PoliActual->Polin()->Eval(0);
+    if (sesion().PoliActual->Polin()->Grado() == 0) {
+        const double c = sesion().PoliActual->Polin()->Eval(0);
         if (CasiIgual(a, c, t) && CasiIgual(b, c, t)) {
             // The caption before the boxes says it all now.
             if (m_lblIntervalo)
@@ -117,7 +118,7 @@ void frmRango::EvaluaIntervaloRango()
         return;
     }
     const Intervalo &r = m_rango.rango;
-    const Collpolinomio &p = *PoliActual->Polin();
+    const Collpolinomio &p = *sesion().PoliActual->Polin();
     if (!ExtremoCasiIgual(p, true, a, t)) {
         std::int16_t error = FilaError::InferiorDemasiadoGrande;
         if (a == INFINITO)

@@ -7,7 +7,7 @@
 class frmRango : public VentanaIntervalos {
     Q_OBJECT
 public:
-    frmRango();
+    explicit frmRango(Sesion &sesion);
 
     QLabel *Lblintervalo() const { return m_lblIntervalo; }
     // Intervals of the range still to be found (1, then 0).

@@ -2,13 +2,14 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCalculos.h"
 
 #include "RichTextPolin.h"
 #include "Usc.h"
 
-frmderivada1::frmderivada1()
-    : VentanaDerivada(QStringLiteral("PRIMER DERIVADA"), QStringLiteral("p'(x) ="),
+frmderivada1::frmderivada1(Sesion &sesion)
+    : VentanaDerivada(sesion, QStringLiteral("PRIMER DERIVADA"), QStringLiteral("p'(x) ="),
                       Reglas{1, FilaError::DerivadaGradoMayor, FilaError::DerivadaGradoMenor,
                              FilaError::DerivadaUnCoeficiente, FilaError::DerivadaVariosCoeficientes, 4, true})
 {
@@ -48,5 +49,5 @@ void frmderivada1::TrasError(bool deCoeficiente)
 
 PoliPtr &frmderivada1::Respuesta() const
 {
-    return PoliRespuesta1;
+    return sesion().PoliRespuesta1;
 }

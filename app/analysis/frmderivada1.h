@@ -6,7 +6,7 @@
 class frmderivada1 : public VentanaDerivada {
     Q_OBJECT
 public:
-    frmderivada1();
+    explicit frmderivada1(Sesion &sesion);
 
 protected:
     DatosCamino datosCamino(Camino camino) const override;

@@ -5,6 +5,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
 #include "VentanaDibujo.h"
@@ -30,8 +31,8 @@ constexpr std::int32_t ColorLeyendas = 0xFF0000; // QBColor(9), bright blue
 constexpr double ToleranciaLimite = 0.01;
 } // namespace
 
-frmextension::frmextension()
-    : VentanaEjercicio(QStringLiteral("EXTENSION"))
+frmextension::frmextension(Sesion &sesion)
+    : VentanaEjercicio(sesion, QStringLiteral("EXTENSION"))
 {
     m_fraExtensa = new QFrame(this);
     auto *rejilla = new QGridLayout(m_fraExtensa);
@@ -113,9 +114,9 @@ void frmextension::alIniciar()
     for (auto *c : m_limites)
         c->Text(QString());
     m_resuelto = {false, false};
-    ErrorPoli = false;
-    if (PoliActual && PoliActual->Polin()) {
-        const Limites l = ExtensionPolinomio(*PoliActual->Polin());
+    sesion().ErrorPoli = false;
+    if (sesion().PoliActual && sesion().PoliActual->Polin()) {
+        const Limites l = ExtensionPolinomio(*sesion().PoliActual->Polin());
         m_limMenos = l.limMenos;
         m_limMas = l.limMas;
     }
@@ -134,7 +135,7 @@ bool frmextension::revisa(int i, bool otraEnRevision)
         return false;
     }
     const double v = caja->NumAceptado();
-    const Collpolinomio &p = *PoliActual->Polin();
+    const Collpolinomio &p = *sesion().PoliActual->Polin();
     const bool constante = p.Grado() < 1;
     // A constant c tends to c at both ends; nothing else is accepted for it.
     const double limite = constante ? p.Eval(0) : (i == 0 ? m_limMenos : m_limMas);
@@ -159,7 +160,7 @@ bool frmextension::revisa(int i, bool otraEnRevision)
 
 void frmextension::CmdExtensaListo_Click(int)
 {
-    if (!PoliActual || !PoliActual->Polin())
+    if (!sesion().PoliActual || !sesion().PoliActual->Polin())
         return;
     const bool revisarMenos = !m_limites[0]->Text().isEmpty() && !m_resuelto[0];
     const bool revisarMas = !m_limites[1]->Text().isEmpty() && !m_resuelto[1];
@@ -177,7 +178,7 @@ void frmextension::DibujaLimites(bool menos, bool mas)
 {
     VentanaDibujo *g = VentanaGraficaActual();
     // A constant has no infinite limit to show.
-    if (!g || !PoliActual || !PoliActual->Polin() || PoliActual->Polin()->Grado() < 1)
+    if (!g || !sesion().PoliActual || !sesion().PoliActual->Polin() || sesion().PoliActual->Polin()->Grado() < 1)
         return;
     PictureEjes &graf = g->picejGraf();
     graf.FontName(QStringLiteral("Arial"));

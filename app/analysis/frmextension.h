@@ -14,7 +14,7 @@ class Usc;
 class frmextension : public VentanaEjercicio {
     Q_OBJECT
 public:
-    frmextension();
+    explicit frmextension(Sesion &sesion);
 
     // Box 0: the limit at minus infinity, box 1: at plus infinity.
     UCDextavo *txtLimite(int i) const { return m_limites[static_cast<std::size_t>(i)]; }

@@ -4,13 +4,14 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 
 #include "UCDextavo.h"
 #include "Usc.h"
 
-frmposi::frmposi()
-    : VentanaIntervalos([] {
+frmposi::frmposi(Sesion &sesion)
+    : VentanaIntervalos(sesion, [] {
         DisenoIntervalos d;
         d.titulo = QStringLiteral("SIGNO");
         d.cualidades = {QStringLiteral("P(x) es positiva"), QStringLiteral("P(x) es negativa")};
@@ -61,8 +62,8 @@ void frmposi::alIniciar()
     desmarcaCualidades();
     txtraices2(0)->Text(QString());
     txtraices2(1)->Text(QString());
-    if (PoliActual)
-        cargaAbiertos(IntervalosSigno(*PoliActual));
+    if (sesion().PoliActual)
+        cargaAbiertos(IntervalosSigno(*sesion().PoliActual));
 }
 
 void frmposi::alElegir(int indice)

@@ -8,7 +8,7 @@
 class frmposi : public VentanaIntervalos {
     Q_OBJECT
 public:
-    frmposi();
+    explicit frmposi(Sesion &sesion);
 
     QRadioButton *Optposi1(int i) const { return OptCualidad(i); }
     // 1 positive, -1 negative, 0 before the first choice.

@@ -4,6 +4,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
 #include "VentanaDibujo.h"
@@ -43,8 +44,8 @@ VentanaPuntos::Reglas reglas()
 
 } // namespace
 
-frmraices::frmraices()
-    : VentanaPuntos(QStringLiteral("RAÍCES"), reglas())
+frmraices::frmraices(Sesion &sesion)
+    : VentanaPuntos(sesion, QStringLiteral("RAÍCES"), reglas())
 {
     herramientas()->AlLimpiarGrafica([this] { marcaDadas(); });
 }
@@ -96,7 +97,7 @@ void frmraices::alIniciar()
     }
 
     m_dadas.clear();
-    const std::vector<double> raices = PoliActual ? RaicesReales(*PoliActual) : std::vector<double>{};
+    const std::vector<double> raices = sesion().PoliActual ? RaicesReales(*sesion().PoliActual) : std::vector<double>{};
     fijaFaltantes(raices);
 }
 
@@ -111,7 +112,7 @@ void frmraices::revisa(double x)
 void frmraices::revisaCuantas(double x)
 {
     const long cuantas = std::lround(x);
-    const long grado = PoliActual->Polin()->Grado();
+    const long grado = sesion().PoliActual->Polin()->Grado();
     const bool cabe = cuantas <= grado;
     const bool paridad = (grado - cuantas) % 2 == 0;
     if (!cabe || !paridad || cuantas < numFaltantes()) {
@@ -166,7 +167,7 @@ void frmraices::revisaRaiz(double x)
                                    [x](double r) { return CasiIgual(x, r, ToleranciaCerca); });
     const auto error =
         static_cast<std::int16_t>((cerca ? FilaError::CercaDeRaiz : FilaError::NoEsRaiz) + rt::EnteroAzar0(3));
-    MarcaAbscisas(x, OrdenadaCurva(*PoliActual->Polin(), x), 3, true, ColorFallo);
+    MarcaAbscisas(x, OrdenadaCurva(*sesion().PoliActual->Polin(), x), 3, true, ColorFallo);
     MuestraError("", error);
     vaciaRespuesta(true);
 }
@@ -184,16 +185,16 @@ void frmraices::termina()
 
 void frmraices::marcaDadas() const
 {
-    if (!PoliActual || !PoliActual->Polin())
+    if (!sesion().PoliActual || !sesion().PoliActual->Polin())
         return;
     for (double r : m_dadas)
-        MarcaAbscisas(r, OrdenadaCurva(*PoliActual->Polin(), r), 5, false, ColorRaiz);
+        MarcaAbscisas(r, OrdenadaCurva(*sesion().PoliActual->Polin(), r), 5, false, ColorRaiz);
 }
 
 void frmraices::alSalir(bool terminado)
 {
     VentanaPuntos::alSalir(terminado);
-    if (!PoliActual || !PoliActual->Polin())
+    if (!sesion().PoliActual || !sesion().PoliActual->Polin())
         return;
     if (!terminado) {
         // The accepted roots are forgotten with the graph's marks.
@@ -206,10 +207,10 @@ void frmraices::alSalir(bool terminado)
     if (!g)
         return;
     g->picejGraf().Limpia();
-    MuestraEscalaEjes(*PoliActual);
+    MuestraEscalaEjes(*sesion().PoliActual);
     // The secret is out: the graph road shows P at last.
     if (camino() == Camino::GraficaPoli)
-        GraficaPolinomio(*PoliActual->Polin(), g->picejGraf(), rt::QBColor(1), 13);
-    for (double r : RaicesReales(*PoliActual))
+        GraficaPolinomio(*sesion().PoliActual->Polin(), g->picejGraf(), rt::QBColor(1), 13);
+    for (double r : RaicesReales(*sesion().PoliActual))
         MarcaAbscisas(r, 0, 5, false, ColorRaiz);
 }

@@ -12,7 +12,7 @@
 class frmraices : public VentanaPuntos {
     Q_OBJECT
 public:
-    frmraices();
+    explicit frmraices(Sesion &sesion);
 
     RichTextBox *rtbraices() const { return rtbPuntos(); }
     // True while the count of roots is asked (the first phase).

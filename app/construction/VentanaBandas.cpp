@@ -15,8 +15,8 @@
 
 #include <QComboBox>
 
-VentanaBandas::VentanaBandas(const DatosConstruccion &datos, const DatosBandas &bandas)
-    : VentanaConstruccion(datos)
+VentanaBandas::VentanaBandas(Sesion &sesion, const DatosConstruccion &datos, const DatosBandas &bandas)
+    : VentanaConstruccion(sesion, datos)
     , m_datosBandas(bandas)
 {
 }

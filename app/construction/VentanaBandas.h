@@ -29,7 +29,7 @@ public:
     const BandasSigno &bandas() const { return m_bandas; }
 
 protected:
-    VentanaBandas(const DatosConstruccion &datos, const DatosBandas &bandas);
+    VentanaBandas(Sesion &sesion, const DatosConstruccion &datos, const DatosBandas &bandas);
 
     void dibujaRequisito() override;
     std::optional<Rechazo> prueba(const PoliPtr &p) override;

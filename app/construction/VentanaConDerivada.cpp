@@ -14,8 +14,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-VentanaConDerivada::VentanaConDerivada(const DatosConstruccion &datos, const DatosDerivada &derivada)
-    : VentanaConstruccion(datos)
+VentanaConDerivada::VentanaConDerivada(Sesion &sesion, const DatosConstruccion &datos, const DatosDerivada &derivada)
+    : VentanaConstruccion(sesion, datos)
     , m_derivada(derivada)
 {
     m_cmdDespliega = new Usc(this);

@@ -32,7 +32,7 @@ public:
     RichTextBox *RtbDerivada() const { return m_rtbDerivada; }
 
 protected:
-    VentanaConDerivada(const DatosConstruccion &datos, const DatosDerivada &derivada);
+    VentanaConDerivada(Sesion &sesion, const DatosConstruccion &datos, const DatosDerivada &derivada);
 
     // The graph cleared, refitted and the derivative drawn.
     virtual void muestraProblema() = 0;

@@ -82,8 +82,8 @@ RichTextBox *CajaDesarrollo(QWidget *padre)
 
 } // namespace
 
-VentanaConstruccion::VentanaConstruccion(const DatosConstruccion &datos, QWidget *parent)
-    : VentanaPanel(datos.titulo, parent)
+VentanaConstruccion::VentanaConstruccion(Sesion &sesion, const DatosConstruccion &datos, QWidget *parent)
+    : VentanaPanel(sesion, datos.titulo, parent)
     , m_datos(datos)
 {
     setWindowTitle(QString::fromStdString(datos.nombreActivo.empty() ? datos.nombre : datos.nombreActivo));
@@ -212,7 +212,7 @@ void VentanaConstruccion::revisa()
     PoliPtr &p = m_poliAlumno[static_cast<std::size_t>(k)];
     // Each polynomial is analysed as the exercises will before it is judged,
     // so a text whose exact work would keep the student waiting is refused.
-    if (CajaPoliConError(caja, p, Lectura::Analizada))
+    if (CajaPoliConError(sesion(), caja, p, Lectura::Analizada))
         return;
     // A long typed polynomial takes a while to judge: the window stays drawn.
     if (const std::optional<Rechazo> r = CalculaAparte([&] { return pruebaAcotada(p); })) {
@@ -351,7 +351,7 @@ void VentanaConstruccion::Reinicia()
 {
     if (m_saliendo)
         return;
-    RegresaAlInicio();
+    RegresaAlInicio(sesion());
 }
 
 bool VentanaConstruccion::alPedirDescarga()
@@ -372,7 +372,7 @@ void VentanaConstruccion::alDescargar()
 void VentanaConstruccion::abreAlgebra()
 {
     m_algebraAbierta = true;
-    PidePolinomio();
+    PidePolinomio(sesion());
 }
 
 // The polynomial window leaves first, popping its own context, so that
@@ -382,7 +382,7 @@ void VentanaConstruccion::cierraAlgebra()
     if (!m_algebraAbierta)
         return;
     m_algebraAbierta = false;
-    CierraPidePolinomio();
+    CierraPidePolinomio(sesion());
 }
 
 void VentanaConstruccion::dibujaP(const PoliPtr &p)

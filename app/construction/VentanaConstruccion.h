@@ -131,7 +131,7 @@ public:
     void alDescargar() override;
 
 protected:
-    explicit VentanaConstruccion(const DatosConstruccion &datos, QWidget *parent = nullptr);
+    VentanaConstruccion(Sesion &sesion, const DatosConstruccion &datos, QWidget *parent = nullptr);
 
     DatosConstruccion &datos() { return m_datos; }
     // The instruction's name argument (a window may set it while drawing).
@@ -175,7 +175,7 @@ private:
     void cierraAlgebra();
 
     DatosConstruccion m_datos;
-    ContextoVentana m_contexto;
+    ContextoVentana m_contexto{sesion()};
     Enlace<AbridorEjercicio> m_abridor;
     std::string m_nombreGuia;
     int m_indiceCaja = 0;

@@ -66,8 +66,8 @@ constexpr Clase Clases[] = {
 
 } // namespace
 
-frmConClaPtoCriti::frmConClaPtoCriti()
-    : VentanaConstruccion(Datos())
+frmConClaPtoCriti::frmConClaPtoCriti(Sesion &sesion)
+    : VentanaConstruccion(sesion, Datos())
 {
 }
 

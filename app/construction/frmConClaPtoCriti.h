@@ -12,7 +12,7 @@
 class frmConClaPtoCriti : public VentanaConstruccion {
     Q_OBJECT
 public:
-    frmConClaPtoCriti();
+    explicit frmConClaPtoCriti(Sesion &sesion);
 
     const std::vector<std::int16_t> &AbscisaCritica() const { return m_abscisaCritica; }
     // CLASE_MINIMO, CLASE_MAXIMO or CLASE_NINGUNO at 1..n.

@@ -55,7 +55,7 @@ DatosBandas Bandas()
 
 } // namespace
 
-frmConConcavidad::frmConConcavidad()
-    : VentanaBandas(Datos(), Bandas())
+frmConConcavidad::frmConConcavidad(Sesion &sesion)
+    : VentanaBandas(sesion, Datos(), Bandas())
 {
 }

@@ -7,5 +7,5 @@
 class frmConConcavidad : public VentanaBandas {
     Q_OBJECT
 public:
-    frmConConcavidad();
+    explicit frmConConcavidad(Sesion &sesion);
 };

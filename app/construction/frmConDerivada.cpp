@@ -2,6 +2,7 @@
 
 #include "CalculoAparte.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "SesionPolinomio.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
@@ -59,15 +60,15 @@ DatosDerivada DatosDeDerivada()
 
 } // namespace
 
-frmConDerivada::frmConDerivada()
-    : VentanaConDerivada(Datos(), DatosDeDerivada())
+frmConDerivada::frmConDerivada(Sesion &sesion)
+    : VentanaConDerivada(sesion, Datos(), DatosDeDerivada())
 {
 }
 
 void frmConDerivada::muestraProblema()
 {
-    TomaPoliActual(Problema());
-    const FuncPolinPtr prima = CreaFuncPolin(PoliActual->Polder1());
+    TomaPoliActual(sesion(), Problema());
+    const FuncPolinPtr prima = CreaFuncPolin(sesion().PoliActual->Polder1());
     VentanaDibujo *g = VentanaGraficaActual();
     if (!g)
         return;
@@ -90,11 +91,11 @@ void frmConDerivada::dibujaQ(const PoliPtr &q)
 void frmConDerivada::muestraCurvas(const std::vector<std::pair<PoliPtr, std::int32_t>> &curvas)
 {
     VentanaDibujo *g = VentanaGraficaActual();
-    if (!g || !PoliActual)
+    if (!g || !sesion().PoliActual)
         return;
     // P' fits a window of its own, often far from where p and q (of a
     // degree one higher) turn: the window takes in each curve's own one.
-    const PoliPtr prima = PoliActual->Polder1();
+    const PoliPtr prima = sesion().PoliActual->Polder1();
     // The typed curves' records, off the window's thread.
     const std::vector<FuncPolinPtr> registros = CalculaAparte([&] {
         std::vector<FuncPolinPtr> r{CreaFuncPolin(prima)};

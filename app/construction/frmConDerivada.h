@@ -10,7 +10,7 @@
 class frmConDerivada : public VentanaConDerivada {
     Q_OBJECT
 public:
-    frmConDerivada();
+    explicit frmConDerivada(Sesion &sesion);
 
 protected:
     void muestraProblema() override;

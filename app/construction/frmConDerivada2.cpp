@@ -57,8 +57,8 @@ DatosDerivada DatosDeDerivada()
 
 } // namespace
 
-frmConDerivada2::frmConDerivada2()
-    : VentanaConDerivada(Datos(), DatosDeDerivada())
+frmConDerivada2::frmConDerivada2(Sesion &sesion)
+    : VentanaConDerivada(sesion, Datos(), DatosDeDerivada())
 {
 }
 

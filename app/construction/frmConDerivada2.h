@@ -7,7 +7,7 @@
 class frmConDerivada2 : public VentanaConDerivada {
     Q_OBJECT
 public:
-    frmConDerivada2();
+    explicit frmConDerivada2(Sesion &sesion);
 
 protected:
     void muestraProblema() override;

@@ -46,8 +46,8 @@ DatosConstruccion Datos()
 
 } // namespace
 
-frmConExtension::frmConExtension()
-    : VentanaConstruccion(Datos())
+frmConExtension::frmConExtension(Sesion &sesion)
+    : VentanaConstruccion(sesion, Datos())
 {
 }
 

@@ -10,7 +10,7 @@
 class frmConExtension : public VentanaConstruccion {
     Q_OBJECT
 public:
-    frmConExtension();
+    explicit frmConExtension(Sesion &sesion);
 
     int LimiteMenos() const { return m_limiteMenos; }
     int LimiteMas() const { return m_limiteMas; }

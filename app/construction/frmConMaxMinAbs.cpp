@@ -68,8 +68,8 @@ bool Infinito(double v)
 
 } // namespace
 
-frmConMaxMinAbs::frmConMaxMinAbs()
-    : VentanaConstruccion(Datos())
+frmConMaxMinAbs::frmConMaxMinAbs(Sesion &sesion)
+    : VentanaConstruccion(sesion, Datos())
 {
 }
 

@@ -8,7 +8,7 @@
 class frmConMaxMinAbs : public VentanaConstruccion {
     Q_OBJECT
 public:
-    frmConMaxMinAbs();
+    explicit frmConMaxMinAbs(Sesion &sesion);
 
     // 1 neither, 2 a maximum, 3 a minimum.
     int Tipo() const { return m_tipo; }

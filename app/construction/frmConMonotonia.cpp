@@ -56,7 +56,7 @@ DatosBandas Bandas()
 
 } // namespace
 
-frmConMonotonia::frmConMonotonia()
-    : VentanaBandas(Datos(), Bandas())
+frmConMonotonia::frmConMonotonia(Sesion &sesion)
+    : VentanaBandas(sesion, Datos(), Bandas())
 {
 }

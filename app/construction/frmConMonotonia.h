@@ -7,5 +7,5 @@
 class frmConMonotonia : public VentanaBandas {
     Q_OBJECT
 public:
-    frmConMonotonia();
+    explicit frmConMonotonia(Sesion &sesion);
 };

@@ -43,8 +43,8 @@ DatosConstruccion Datos()
 
 } // namespace
 
-frmConParidad::frmConParidad()
-    : VentanaConstruccion(Datos())
+frmConParidad::frmConParidad(Sesion &sesion)
+    : VentanaConstruccion(sesion, Datos())
 {
 }
 

@@ -9,7 +9,7 @@
 class frmConParidad : public VentanaConstruccion {
     Q_OBJECT
 public:
-    frmConParidad();
+    explicit frmConParidad(Sesion &sesion);
 
     // 0 odd; 1 even with a required P(0); 2 even without.
     int TipoParidad() const { return m_tipoParidad; }

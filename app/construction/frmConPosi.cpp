@@ -50,8 +50,8 @@ DatosConstruccion Datos()
 
 } // namespace
 
-frmConPosi::frmConPosi()
-    : VentanaConstruccion(Datos())
+frmConPosi::frmConPosi(Sesion &sesion)
+    : VentanaConstruccion(sesion, Datos())
 {
 }
 

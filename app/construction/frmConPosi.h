@@ -11,7 +11,7 @@
 class frmConPosi : public VentanaConstruccion {
     Q_OBJECT
 public:
-    frmConPosi();
+    explicit frmConPosi(Sesion &sesion);
 
     const std::vector<std::int16_t> &RaizPedida() const { return m_raizPedida; }
     const BandasSigno &bandas() const { return m_bandas; }

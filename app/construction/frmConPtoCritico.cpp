@@ -47,8 +47,8 @@ constexpr std::int32_t Azul = 0xFF0000; // RGB(0, 0, 255)
 
 } // namespace
 
-frmConPtoCritico::frmConPtoCritico()
-    : VentanaConstruccion(Datos())
+frmConPtoCritico::frmConPtoCritico(Sesion &sesion)
+    : VentanaConstruccion(sesion, Datos())
 {
 }
 

@@ -9,7 +9,7 @@
 class frmConPtoCritico : public VentanaConstruccion {
     Q_OBJECT
 public:
-    frmConPtoCritico();
+    explicit frmConPtoCritico(Sesion &sesion);
 
     const std::vector<std::int16_t> &AbscisaCritica() const { return m_abscisaCritica; }
 

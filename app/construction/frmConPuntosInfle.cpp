@@ -50,8 +50,8 @@ constexpr std::int32_t Verde = 0x008000; // RGB(0, 128, 0)
 
 } // namespace
 
-frmConPuntosInfle::frmConPuntosInfle()
-    : VentanaConstruccion(Datos())
+frmConPuntosInfle::frmConPuntosInfle(Sesion &sesion)
+    : VentanaConstruccion(sesion, Datos())
 {
 }
 

@@ -9,7 +9,7 @@
 class frmConPuntosInfle : public VentanaConstruccion {
     Q_OBJECT
 public:
-    frmConPuntosInfle();
+    explicit frmConPuntosInfle(Sesion &sesion);
 
     const std::vector<std::int16_t> &AbscisaInflexion() const { return m_abscisaInflexion; }
 

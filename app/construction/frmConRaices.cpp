@@ -45,8 +45,8 @@ DatosConstruccion Datos()
 
 } // namespace
 
-frmConRaices::frmConRaices()
-    : VentanaConstruccion(Datos())
+frmConRaices::frmConRaices(Sesion &sesion)
+    : VentanaConstruccion(sesion, Datos())
 {
 }
 

@@ -9,7 +9,7 @@
 class frmConRaices : public VentanaConstruccion {
     Q_OBJECT
 public:
-    frmConRaices();
+    explicit frmConRaices(Sesion &sesion);
 
     // The listed roots at 1..n, ascending.
     const std::vector<std::int16_t> &RaizDada() const { return m_raizDada; }

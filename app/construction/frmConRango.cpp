@@ -53,8 +53,8 @@ bool Infinito(double x)
 
 } // namespace
 
-frmConRango::frmConRango()
-    : VentanaConstruccion(Datos())
+frmConRango::frmConRango(Sesion &sesion)
+    : VentanaConstruccion(sesion, Datos())
 {
 }
 

@@ -7,7 +7,7 @@
 class frmConRango : public VentanaConstruccion {
     Q_OBJECT
 public:
-    frmConRango();
+    explicit frmConRango(Sesion &sesion);
 
     double RangoInferior() const { return m_rangoInferior; }
     double RangoSuperior() const { return m_rangoSuperior; }

@@ -8,6 +8,7 @@
 #include "SelectorConstruccion.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "modTexto.h"
@@ -44,8 +45,8 @@ void AbreSelectorConstruccion()
     w->alActivar();
 }
 
-frmConceptos::frmConceptos()
-    : VentanaPanel(QStringLiteral("Te doy conceptos y me das un polinomio"))
+frmConceptos::frmConceptos(Sesion &sesion)
+    : VentanaPanel(sesion, QStringLiteral("Te doy conceptos y me das un polinomio"))
 {
     QVBoxLayout *v = columna();
     m_mnuAnterior = agregaRegreso(QStringLiteral("al menú &anterior"), [this] { cmdCancelar_Click(); });
@@ -120,8 +121,8 @@ void frmConceptos::cmdCancelar_Click()
         return;
     m_saliendo = true;
     m_contexto.sale();
-    PoliDado = false;
-    PoliActual.reset();
+    sesion().PoliDado = false;
+    sesion().PoliActual.reset();
     descarga();
     if (HubSesion *hub = HubAbierto()) {
         hub->AlFrente();
@@ -132,7 +133,7 @@ void frmConceptos::cmdCancelar_Click()
 
 void frmConceptos::mnuInicio_Click()
 {
-    RegresaAlInicio();
+    RegresaAlInicio(sesion());
 }
 
 bool frmConceptos::alPedirDescarga()

@@ -15,7 +15,7 @@ class Usc;
 class frmConceptos : public VentanaPanel {
     Q_OBJECT
 public:
-    frmConceptos();
+    explicit frmConceptos(Sesion &sesion);
 
     void alCargar() override;
     void alActivar() override;
@@ -38,7 +38,7 @@ public:
 
 private:
     ListaOpciones m_lista;
-    ContextoVentana m_contexto;
+    ContextoVentana m_contexto{sesion()};
     bool m_saliendo = false;
     QLabel *m_lblConcep = nullptr;
     QGroupBox *m_fraConceptos = nullptr;

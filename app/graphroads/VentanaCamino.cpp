@@ -5,6 +5,7 @@
 #include "SesionPolinomio.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "generapoli.h"
@@ -19,8 +20,8 @@
 #include <QGridLayout>
 #include <QRadioButton>
 
-VentanaCamino::VentanaCamino(const QString &nombre, Camino camino)
-    : VentanaPanel(nombre)
+VentanaCamino::VentanaCamino(Sesion &sesion, const QString &nombre, Camino camino)
+    : VentanaPanel(sesion, nombre)
     , m_camino(camino)
 {
     m_mnuInicio = agregaRegreso(QStringLiteral("al &inicio"), [this] { mnuInicio_Click(); });
@@ -91,7 +92,7 @@ void VentanaCamino::entraPantalla(std::int16_t ayuda, std::int16_t apoyo, const 
     m_contexto.entra();
     // The exercises' "a proponer un polinomio" and the entry window know a
     // road is open.
-    PidePoliDesdeEjercicio = true;
+    sesion().PidePoliDesdeEjercicio = true;
     if (HubSesion *hub = HubAbierto())
         hub->PoneEstadoMenus(EstadoHub::CaminoAbierto);
 }
@@ -110,8 +111,8 @@ void VentanaCamino::sorteaProblema()
     const auto a = static_cast<std::int16_t>(rt::Int(2 * rt::Rnd()));
     const auto b = static_cast<std::int16_t>(rt::Int(3 * rt::Rnd()));
     DamePolinomioProblema(grado, a, b);
-    TomaPoliActual(PoliAzar);
-    PoliDado = false;
+    TomaPoliActual(sesion(), PoliAzar);
+    sesion().PoliDado = false;
 }
 
 void VentanaCamino::centraEnCancelar()
@@ -156,8 +157,8 @@ void VentanaCamino::sale()
         g->RestauraDiseno();
     alDejarCamino();
     m_contexto.sale();
-    PoliDado = false;
-    PidePoliDesdeEjercicio = false;
+    sesion().PoliDado = false;
+    sesion().PidePoliDesdeEjercicio = false;
     descarga();
     if (HubSesion *hub = HubAbierto()) {
         hub->MuestraLogos();
@@ -167,7 +168,7 @@ void VentanaCamino::sale()
 
 void VentanaCamino::mnuInicio_Click()
 {
-    RegresaAlInicio();
+    RegresaAlInicio(sesion());
 }
 
 bool VentanaCamino::alPedirDescarga()
@@ -182,5 +183,5 @@ void VentanaCamino::alDescargar()
 {
     m_saliendo = true;
     m_contexto.sale();
-    PidePoliDesdeEjercicio = false;
+    sesion().PidePoliDesdeEjercicio = false;
 }

@@ -38,7 +38,7 @@ public:
     QAction *mnuAnterior() const { return m_mnuAnterior; }
 
 protected:
-    VentanaCamino(const QString &nombre, Camino camino);
+    VentanaCamino(Sesion &sesion, const QString &nombre, Camino camino);
 
     // Option k: its caption, the concept its exercise solves, and its cell.
     void agregaOpcion(QGridLayout &rejilla, int k, int concepto, const QString &caption, int fila, int columna);
@@ -49,7 +49,7 @@ protected:
     void ponAyuda(std::int16_t ayuda, std::int16_t apoyo);
     // A new random problem polynomial becomes current (the work on the
     // previous one forgotten); it is hidden, so not "given" to the hub.
-    static void sorteaProblema();
+    void sorteaProblema();
     // The pointer on "Cancelar".
     void centraEnCancelar();
     // What this road does besides the common steps when it is left.
@@ -68,7 +68,7 @@ private:
     Camino m_camino;
     ListaOpciones m_lista;
     std::map<int, int> m_conceptos; // option -> concept
-    ContextoVentana m_contexto;
+    ContextoVentana m_contexto{sesion()};
     bool m_saliendo = false;
     Usc *m_cmdCancelar = nullptr;
     QAction *m_mnuInicio = nullptr;

@@ -5,6 +5,7 @@
 
 #include "CalculoAparte.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
 #include "VentanaPrincipal.h"
@@ -22,8 +23,8 @@ void HabilitaMenusPrincipal(bool si)
 }
 } // namespace
 
-VentanaProblema::VentanaProblema(QWidget *parent)
-    : VentanaBase(parent)
+VentanaProblema::VentanaProblema(Sesion &sesion, QWidget *parent)
+    : VentanaBase(sesion, parent)
 {
 }
 
@@ -49,7 +50,7 @@ void VentanaProblema::ponAyuda(std::int16_t ayuda, std::int16_t apoyo)
 
 void VentanaProblema::pidePoliAlumno()
 {
-    ModoAlgebra = false;
+    sesion().ModoAlgebra = false;
     HabilitaMenusPrincipal(false);
     if (AbrePidePoli())
         AbrePidePoli()(*this);
@@ -57,8 +58,8 @@ void VentanaProblema::pidePoliAlumno()
 
 void VentanaProblema::recibePolinomio(const PoliPtr &p)
 {
-    PoliActual = RegistroAparte(p);
-    PoliDado = true;
+    sesion().PoliActual = RegistroAparte(p);
+    sesion().PoliDado = true;
 }
 
 void VentanaProblema::sinPolinomio()
@@ -70,8 +71,8 @@ void VentanaProblema::alActivar()
 {
     m_contexto.aplica();
     // A polynomial is taken once: a later activation leaves the work alone.
-    if (PoliDado) {
-        PoliDado = false;
+    if (sesion().PoliDado) {
+        sesion().PoliDado = false;
         HabilitaMenusPrincipal(true);
         alRecibirPolinomio();
     }
@@ -114,9 +115,9 @@ void VentanaProblema::sale()
         CierraPidePoliDe()(*this);
     if (VentanaDibujo *g = VentanaGraficaActual())
         g->RestauraDiseno();
-    PoliActual.reset();
-    PoliDado = false;
-    PidePoliDesdeEjercicio = false;
+    sesion().PoliActual.reset();
+    sesion().PoliDado = false;
+    sesion().PidePoliDesdeEjercicio = false;
     HabilitaMenusPrincipal(true);
     if (HubSesion *hub = HubAbierto())
         hub->MuestraLogos();
@@ -126,7 +127,7 @@ void VentanaProblema::sale()
 
 void VentanaProblema::reinicia()
 {
-    RegresaAlInicio();
+    RegresaAlInicio(sesion());
 }
 
 bool VentanaProblema::alPedirDescarga()
@@ -140,5 +141,5 @@ bool VentanaProblema::alPedirDescarga()
 void VentanaProblema::alDescargar()
 {
     m_contexto.sale();
-    PidePoliDesdeEjercicio = false;
+    sesion().PidePoliDesdeEjercicio = false;
 }

@@ -48,7 +48,7 @@ public:
     void reinicia();
 
 protected:
-    explicit VentanaProblema(QWidget *parent = nullptr);
+    VentanaProblema(Sesion &sesion, QWidget *parent = nullptr);
 
     // Pushes the window's screen context (at load).
     void entraPantalla(std::int16_t ayuda, std::int16_t apoyo, const std::string &titulo);
@@ -68,6 +68,6 @@ protected:
     static void errorConDestello(const Collpolinomio &q, std::int16_t n);
 
 private:
-    ContextoVentana m_contexto;
+    ContextoVentana m_contexto{sesion()};
     bool m_saliendo = false;
 };

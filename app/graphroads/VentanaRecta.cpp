@@ -7,6 +7,7 @@
 #include "EntradaNumerica.h"
 #include "EntradaPolinomio.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
 #include "VentanaDibujo.h"
@@ -55,8 +56,9 @@ QString Str(double x)
 
 } // namespace
 
-VentanaRecta::VentanaRecta(Datos datos)
-    : m_datos(std::move(datos))
+VentanaRecta::VentanaRecta(Sesion &sesion, Datos datos)
+    : VentanaProblema(sesion)
+    , m_datos(std::move(datos))
 {
     setWindowTitle(QString::fromStdString(m_datos.tituloVentana));
     auto *v = new QVBoxLayout(this);
@@ -155,7 +157,7 @@ VentanaRecta::VentanaRecta(Datos datos)
     opciones.polinomios = OpcionesHerramientas::Polinomios::PYDerivada;
     opciones.derivada = 1;
     opciones.soloPunto = true;
-    m_herramientas = new PanelHerramientas(opciones, m_fraHerramienta);
+    m_herramientas = new PanelHerramientas(sesion, opciones, m_fraHerramienta);
     m_herramientas->PuntoConFormato(true);
     zona->addWidget(m_herramientas);
     v->addWidget(m_fraHerramienta);
@@ -187,7 +189,7 @@ void VentanaRecta::alCargar()
     m_lblDeri->show();
     m_lblGrafiCon->setText(Texto(m_datos.introduccion));
     m_fraPunto->hide();
-    PidePoliDesdeEjercicio = true;
+    sesion().PidePoliDesdeEjercicio = true;
     for (Usc *b : {m_cmdListo, m_cmdBorrar, m_cmdCancelar, m_herramientas->cmdListoPuntual(),
                    m_herramientas->cmdLimpiaPuntual()})
         b->Enabled(false);
@@ -236,7 +238,7 @@ void VentanaRecta::mnuMaquinaPropone_Click()
     const auto u = static_cast<std::int16_t>(rt::Int(2 * rt::Rnd()));
     const auto v = static_cast<std::int16_t>(rt::Int(3 * rt::Rnd()));
     DamePolinomioProblema(grado, u, v);
-    PoliActual = CreaFuncPolin(PoliAzar);
+    sesion().PoliActual = CreaFuncPolin(PoliAzar);
     PoliAzar->Despliega(*m_rtfDasPoli2, "");
     EligeAbscisa();
     GraficaConPunto();
@@ -252,7 +254,7 @@ void VentanaRecta::mnuRectaPunto_Click()
     const auto u = static_cast<std::int16_t>(rt::Int(2 * rt::Rnd()));
     const auto v = static_cast<std::int16_t>(rt::Int(3 * rt::Rnd()));
     DamePolinomioProblema(1, u, v);
-    PoliActual = CreaFuncPolin(PoliAzar);
+    sesion().PoliActual = CreaFuncPolin(PoliAzar);
     PoliAzar->Despliega(*m_rtfDasPoli2, "");
     const double r1 = rt::Rnd();
     const double r2 = rt::Rnd();
@@ -282,12 +284,12 @@ void VentanaRecta::mnuProponePoli_Click()
 
 void VentanaRecta::alRecibirPolinomio()
 {
-    if (!PoliActual || !PoliActual->Polin())
+    if (!sesion().PoliActual || !sesion().PoliActual->Polin())
         return;
     trabaja(m_datos.instruccionPolinomio);
     GraficaPoliActual();
     m_lblRecTan[3]->setText(Texto(m_datos.pideAbscisa));
-    PoliActual->Polin()->Despliega(*m_rtfDasPoli2, "");
+    sesion().PoliActual->Polin()->Despliega(*m_rtfDasPoli2, "");
     m_fraPunto->show();
     m_cajaPunto->Caja()->setFocus();
     ponAyuda(m_datos.ayudaTrabajo, m_datos.apoyo);
@@ -295,7 +297,7 @@ void VentanaRecta::alRecibirPolinomio()
 
 void VentanaRecta::cmdListoPunto_Click()
 {
-    if (!PoliActual || m_fraPunto->isHidden() || ValidaCajaNumerica(*m_cajaPunto) >= 1)
+    if (!sesion().PoliActual || m_fraPunto->isHidden() || ValidaCajaNumerica(*m_cajaPunto) >= 1)
         return;
     m_abscisa = m_cajaPunto->NumAceptado();
     m_fraPunto->hide();
@@ -310,7 +312,7 @@ void VentanaRecta::cmdListoPunto_Click()
 
 void VentanaRecta::EligeAbscisa()
 {
-    const CollFuncPolin &f = *PoliActual;
+    const CollFuncPolin &f = *sesion().PoliActual;
     const double k = rt::RedondeaPar((f.Xmax() - f.Xmin()) / 10 + 0.5);
     const double s = rt::RedondeaPar(10 * rt::Rnd());
     const bool positivo = std::fmod(s, 2.0) == 0.0;
@@ -320,7 +322,7 @@ void VentanaRecta::EligeAbscisa()
 
 void VentanaRecta::GraficaConPunto()
 {
-    const CollFuncPolin &f = *PoliActual;
+    const CollFuncPolin &f = *sesion().PoliActual;
     const Collpolinomio &p = *f.Polin();
     const double a = m_abscisa;
     const double ya = ValorExacto(p, a);
@@ -342,19 +344,19 @@ void VentanaRecta::GraficaPoliActual()
     PictureEjes *graf = muestraGrafica();
     if (!graf)
         return;
-    MuestraEscalaEjes(*PoliActual);
-    GraficaPolinomio(*PoliActual->Polin(), *graf, rt::QBColor(3), 13);
+    MuestraEscalaEjes(*sesion().PoliActual);
+    GraficaPolinomio(*sesion().PoliActual->Polin(), *graf, rt::QBColor(3), 13);
 }
 
 void VentanaRecta::RtpPidePoliR_TeclaEnter()
 {
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
     bool vacia = false;
     CajaVacia(*m_caja, vacia);
     if (vacia)
         return;
-    if (CajaPoliConError(*m_caja, m_poliTecleado, Lectura::Analizada))
+    if (CajaPoliConError(sesion(), *m_caja, m_poliTecleado, Lectura::Analizada))
         return;
     const FuncPolinPtr f = RegistroAparte(m_poliTecleado);
     const Juicio juicio = m_rectaDada ? juzgaPolinomio(*f, m_abscisa) : juzgaRecta(*f, m_abscisa);

@@ -90,7 +90,7 @@ protected:
         bool destello = false;
     };
 
-    explicit VentanaRecta(Datos datos);
+    VentanaRecta(Sesion &sesion, Datos datos);
 
     // The answer t (with its record f) as the line at a of P.
     virtual Juicio juzgaRecta(const CollFuncPolin &f, double a) const = 0;

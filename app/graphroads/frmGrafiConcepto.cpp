@@ -3,6 +3,7 @@
 #include "ControlesProblema.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -49,8 +50,8 @@ const std::string kTitulo = "Quorvane: A partir de la gráfica del polinomio, id
 
 } // namespace
 
-frmGrafiConcepto::frmGrafiConcepto()
-    : VentanaCamino(QStringLiteral("De gráfica de polinomio a concepto"), Camino::GraficaPoli)
+frmGrafiConcepto::frmGrafiConcepto(Sesion &sesion)
+    : VentanaCamino(sesion, QStringLiteral("De gráfica de polinomio a concepto"), Camino::GraficaPoli)
 {
     QVBoxLayout *v = columna();
 
@@ -107,8 +108,8 @@ void frmGrafiConcepto::alCargar()
         g->MuestraGrafica();
         g->picejGraf().Limpia();
         g->PoneRecorreGraf(true);
-        MuestraEscalaEjes(*PoliActual);
-        GraficaPolinomio(*PoliActual->Polin(), g->picejGraf(), rt::QBColor(1), 13);
+        MuestraEscalaEjes(*sesion().PoliActual);
+        GraficaPolinomio(*sesion().PoliActual->Polin(), g->picejGraf(), rt::QBColor(1), 13);
     }
     m_fraPoli->hide();
     DibujaLeyendaCurvas();
@@ -124,14 +125,14 @@ void frmGrafiConcepto::MuestraPolinomioFinal()
 {
     // The first and the second derivative have no option on this road.
     for (const Opcion &o : kOpciones)
-        if (!ConceptoResuelto[static_cast<std::size_t>(o.concepto)])
+        if (!sesion().ConceptoResuelto[static_cast<std::size_t>(o.concepto)])
             return;
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
     if (VentanaDibujo *g = VentanaGraficaActual())
-        GraficaPolinomio(*PoliActual->Polin(), g->picejGraf(), rt::QBColor(3), 13);
+        GraficaPolinomio(*sesion().PoliActual->Polin(), g->picejGraf(), rt::QBColor(3), 13);
     m_lblGrafiCon->setFont(QFont(m_lblGrafiCon->font().family(), 10, QFont::Normal));
     m_lblGrafiCon->setText(QString::fromStdString(TextoInstrucciones(65, "")));
     m_fraPoli->show();
-    PoliActual->Polin()->Despliega(*m_rtbPidePoliR, "");
+    sesion().PoliActual->Polin()->Despliega(*m_rtbPidePoliR, "");
 }

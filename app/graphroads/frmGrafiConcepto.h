@@ -13,7 +13,7 @@ class RichTextBox;
 class frmGrafiConcepto : public VentanaCamino {
     Q_OBJECT
 public:
-    frmGrafiConcepto();
+    explicit frmGrafiConcepto(Sesion &sesion);
 
     void alCargar() override;
     void alActivar() override;

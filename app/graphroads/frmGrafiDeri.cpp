@@ -4,6 +4,7 @@
 
 #include "CalculoAparte.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "SesionPolinomio.h"
 #include "VentanaDibujo.h"
 #include "VentanaPrincipal.h"
@@ -56,8 +57,8 @@ void HabilitaMenusPrincipal(bool si)
 
 } // namespace
 
-frmGrafiDeri::frmGrafiDeri()
-    : VentanaCamino(QStringLiteral("De la gráfica de derivada a concepto de polinomio"), Camino::GraficaDeri)
+frmGrafiDeri::frmGrafiDeri(Sesion &sesion)
+    : VentanaCamino(sesion, QStringLiteral("De la gráfica de derivada a concepto de polinomio"), Camino::GraficaDeri)
 {
     auto *barra = qobject_cast<QMenuBar *>(columna()->menuBar());
     m_mnuElige = new QMenu(QStringLiteral("&Elegir una opción"), barra);
@@ -128,7 +129,7 @@ void frmGrafiDeri::alActivar()
 {
     VentanaCamino::alActivar();
     m_textoTrabajo = QString::fromStdString(TextoInstrucciones(48, ""));
-    if (PoliDado) {
+    if (sesion().PoliDado) {
         HabilitaMenusPrincipal(true);
         muestraTrabajo();
         m_graficaPendiente = true;
@@ -157,7 +158,7 @@ void frmGrafiDeri::mnuMaquinaPropone_Click()
         m_textoTrabajo = QString::fromStdString(TextoInstrucciones(48, ""));
     muestraTrabajo();
     sorteaProblema();
-    m_funcDerivada = CreaFuncPolin(PoliActual->Polder1());
+    m_funcDerivada = CreaFuncPolin(sesion().PoliActual->Polder1());
     m_graficaPendiente = true;
     MuestraGraficaDerivada();
     LimpiaOpciones();
@@ -166,7 +167,7 @@ void frmGrafiDeri::mnuMaquinaPropone_Click()
 
 void frmGrafiDeri::mnuTuPropones_Click()
 {
-    ModoAlgebra = false;
+    sesion().ModoAlgebra = false;
     m_usuarioPropone = true;
     HabilitaMenusPrincipal(false);
     if (AbrePidePoli())
@@ -183,7 +184,7 @@ bool frmGrafiDeri::rebasaLaCota(const PoliPtr &derivada)
 void frmGrafiDeri::recibePolinomio(const PoliPtr &p)
 {
     m_derivada = p;
-    PoliDado = true;
+    sesion().PoliDado = true;
 }
 
 void frmGrafiDeri::sinPolinomio()
@@ -202,10 +203,10 @@ void frmGrafiDeri::MuestraGraficaDerivada()
         // The typed polynomial is the derivative: P is its antiderivative,
         // both made within the bound when the derivative was accepted.
         if (m_derivada == m_derivadaAnalizada) {
-            TomaRegistroActual(std::move(m_analisis.registroPrimitiva));
+            TomaRegistroActual(sesion(), std::move(m_analisis.registroPrimitiva));
             m_funcDerivada = std::move(m_analisis.registroDerivada);
         } else {
-            TomaPoliActual(IntegraPolinomio(*m_derivada));
+            TomaPoliActual(sesion(), IntegraPolinomio(*m_derivada));
             m_funcDerivada = RegistroAparte(m_derivada);
         }
         m_analisis = {};
@@ -240,29 +241,29 @@ void frmGrafiDeri::LimpiaOpciones()
 
 void frmGrafiDeri::Hasgrafica()
 {
-    bool resuelto = PoliActual && m_funcDerivada;
+    bool resuelto = sesion().PoliActual && m_funcDerivada;
     for (int c : kConceptosCamino)
-        resuelto = resuelto && ConceptoResuelto[static_cast<std::size_t>(c)];
+        resuelto = resuelto && sesion().ConceptoResuelto[static_cast<std::size_t>(c)];
     if (resuelto) {
         if (VentanaDibujo *g = VentanaGraficaActual()) {
             g->PicejeGraf3().Limpia();
             // Refitted to P, which now shows with its derivative. The tracks
             // under it were written at the derivative's scale: they go, and
             // the key comes back at the new one.
-            MuestraEscalaEjes(*PoliActual);
+            MuestraEscalaEjes(*sesion().PoliActual);
             g->Picejegraf2().Limpia();
             DibujaLeyendaCurvas();
-            GraficaPolinomio(*PoliActual->Polin(), g->picejGraf(), rt::QBColor(4), 13);
-            GraficaPolinomio(*PoliActual->Polder1(), g->picejGraf(), rt::QBColor(6), 13);
+            GraficaPolinomio(*sesion().PoliActual->Polin(), g->picejGraf(), rt::QBColor(4), 13);
+            GraficaPolinomio(*sesion().PoliActual->Polder1(), g->picejGraf(), rt::QBColor(6), 13);
         }
         m_lblGrafiCon->setText(QString::fromUtf8(kCierre));
         m_rtfPolin->show();
         m_rtfPolder->show();
-        PoliActual->Polin()->Despliega(*m_rtfPolin, "");
-        PoliActual->Polder1()->Despliega(*m_rtfPolder, "");
+        sesion().PoliActual->Polin()->Despliega(*m_rtfPolin, "");
+        sesion().PoliActual->Polder1()->Despliega(*m_rtfPolder, "");
         cmdCancelar()->Caption(QStringLiteral("Hasta luego"));
     }
-    PoliDado = false;
+    sesion().PoliDado = false;
 }
 
 void frmGrafiDeri::alDejarCamino()
@@ -271,8 +272,8 @@ void frmGrafiDeri::alDejarCamino()
     if (CierraPidePoliDe())
         CierraPidePoliDe()(*this);
     // This road's work is forgotten with it; the real roots stay.
-    for (std::size_t c = 1; c < ConceptoResuelto.size(); ++c)
-        ConceptoResuelto[c] = false;
-    PoliActual.reset();
+    for (std::size_t c = 1; c < sesion().ConceptoResuelto.size(); ++c)
+        sesion().ConceptoResuelto[c] = false;
+    sesion().PoliActual.reset();
     HabilitaMenusPrincipal(true);
 }

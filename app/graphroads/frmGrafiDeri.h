@@ -19,7 +19,7 @@ class RichTextBox;
 class frmGrafiDeri : public VentanaCamino, public LlamadorPolinomio {
     Q_OBJECT
 public:
-    frmGrafiDeri();
+    explicit frmGrafiDeri(Sesion &sesion);
 
     void alCargar() override;
     void alActivar() override;

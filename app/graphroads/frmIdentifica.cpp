@@ -5,6 +5,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
@@ -69,7 +70,8 @@ constexpr std::array<Fallo, 5> kFallos = {{
 
 } // namespace
 
-frmIdentifica::frmIdentifica()
+frmIdentifica::frmIdentifica(Sesion &sesion)
+    : VentanaProblema(sesion)
 {
     setWindowTitle(QStringLiteral("Quorvane: Identifica Curvas"));
     auto *capa = new QVBoxLayout(this);
@@ -149,7 +151,7 @@ frmIdentifica::frmIdentifica()
 
 void frmIdentifica::alCargar()
 {
-    PidePoliDesdeEjercicio = true;
+    sesion().PidePoliDesdeEjercicio = true;
     colocaEnPanel();
     const int ancho = std::max(T(4800), AnchoPanel);
 
@@ -219,7 +221,7 @@ void frmIdentifica::mnuProponePoli_Click()
 
 void frmIdentifica::alRecibirPolinomio()
 {
-    if (!PoliActual || !PoliActual->Polin() || PoliActual->Polin()->Grado() < 1) {
+    if (!sesion().PoliActual || !sesion().PoliActual->Polin() || sesion().PoliActual->Polin()->Grado() < 1) {
         MuestraError("", FilaError::IdentificaSinGrado);
         CmdCerrar_Click();
         return;
@@ -245,7 +247,7 @@ void frmIdentifica::PreparaCurvas()
         DamePolinomioProblema(grado, a, b);
         m_funcP = CreaFuncPolin(PoliAzar);
     } else {
-        m_funcP = PoliActual;
+        m_funcP = sesion().PoliActual;
     }
     m_funcP1 = CreaFuncPolin(m_funcP->Polder1());
     m_funcP2 = CreaFuncPolin(m_funcP->Polder2());

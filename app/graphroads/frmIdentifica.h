@@ -24,7 +24,7 @@ class Usc;
 class frmIdentifica : public VentanaProblema {
     Q_OBJECT
 public:
-    frmIdentifica();
+    explicit frmIdentifica(Sesion &sesion);
 
     void alCargar() override;
 

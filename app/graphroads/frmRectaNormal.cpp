@@ -2,6 +2,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCalculos.h"
 
 #include "Azar.h"
@@ -31,8 +32,8 @@ bool DerivadaNula(const CollFuncPolin &f, double a)
 }
 } // namespace
 
-frmRectaNormal::frmRectaNormal()
-    : VentanaRecta({QStringLiteral("RECTA  NORMAL"), "Quorvane: Cálculo de Recta Normal", 55, 58, 62, 57, 56, 72, 62,
+frmRectaNormal::frmRectaNormal(Sesion &sesion)
+    : VentanaRecta(sesion, {QStringLiteral("RECTA  NORMAL"), "Quorvane: Cálculo de Recta Normal", 55, 58, 62, 57, 56, 72, 62,
                     81, 0x000080 /* RGB(128, 0, 0) */, QStringLiteral("Evaluación puntual de y(x)"), true,
                     {{4, false}, {7, false}, {8, false}}})
 {
@@ -47,7 +48,7 @@ void frmRectaNormal::alCargar()
 
 bool frmRectaNormal::normalVertical() const
 {
-    return PoliActual && DerivadaNula(*PoliActual, AbscisaPunto());
+    return sesion().PoliActual && DerivadaNula(*sesion().PoliActual, AbscisaPunto());
 }
 
 void frmRectaNormal::rotulaRespuesta()
@@ -61,10 +62,10 @@ VentanaRecta::Juicio frmRectaNormal::juzgaRecta(const CollFuncPolin &f, double a
     if (t.Grado() > 1)
         return {FilaError::NormalGradoMayor, false};
     // A vertical normal is written as the constant a.
-    const bool vertical = DerivadaNula(*PoliActual, a);
+    const bool vertical = DerivadaNula(*sesion().PoliActual, a);
     const Racional x = Racional::DesdeDouble(a);
-    const Racional pendiente = vertical ? Racional(0) : PendienteNormal(*PoliActual->Polder1(), x);
-    const Racional ordenada = vertical ? x : PoliActual->Polin()->Exacto().Evalua(x) - pendiente * x;
+    const Racional pendiente = vertical ? Racional(0) : PendienteNormal(*sesion().PoliActual->Polder1(), x);
+    const Racional ordenada = vertical ? x : sesion().PoliActual->Polin()->Exacto().Evalua(x) - pendiente * x;
     if (Fuera(pendiente, Pendiente(t)))
         return {FilaError::PendienteEquivocada, true};
     if (Fuera(ordenada, Ordenada(t)))
@@ -74,7 +75,7 @@ VentanaRecta::Juicio frmRectaNormal::juzgaRecta(const CollFuncPolin &f, double a
 
 VentanaRecta::Juicio frmRectaNormal::juzgaPolinomio(const CollFuncPolin &f, double a) const
 {
-    const Collpolinomio &recta = *PoliActual->Polin();
+    const Collpolinomio &recta = *sesion().PoliActual->Polin();
     const Racional x = Racional::DesdeDouble(a);
     const Racional pendiente = DerivadaNula(f, a) ? Racional(0) : PendienteNormal(*f.Polder1(), x);
     if (Fuera(pendiente, Pendiente(recta)))

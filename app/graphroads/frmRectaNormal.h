@@ -9,7 +9,7 @@
 class frmRectaNormal : public VentanaRecta {
     Q_OBJECT
 public:
-    frmRectaNormal();
+    explicit frmRectaNormal(Sesion &sesion);
 
     void alCargar() override;
 

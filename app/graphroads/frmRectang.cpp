@@ -2,6 +2,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCalculos.h"
 
 namespace {
@@ -12,8 +13,8 @@ constexpr double ToleranciaRecta = 1e-5;
 constexpr double ToleranciaPolinomio = 0.001;
 } // namespace
 
-frmRectang::frmRectang()
-    : VentanaRecta({QStringLiteral("RECTA  TANGENTE"), "Quorvane: Cálculo de Recta Tangente", 51, 54, 52, 53, 61,
+frmRectang::frmRectang(Sesion &sesion)
+    : VentanaRecta(sesion, {QStringLiteral("RECTA  TANGENTE"), "Quorvane: Cálculo de Recta Tangente", 51, 54, 52, 53, 61,
                     71, 61, 80, 0x0000FF /* RGB(255, 0, 0) */, QStringLiteral("Evaluación puntual de Y(x)"), false,
                     {{2, true}, {4, true}, {7, false}, {8, false}}})
 {
@@ -27,8 +28,8 @@ VentanaRecta::Juicio frmRectang::juzgaRecta(const CollFuncPolin &f, double a) co
     // The tangent at a, exactly: beside a multiple root a rounded P'(a)
     // is noise far above the tolerance.
     const Racional x = Racional::DesdeDouble(a);
-    const Racional pendiente = PoliActual->Polder1()->Exacto().Evalua(x);
-    const Racional ordenada = PoliActual->Polin()->Exacto().Evalua(x) - pendiente * x;
+    const Racional pendiente = sesion().PoliActual->Polder1()->Exacto().Evalua(x);
+    const Racional ordenada = sesion().PoliActual->Polin()->Exacto().Evalua(x) - pendiente * x;
     if (!DentroTolerancia(Pendiente(t), pendiente, ToleranciaRecta))
         return {FilaError::PendienteEquivocada, true};
     if (!DentroTolerancia(Ordenada(t), ordenada, ToleranciaRecta))
@@ -41,7 +42,7 @@ VentanaRecta::Juicio frmRectang::juzgaPolinomio(const CollFuncPolin &f, double a
     const Collpolinomio &t = *f.Polin();
     if (t.Grado() <= 1)
         return {FilaError::GradoMenorQueDos, false};
-    const Collpolinomio &recta = *PoliActual->Polin();
+    const Collpolinomio &recta = *sesion().PoliActual->Polin();
     const Racional x = Racional::DesdeDouble(a);
     const Racional tolerancia = Racional::DesdeDouble(ToleranciaPolinomio);
     if ((f.Polder1()->Exacto().Evalua(x) - Pendiente(recta)).Abs() > tolerancia)

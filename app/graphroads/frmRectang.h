@@ -8,7 +8,7 @@
 class frmRectang : public VentanaRecta {
     Q_OBJECT
 public:
-    frmRectang();
+    explicit frmRectang(Sesion &sesion);
 
 protected:
     Juicio juzgaRecta(const CollFuncPolin &f, double a) const override;

@@ -4,6 +4,7 @@
 #include "ClsParserPoli.h"
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
 #include "Utilerias.h"
@@ -73,7 +74,7 @@ int PosicionCursorError(const std::string &lineal, int posError)
     return std::max(0, posError - 3 * exponentes);
 }
 
-void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura, const RebasaCota &rebasa)
+void LeeCajaPoli(Sesion &sesion, RichTextPolin &caja, PoliPtr &p, Lectura lectura, const RebasaCota &rebasa)
 {
     p.reset();
     // Positions count characters; the linear text is ASCII but for the
@@ -91,17 +92,17 @@ void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura, const RebasaC
     }
     if (fila == 0)
         return;
-    ErrorPoli = true;
+    sesion.ErrorPoli = true;
     MuestraError("", fila);
     caja.SelStart(PosicionCursorError(caja.CadPol().toLatin1().toStdString(), posicion));
 }
 
-bool CajaPoliConError(RichTextPolin &caja, PoliPtr &p, Lectura lectura)
+bool CajaPoliConError(Sesion &sesion, RichTextPolin &caja, PoliPtr &p, Lectura lectura)
 {
-    LeeCajaPoli(caja, p, lectura);
-    if (!ErrorPoli)
+    LeeCajaPoli(sesion, caja, p, lectura);
+    if (!sesion.ErrorPoli)
         return false;
-    ErrorPoli = false;
+    sesion.ErrorPoli = false;
     caja.Locked(false);
     caja.setFocus();
     return true;
@@ -173,16 +174,16 @@ void LlenaTablaValores(plataforma::Grid &tabla, const Collpolinomio &p, double d
     tabla.SetColWidth(1, largoY * 120 + 100);
 }
 
-void PidePolinomio()
+void PidePolinomio(Sesion &sesion)
 {
-    ModoAlgebra = true;
+    sesion.ModoAlgebra = true;
     if (Ventanas().pidePolinomio)
         Ventanas().pidePolinomio(AnchoPanel + plataforma::TwipsAPixeles(40));
 }
 
-void CierraPidePolinomio()
+void CierraPidePolinomio(Sesion &sesion)
 {
     if (Ventanas().cierraPidePolinomio)
         Ventanas().cierraPidePolinomio();
-    ModoAlgebra = false;
+    sesion.ModoAlgebra = false;
 }

@@ -15,6 +15,7 @@ class RichTextPolin;
 class RichTextBox;
 class UCDextavo;
 class QWidget;
+struct Sesion;
 namespace plataforma { class Grid; }
 
 // How a box's text is read: parsed only (an answer compared with the
@@ -33,10 +34,10 @@ using RebasaCota = std::function<bool(const PoliPtr &)>;
 // a polynomial whose analysis would pass the bound of the work (rebasa) is
 // refused with its own row (RaicesDemasiadoJuntas), the caret at the end
 // of the text.
-void LeeCajaPoli(RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto, const RebasaCota &rebasa = {});
+void LeeCajaPoli(Sesion &sesion, RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto, const RebasaCota &rebasa = {});
 // LeeCajaPoli; true when the text was rejected, and then the box is
 // unlocked and focused for a new try (ErrorPoli cleared).
-bool CajaPoliConError(RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto);
+bool CajaPoliConError(Sesion &sesion, RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto);
 
 // Error row for a parser code (ErrorGenerico + code; a code without a row
 // of its own shows the general writing error).
@@ -66,6 +67,6 @@ void LlenaTablaValores(plataforma::Grid &tabla, const Collpolinomio &p, double d
 std::int16_t DecimalesTabla(double desde, double paso);
 
 // Opens the polynomial window in its algebra mode, beside the panel.
-void PidePolinomio();
+void PidePolinomio(Sesion &sesion);
 // Closes the polynomial window if it is open, and leaves the algebra mode.
-void CierraPidePolinomio();
+void CierraPidePolinomio(Sesion &sesion);

@@ -6,21 +6,6 @@
 
 #include <map>
 
-FuncPolinPtr PoliActual;
-PoliPtr PoliPropuesto;
-PoliPtr PoliRespuesta1;
-PoliPtr PoliRespuesta2;
-
-std::array<bool, NumConceptos> ConceptoResuelto{};
-std::int16_t ConceptoActual = 0;
-bool PoliDado = false;
-
-bool ModoAlgebra = false;
-bool ModoGrafCualidades = false;
-bool PidePoliDesdeEjercicio = false;
-bool HistoriaAbierta = false;
-bool ErrorPoli = false;
-
 std::int16_t NumAyuda = 0;
 std::int16_t NumApoyo = 0;
 std::array<bool, 10> EstadoBarra{};
@@ -59,15 +44,6 @@ std::map<std::string, std::function<void()>> &Olvidos()
 
 void ReiniciaGlobales()
 {
-    PoliActual.reset();
-    PoliPropuesto.reset();
-    PoliRespuesta1.reset();
-    PoliRespuesta2.reset();
-    ConceptoResuelto.fill(false);
-    ConceptoActual = 0;
-    PoliDado = false;
-    ModoAlgebra = false;
-    ModoGrafCualidades = PidePoliDesdeEjercicio = HistoriaAbierta = ErrorPoli = false;
     NumAyuda = NumApoyo = 0;
     EstadoBarra.fill(true);
     NivelPila = 0;

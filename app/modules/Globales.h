@@ -2,9 +2,8 @@
 // Shared state of the program: what the windows and the shared routines
 // read and write between them. One definition of each, in Globales.cpp;
 // tests put it back to the start-of-run state with ReiniciaGlobales().
-#include "CollFuncPolin.h"
 #include "ContextoPantalla.h"
-#include "Collpolinomio.h"
+#include "Sesion.h"
 #include "TablaTextos.h"
 
 #include <array>
@@ -12,35 +11,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// The current polynomial's function record; empty when none was given.
-extern FuncPolinPtr PoliActual;
-// (The last random polynomial, PoliAzar, lives with its maker in generapoli.h.)
-// The polynomial typed and confirmed in the polynomial window.
-extern PoliPtr PoliPropuesto;
-// The polynomials typed as first and second derivative (released after each check).
-extern PoliPtr PoliRespuesta1;
-extern PoliPtr PoliRespuesta2;
-
-// Concept-solved flags, in the concept order (0 real roots ... 12 absolute extrema).
-constexpr int NumConceptos = 13;
-extern std::array<bool, NumConceptos> ConceptoResuelto;
-// The concept last finished; 0 when none.
-extern std::int16_t ConceptoActual;
-// A polynomial has just been given in the hub.
-extern bool PoliDado;
-
-// The polynomial window expands products instead of taking a polynomial.
-extern bool ModoAlgebra;
-// The report was opened from the hub's graph-and-qualities view.
-extern bool ModoGrafCualidades;
-// The polynomial window was opened by a road or line window (set by that
-// window while it is open).
-extern bool PidePoliDesdeEjercicio;
-// The report window is open.
-extern bool HistoriaAbierta;
-// The last polynomial parse failed.
-extern bool ErrorPoli;
 
 // Help topic and support row of the screen in front.
 extern std::int16_t NumAyuda;

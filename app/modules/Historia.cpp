@@ -1,13 +1,14 @@
 #include "Historia.h"
 
 #include "ExpresionRtf.h"
-#include "Globales.h"
+#include "Sesion.h"
 #include "TextosHistoria.h"
 
-void HistoriaCalculos(rt::CajaRtf &caja)
+void HistoriaCalculos(const Sesion &sesion, rt::CajaRtf &caja)
 {
-    if (!PoliActual || PoliActual->Cuenta(0) < 1)
+    const FuncPolinPtr &poli = sesion.PoliActual;
+    if (!poli || poli->Cuenta(0) < 1)
         return;
     EscribeExpresionRtf(caja, "", 1); // a new list
-    EscribeListaRtf(caja, RaicesHistoria(*PoliActual));
+    EscribeListaRtf(caja, RaicesHistoria(*poli));
 }

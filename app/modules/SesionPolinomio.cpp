@@ -1,18 +1,18 @@
 #include "SesionPolinomio.h"
 
 #include "CalculoAparte.h"
-#include "Globales.h"
+#include "Sesion.h"
 
-void TomaPoliActual(const PoliPtr &p)
+void TomaPoliActual(Sesion &sesion, const PoliPtr &p)
 {
     // Made off the window's thread, published here whole.
-    TomaRegistroActual(RegistroAparte(p));
+    TomaRegistroActual(sesion, RegistroAparte(p));
 }
 
-void TomaRegistroActual(FuncPolinPtr registro)
+void TomaRegistroActual(Sesion &sesion, FuncPolinPtr registro)
 {
-    PoliActual = std::move(registro);
-    PoliDado = true;
-    ConceptoResuelto.fill(false);
-    ConceptoActual = 0;
+    sesion.PoliActual = std::move(registro);
+    sesion.PoliDado = true;
+    sesion.ConceptoResuelto.fill(false);
+    sesion.ConceptoActual = 0;
 }

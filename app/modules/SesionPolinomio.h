@@ -5,9 +5,11 @@
 #include "CollFuncPolin.h"
 #include "Collpolinomio.h"
 
+struct Sesion;
+
 // PoliActual = the record of p (made off the window's thread, see
 // CalculoAparte.h), PoliDado set, concept flags and the current concept
 // cleared.
-void TomaPoliActual(const PoliPtr &p);
+void TomaPoliActual(Sesion &sesion, const PoliPtr &p);
 // The same with the record already made.
-void TomaRegistroActual(FuncPolinPtr registro);
+void TomaRegistroActual(Sesion &sesion, FuncPolinPtr registro);

@@ -2,6 +2,7 @@
 
 #include "CajaMensaje.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "LlamadasVentana.h"
 #include "Modarch.h"
 #include "VentanaPrincipal.h"
@@ -108,11 +109,11 @@ bool Inicia()
     return true;
 }
 
-bool ArranquePrograma()
+bool ArranquePrograma(Sesion &sesion)
 {
     if (!Inicia())
         return false;
-    RegresaPantalla(0);
+    RegresaPantalla(sesion, 0);
     rt::Randomize();
     return true;
 }
@@ -135,7 +136,7 @@ void EntraPantalla(std::int16_t ayuda, std::int16_t apoyo, const std::array<bool
     Aplica(nuevo);
 }
 
-void RegresaPantalla(int niveles)
+void RegresaPantalla(Sesion &sesion, int niveles)
 {
     if (niveles == 0) {
         NivelPila = 0;
@@ -148,8 +149,8 @@ void RegresaPantalla(int niveles)
         if (Ventanas().anuncio)
             Ventanas().anuncio();
         EntraPantalla(0, 1, EstadoBarra, TituloInicial);
-        ConceptoResuelto.fill(false);
-        ConceptoActual = 0;
+        sesion.ConceptoResuelto.fill(false);
+        sesion.ConceptoActual = 0;
         return;
     }
     if (PilaPantallas.empty())

@@ -13,6 +13,7 @@
 #include <QPoint>
 
 class QWidget;
+struct Sesion;
 
 // Takes the decimal separator, the layout measures from the main window,
 // makes the context stack and loads the four text tables. On the first
@@ -28,7 +29,7 @@ void TomaMedidas();
 // The main window's start-up: Inicia, then the start context (notice
 // window shown, context pushed, concept flags cleared) and a random seed
 // from the clock. False when Inicia failed: the program must end.
-bool ArranquePrograma();
+bool ArranquePrograma(Sesion &sesion);
 
 // Saves the context in force one level up the stack and applies the new
 // one; flags 1 to 8 of habilitados enable the toolbar buttons.
@@ -40,7 +41,7 @@ void EntraPantalla(std::int16_t ayuda, std::int16_t apoyo, const std::array<bool
 // back to the start context (stack emptied, notice window shown, context
 // pushed again, every concept flag and the current concept cleared).
 // A negative count does nothing.
-void RegresaPantalla(int niveles);
+void RegresaPantalla(Sesion &sesion, int niveles);
 
 // Puts the mouse pointer in the middle of the window.
 void CentraCursor(QWidget &ventana);

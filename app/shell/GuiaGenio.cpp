@@ -8,6 +8,7 @@
 #include "frmpidepoli.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "Personaje.h"
 #include "Voz.h"
 
@@ -61,8 +62,9 @@ QString PasoParaDarlo()
 }
 } // namespace
 
-GuiaGenio::GuiaGenio(frmMdiCalcDife &principal)
+GuiaGenio::GuiaGenio(frmMdiCalcDife &principal, Sesion &sesion)
     : m_principal(principal)
+    , m_sesion(sesion)
 {
 }
 
@@ -209,7 +211,7 @@ void GuiaGenio::comandoGenio()
 
 void GuiaGenio::pasoRaices()
 {
-    if (!PoliActual) {
+    if (!m_sesion.PoliActual) {
         // The construction needs a polynomial: the hub comes forward for
         // the student to give one, and nothing is started.
         abreHub(0);
@@ -226,7 +228,7 @@ void GuiaGenio::pasoRaices()
 
 void GuiaGenio::pideAlHub(std::uint8_t accion)
 {
-    if (!PoliDado || !PoliActual) {
+    if (!m_sesion.PoliDado || !m_sesion.PoliActual) {
         m_personaje->habla(Q("necesitas dar un polinomio para poder seguir"));
         m_personaje->habla(Q("¡Termina de darlo!"));
         diPasoParaDarlo();

@@ -13,10 +13,11 @@
 
 class Personaje;
 class frmMdiCalcDife;
+struct Sesion;
 
 class GuiaGenio {
 public:
-    explicit GuiaGenio(frmMdiCalcDife &principal);
+    GuiaGenio(frmMdiCalcDife &principal, Sesion &sesion);
     ~GuiaGenio();
 
     // Start-up: the character is made, hidden, at (70, 70), with the start
@@ -53,6 +54,7 @@ private:
     void cierraNavegador();
 
     frmMdiCalcDife &m_principal;
+    Sesion &m_sesion;
     std::unique_ptr<Personaje> m_personaje;
     bool m_asistenteListo = false;
 };

@@ -21,6 +21,7 @@
 #include "frmMensaje.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "RutaPrograma.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
@@ -86,6 +87,7 @@ QPointer<frmMdiCalcDife> g_ventanaPrincipal;
 
 void RegistraVentanasPrograma(frmMdiCalcDife &principal)
 {
+    Sesion &sesion = principal.sesion();
     g_ventanaPrincipal = &principal;
     g_principal = std::make_unique<PrincipalAdaptador>(principal);
     ProveedoresVentanas &v = Ventanas();
@@ -131,14 +133,14 @@ void RegistraVentanasPrograma(frmMdiCalcDife &principal)
     });
     RegistraOlvido("abridoresHub", OlvidaAbridoresHub);
     RegistraOlvido("hub", [] { ProveedorHub() = {}; });
-    SalidasEjercicios().otroPolinomio = [] { frmPolical::OtroPolinomio(); };
-    AbrePidePoli() = [](LlamadorPolinomio &llamador) { frmpidepoli::AbrePara(llamador); };
+    SalidasEjercicios().otroPolinomio = [&sesion] { frmPolical::OtroPolinomio(sesion); };
+    AbrePidePoli() = [&sesion](LlamadorPolinomio &llamador) { frmpidepoli::AbrePara(sesion, llamador); };
     CierraPidePoliDe() = [](LlamadorPolinomio &llamador) {
         if (frmpidepoli *w = GestorVentanas::instancia().existente<frmpidepoli>(); w && w->llamador() == &llamador)
             w->cmdCancelar_Click();
     };
     ProveedorHub() = []() -> HubSesion * { return GestorVentanas::instancia().existente<frmPolical>(); };
-    RegistraAbridorHub(QStringLiteral("frmHistoria"), [] { frmHistoria::AbreResumen(); });
+    RegistraAbridorHub(QStringLiteral("frmHistoria"), [&sesion] { frmHistoria::AbreResumen(sesion); });
     RegistraEjerciciosAnalisis();
     RegistraAbridorHub(QStringLiteral("mnuConceptos"), AbreSelectorConstruccion);
     RegistraAbridorHub(QStringLiteral("mnuIdentificoGrafis"), AbreIdentifica);
@@ -173,19 +175,20 @@ void AbreSesion(frmMdiCalcDife &)
     hub->alActivar();
 }
 
-void AccionBarra(frmMdiCalcDife &, const QString &clave)
+void AccionBarra(frmMdiCalcDife &principal, const QString &clave)
 {
+    Sesion &sesion = principal.sesion();
     if (clave == QLatin1String("zoom")) {
         // Nothing to look at closer without a current polynomial.
-        if (!PoliActual || !PoliActual->Polin())
+        if (!sesion.PoliActual || !sesion.PoliActual->Polin())
             return;
-        frmZoom::AbrePolinomios({PoliActual->Polin()});
+        frmZoom::AbrePolinomios({sesion.PoliActual->Polin()});
     } else if (clave == QLatin1String("ayuda")) {
         frmAyuda::AbreTema(NumAyuda);
     } else if (clave == QLatin1String("apoyo")) {
         frmApoyoRtf::Abre(NumApoyo);
     } else if (clave == QLatin1String("pasado")) {
-        frmHistoria::AbreResueltos();
+        frmHistoria::AbreResueltos(sesion);
     } else if (clave == QLatin1String("calculadora")) {
         frmcalculadora::Abre();
     } else if (clave == QLatin1String("texto")) {

@@ -27,7 +27,8 @@ namespace {
 using plataforma::TwipsAPixeles;
 } // namespace
 
-frmApoyoRtf::frmApoyoRtf()
+frmApoyoRtf::frmApoyoRtf(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowFlags(Qt::Dialog);
     setWindowTitle(QStringLiteral("Quorvane: Apoyo"));

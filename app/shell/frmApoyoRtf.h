@@ -30,7 +30,7 @@ public:
     // The open window, or nullptr.
     static frmApoyoRtf *Existente();
 
-    frmApoyoRtf();
+    explicit frmApoyoRtf(Sesion &sesion);
     Lugar lugar() const override { return Lugar::Encima; }
     // Loads the page named by ArchivoApoyo under the heading PalSobreRtb.
     void alCargar() override;

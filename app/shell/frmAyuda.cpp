@@ -37,7 +37,8 @@ void CargaPagina(CajaPagina &caja, const std::string &relativa)
 }
 } // namespace
 
-frmAyuda::frmAyuda()
+frmAyuda::frmAyuda(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowFlags(Qt::Dialog);
     setWindowTitle(QStringLiteral("Quorvane: Ayuda"));

@@ -22,7 +22,7 @@ public:
     // The open window, or nullptr.
     static frmAyuda *Existente();
 
-    frmAyuda();
+    explicit frmAyuda(Sesion &sesion);
     Lugar lugar() const override { return Lugar::Encima; }
     void alCargar() override;
 

@@ -39,7 +39,8 @@ QString RutaGuia(const char *pagina)
 }
 } // namespace
 
-frmBrowser::frmBrowser()
+frmBrowser::frmBrowser(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowFlags(Qt::Window);
     setObjectName(QStringLiteral("frmBrowser"));

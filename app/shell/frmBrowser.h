@@ -17,7 +17,7 @@ class QToolBar;
 class frmBrowser : public VentanaBase {
     Q_OBJECT
 public:
-    frmBrowser();
+    explicit frmBrowser(Sesion &sesion);
     Lugar lugar() const override { return Lugar::Encima; }
     void alCargar() override;
 

@@ -52,7 +52,8 @@ int AnchoCualidades(QComboBox *c)
 }
 } // namespace
 
-frmDoyPoli::frmDoyPoli()
+frmDoyPoli::frmDoyPoli(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
     auto *capa = new QVBoxLayout(this);
@@ -245,7 +246,7 @@ void frmDoyPoli::CmdPasa_Click()
 {
     if (!PoliAzar)
         return;
-    TomaPoliActual(PoliAzar);
+    TomaPoliActual(sesion(), PoliAzar);
     if (frmPolical *hub = Hub()) {
         hub->PoneEstadoMenus(EstadoHub::Elegido);
         hub->MuestraPolinomio();

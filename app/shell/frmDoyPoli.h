@@ -23,7 +23,7 @@ class Usc;
 class frmDoyPoli : public VentanaBase {
     Q_OBJECT
 public:
-    frmDoyPoli();
+    explicit frmDoyPoli(Sesion &sesion);
 
     void alCargar() override;
     void alActivar() override;
@@ -61,7 +61,7 @@ public:
 
 private:
 
-    ContextoVentana m_contexto;
+    ContextoVentana m_contexto{sesion()};
     std::int16_t m_grado = 1;
     std::int16_t m_paridad = 0;
     std::int16_t m_cualidad = 0;

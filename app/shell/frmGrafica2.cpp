@@ -4,6 +4,7 @@
 #include "GestorVentanas.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "Utilerias.h"
 #include "dibujo.h"
 
@@ -66,7 +67,8 @@ QPixmap DibujoAnuncio()
 }
 } // namespace
 
-frmGrafica2::frmGrafica2()
+frmGrafica2::frmGrafica2(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowTitle(QStringLiteral("Gráfica"));
     m_picejGraf = new PictureEjes(this);
@@ -224,7 +226,7 @@ void frmGrafica2::MuestraGrafiConcepto(int arribaTwips, int izquierdaTwips)
 
 void frmGrafica2::picejGraf_MouseMove(int, int, double x, double y)
 {
-    if (!m_recorre || !PoliActual)
+    if (!m_recorre || !sesion().PoliActual)
         return;
     m_picejeGraf3->BorraEnCoor(m_lecturaCursor, 45, 2.2);
     m_lecturaCursor = Lectura(x, y);
@@ -233,10 +235,10 @@ void frmGrafica2::picejGraf_MouseMove(int, int, double x, double y)
 
 void frmGrafica2::picejGraf_MouseDown(int, int, double x, double)
 {
-    if (!m_recorre || !PoliActual || !PoliActual->Polin())
+    if (!m_recorre || !sesion().PoliActual || !sesion().PoliActual->Polin())
         return;
     PictureEjes &graf = *m_picejGraf;
-    const double yCurva = OrdenadaCurva(*PoliActual->Polin(), graf, x);
+    const double yCurva = OrdenadaCurva(*sesion().PoliActual->Polin(), graf, x);
     const int modo = graf.DrawMode();
     graf.DrawMode(7); // exclusive-or: drawing the mark again removes it
     if (m_hayMarca) {

@@ -19,7 +19,7 @@ class RichTextBox;
 class frmGrafica2 : public VentanaBase, public VentanaDibujo {
     Q_OBJECT
 public:
-    frmGrafica2();
+    explicit frmGrafica2(Sesion &sesion);
 
     void alCargar() override;
     // The graph window lives and dies with the hub: no close box of its own.

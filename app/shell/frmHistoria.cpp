@@ -7,6 +7,7 @@
 #include "CalculoAparte.h"
 #include "ExpresionRtf.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "Historia.h"
 #include "RutaPrograma.h"
 #include "TextosHistoria.h"
@@ -108,7 +109,8 @@ RichTextBox *Caja(QWidget *padre, const QString &nombre)
 }
 } // namespace
 
-frmHistoria::frmHistoria()
+frmHistoria::frmHistoria(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowFlags(Qt::Tool);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -194,19 +196,19 @@ frmHistoria *frmHistoria::Existente()
     return GestorVentanas::instancia().existente<frmHistoria>();
 }
 
-frmHistoria *frmHistoria::AbreResueltos()
+frmHistoria *frmHistoria::AbreResueltos(const Sesion &sesion)
 {
-    return Abre(false, kIzquierdaPasado, kArribaPasado);
+    return Abre(sesion, false, kIzquierdaPasado, kArribaPasado);
 }
 
-frmHistoria *frmHistoria::AbreResumen()
+frmHistoria *frmHistoria::AbreResumen(const Sesion &sesion)
 {
-    return Abre(true, kIzquierdaResumen, kArribaResumen);
+    return Abre(sesion, true, kIzquierdaResumen, kArribaResumen);
 }
 
-frmHistoria *frmHistoria::Abre(bool resumen, int izquierda, int arriba)
+frmHistoria *frmHistoria::Abre(const Sesion &sesion, bool resumen, int izquierda, int arriba)
 {
-    if (!PoliActual || !PoliActual->Polin())
+    if (!sesion.PoliActual || !sesion.PoliActual->Polin())
         return nullptr;
     auto &gestor = GestorVentanas::instancia();
     frmHistoria *w = gestor.existente<frmHistoria>();
@@ -221,7 +223,7 @@ frmHistoria *frmHistoria::Abre(bool resumen, int izquierda, int arriba)
 
 void frmHistoria::ApartaParaLibro()
 {
-    if (frmHistoria *w = Existente(); w && HistoriaAbierta)
+    if (frmHistoria *w = Existente(); w && w->sesion().HistoriaAbierta)
         w->ponEn(kIzquierdaResumen, kArribaResumen, false);
 }
 
@@ -242,7 +244,7 @@ void frmHistoria::ponEn(int izquierda, int arriba, bool sobreTodas)
 void frmHistoria::alCargar()
 {
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
-    HistoriaAbierta = true;
+    sesion().HistoriaAbierta = true;
     m_altoDiseno = std::max(AltoUtil - T(1400), T(3000));
     resize(AnchoPanel - T(50), m_altoDiseno);
 
@@ -359,10 +361,10 @@ void frmHistoria::LlenaHistoria()
 {
     std::array<bool, 13> resueltos{};
     for (std::size_t k = 0; k < resueltos.size(); ++k)
-        resueltos[k] = m_resumen || ConceptoResuelto[k];
+        resueltos[k] = m_resumen || sesion().ConceptoResuelto[k];
     // The whole analysis of a long polynomial takes a while: off the
     // window's thread, then shown.
-    const FuncPolinPtr fp = PoliActual;
+    const FuncPolinPtr fp = sesion().PoliActual;
     const std::array<SeccionHistoria, 13> secciones = CalculaAparte([&] {
         std::array<SeccionHistoria, 13> s;
         for (std::size_t k = 0; k < s.size(); ++k)
@@ -375,7 +377,7 @@ void frmHistoria::LlenaHistoria()
 
 void frmHistoria::llenaSeccion(int concepto, const SeccionHistoria &s)
 {
-    const bool resuelto = m_resumen || ConceptoResuelto[static_cast<std::size_t>(concepto)];
+    const bool resuelto = m_resumen || sesion().ConceptoResuelto[static_cast<std::size_t>(concepto)];
     QLabel *etiqueta = LblHistoria5(concepto);
     etiqueta->setText(QString::fromStdString(s.etiqueta));
     etiqueta->setVisible(s.conEtiqueta);
@@ -391,13 +393,13 @@ void frmHistoria::llenaSeccion(int concepto, const SeccionHistoria &s)
     if (!resuelto)
         return;
     if (concepto == 4 || concepto == 8) {
-        const PoliPtr derivada = concepto == 4 ? PoliActual->Polder1() : PoliActual->Polder2();
+        const PoliPtr derivada = concepto == 4 ? sesion().PoliActual->Polder1() : sesion().PoliActual->Polder2();
         if (derivada)
             DespliegaPoliCaja(*derivada, *c);
         return;
     }
     if (concepto == 0 && !s.lista.empty()) {
-        HistoriaCalculos(*c);
+        HistoriaCalculos(sesion(), *c);
     } else if (!s.lista.empty()) {
         EscribeExpresionRtf(*c, "", 1);
         EscribeListaRtf(*c, s.lista);
@@ -415,7 +417,7 @@ void frmHistoria::llenaSeccion(int concepto, const SeccionHistoria &s)
 
 void frmHistoria::llenaLimites()
 {
-    const auto limites = LimitesHistoria(*PoliActual);
+    const auto limites = LimitesHistoria(*sesion().PoliActual);
     for (int i = 0; i < 2; ++i) {
         const LimiteHistoria &l = limites[static_cast<std::size_t>(i)];
         QLabel *valor = Imext(i + 2);
@@ -445,5 +447,5 @@ void frmHistoria::alDescargar()
             grafica->RestauraDiseno();
     }
     m_contexto.sale();
-    HistoriaAbierta = false;
+    sesion().HistoriaAbierta = false;
 }

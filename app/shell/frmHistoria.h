@@ -26,17 +26,17 @@ class frmHistoria : public VentanaBase {
 public:
     // The toolbar's "pasado": the concepts solved so far, on top of every
     // window. Nothing without a current polynomial (returns nullptr).
-    static frmHistoria *AbreResueltos();
+    static frmHistoria *AbreResueltos(const Sesion &sesion);
     // The summary of every concept, on top of every window, over the
     // hub's panel. Nothing without a current polynomial.
-    static frmHistoria *AbreResumen();
+    static frmHistoria *AbreResumen(const Sesion &sesion);
     // Before the reference book opens: an open report stops standing on
     // top of every window and moves out of the book's way.
     static void ApartaParaLibro();
     // The open report, or nullptr.
     static frmHistoria *Existente();
 
-    frmHistoria();
+    explicit frmHistoria(Sesion &sesion);
     Lugar lugar() const override { return Lugar::Encima; }
     void alCargar() override;
     void alActivar() override;
@@ -65,7 +65,7 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    static frmHistoria *Abre(bool resumen, int izquierda, int arriba);
+    static frmHistoria *Abre(const Sesion &sesion, bool resumen, int izquierda, int arriba);
     // Shows the window at a point of the work area, on top of every window or not.
     void ponEn(int izquierda, int arriba, bool sobreTodas);
     void distribuye();
@@ -78,7 +78,7 @@ private:
 
     bool m_resumen = false;
     int m_altoDiseno = 0;
-    ContextoVentana m_contexto;
+    ContextoVentana m_contexto{sesion()};
 
     QMenuBar *m_menu;
     QAction *m_mnuSalidaGrafYConce;

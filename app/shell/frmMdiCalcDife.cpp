@@ -56,16 +56,18 @@ QMargins BordesDelMarco(const QWidget &w)
 }
 } // namespace
 
-frmMdiCalcDife::frmMdiCalcDife(QWidget *parent)
+frmMdiCalcDife::frmMdiCalcDife(Sesion &sesion, QWidget *parent)
     : QMainWindow(parent)
+    , m_sesion(sesion)
 {
     setWindowTitle(QStringLiteral("Quorvane"));
     m_area = new QMdiArea(this);
     m_area->setBackground(QColor(0xE6, 0xE8, 0xEC));
     setCentralWidget(m_area);
-    m_guia = std::make_unique<GuiaGenio>(*this);
+    m_guia = std::make_unique<GuiaGenio>(*this, m_sesion);
     creaMenus();
     creaBarra();
+    GestorVentanas::instancia().fijaSesion(m_sesion);
     GestorVentanas::instancia().fijaArea(m_area);
     RegistraVentanasPrograma(*this);
 }
@@ -189,7 +191,7 @@ bool frmMdiCalcDife::MDIForm_Load()
     // the window is shown: a failed start shows nothing but its message.
     if (layout())
         layout()->activate();
-    if (!ArranquePrograma()) {
+    if (!ArranquePrograma(m_sesion)) {
         mnuSalida_Click();
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's frame window: menus, the main toolbar and the work area in
-// which the panel windows and the graph window stand.
+// which the panel windows and the graph window stand. It runs the program
+// on the session it is given, which it hands to the window manager.
 #include <QMainWindow>
 #include <QMargins>
 #include <QString>
@@ -12,11 +13,12 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class GuiaGenio;
+struct Sesion;
 
 class frmMdiCalcDife : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMdiCalcDife(QWidget *parent = nullptr);
+    explicit frmMdiCalcDife(Sesion &sesion, QWidget *parent = nullptr);
     ~frmMdiCalcDife() override;
 
     // Start-up: sizes the window, runs the start-up routine, shows the
@@ -35,6 +37,7 @@ public:
     QAction *mnuSalida() const { return m_mnuSalida; }
     QToolBar *Tlbpoli() const { return m_tlbpoli; }
     QMdiArea *area() const { return m_area; }
+    Sesion &sesion() const { return m_sesion; }
 
     // Both top menus are always switched together.
     void habilitaMenus(bool si);
@@ -74,6 +77,7 @@ private:
     // Unloads every window and ends the program; false when already ending.
     bool termina();
 
+    Sesion &m_sesion;
     QMdiArea *m_area = nullptr;
     QMenu *m_mnuInicio = nullptr;
     QAction *m_mnuInicioAccion = nullptr;

@@ -14,6 +14,7 @@
 #include "frmpidepoli.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "GraficaConcepto.h"
 #include "ModCalculos.h"
@@ -77,7 +78,8 @@ frmGrafica2 *Grafica()
 
 } // namespace
 
-frmPolical::frmPolical()
+frmPolical::frmPolical(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowTitle(QStringLiteral("Quorvane"));
     auto *capa = new QVBoxLayout(this);
@@ -366,9 +368,9 @@ void frmPolical::PoneTitulo(const std::string &titulo)
 
 void frmPolical::alActivar()
 {
-    ModoGrafCualidades = false;
+    sesion().ModoGrafCualidades = false;
     if (m_ucMarcoMedio->isHidden()) {
-        if (PoliDado && PoliActual) {
+        if (sesion().PoliDado && sesion().PoliActual) {
             MuestraPolinomio();
         } else {
             interruptor(m_mnuSinPoli, true);
@@ -380,7 +382,7 @@ void frmPolical::alActivar()
     m_contexto.aplica();
 
     if (QRadioButton *opcion = OptCalcConcepto(m_ultimaOpcion)) {
-        if (ConceptoResuelto[static_cast<std::size_t>(m_ultimaOpcion)]) {
+        if (sesion().ConceptoResuelto[static_cast<std::size_t>(m_ultimaOpcion)]) {
             opcion->setEnabled(false);
             m_cmdGraficar->Enabled(true);
         }
@@ -434,9 +436,9 @@ bool frmPolical::accionDisponible(std::uint8_t n) const
     if (n == 2)
         return encendidos({m_mnuSePropoPoli, m_mnuPolicalPropo, m_mnuTuEliges});
     if (n == 3)
-        return PoliActual && encendidos({m_mnuMenuConPoli, m_mnuConsGraf});
+        return sesion().PoliActual && encendidos({m_mnuMenuConPoli, m_mnuConsGraf});
     if (n == 4)
-        return PoliActual && encendidos({m_mnuMenuConPoli, m_mnuGrafyCuali});
+        return sesion().PoliActual && encendidos({m_mnuMenuConPoli, m_mnuGrafyCuali});
     return false;
 }
 
@@ -454,7 +456,7 @@ FaltaHub frmPolical::faltaPara(std::uint8_t n) const
     for (VentanaBase *v : gestor.cargadas())
         if (v != this && v != Grafica() && v->lugar() == Lugar::AreaTrabajo)
             return FaltaHub::Ventana;
-    if (PoliDado && PoliActual)
+    if (sesion().PoliDado && sesion().PoliActual)
         return FaltaHub::OtroPolinomio;
     return FaltaHub::Polinomio;
 }
@@ -497,13 +499,13 @@ void frmPolical::PoneEstadoMenus(EstadoHub estado)
 
 void frmPolical::MuestraPolinomio()
 {
-    if (!PoliActual || !PoliActual->Polin())
+    if (!sesion().PoliActual || !sesion().PoliActual->Polin())
         return;
     m_fraTitulo->show();
     m_rtfDasPoli2->show();
     m_lbldaspoli->show();
     interruptor(m_mnuMenuConPoli, true);
-    PoliActual->Polin()->Despliega(*m_rtfDasPoli2, "");
+    sesion().PoliActual->Polin()->Despliega(*m_rtfDasPoli2, "");
     m_rtfDasPoli2->SetSelStart(1);
     // A polynomial given: its help. The zoom waits for its graph.
     m_contexto.ayuda = 7;
@@ -528,11 +530,11 @@ void frmPolical::OptCalcConcepto_Click(int k)
 
 void frmPolical::CompruebaTodoResuelto()
 {
-    for (bool resuelto : ConceptoResuelto)
+    for (bool resuelto : sesion().ConceptoResuelto)
         if (!resuelto)
             return;
-    if (frmGrafica2 *g = Grafica(); g && PoliActual)
-        GraficaPolinomio(*PoliActual->Polin(), g->picejGraf(), rt::QBColor(3), 13);
+    if (frmGrafica2 *g = Grafica(); g && sesion().PoliActual)
+        GraficaPolinomio(*sesion().PoliActual->Polin(), g->picejGraf(), rt::QBColor(3), 13);
     m_lblconceptos1->setText(QString::fromStdString(TextoInstrucciones(63, "")));
     m_cmdGraficar->Enabled(false);
     ponZoom(true);
@@ -542,31 +544,31 @@ void frmPolical::CompruebaTodoResuelto()
 void frmPolical::MarcaConceptosResueltos()
 {
     frmGrafica2 *g = Grafica();
-    if (!g || !PoliActual)
+    if (!g || !sesion().PoliActual)
         return;
     g->fraGrafiConcepto()->hide();
     g->picejGraf().Limpia();
-    MuestraEscalaEjes(*PoliActual);
-    if (ConceptoResuelto[0] && PoliActual->Cuenta(0) > 0)
-        for (const RaizPtr &r : *PoliActual)
+    MuestraEscalaEjes(*sesion().PoliActual);
+    if (sesion().ConceptoResuelto[0] && sesion().PoliActual->Cuenta(0) > 0)
+        for (const RaizPtr &r : *sesion().PoliActual)
             if (r->tipopol() == 0)
                 MarcaAbscisas(r->Raiz(), 0, 5, false, Rgb(0, 255, 0));
-    if (ConceptoResuelto[5]) {
-        const ResultadoRaices criticos = RaicesDistintas(*PoliActual);
+    if (sesion().ConceptoResuelto[5]) {
+        const ResultadoRaices criticos = RaicesDistintas(*sesion().PoliActual);
         for (double x : criticos.raices)
-            MarcaAbscisas(x, OrdenadaCurva(*PoliActual->Polin(), x), 5, false, Rgb(0, 0, 255));
+            MarcaAbscisas(x, OrdenadaCurva(*sesion().PoliActual->Polin(), x), 5, false, Rgb(0, 0, 255));
     }
 }
 
 void frmPolical::CmdGraficar_Click()
 {
-    if (!PoliActual || !PoliActual->Polin())
+    if (!sesion().PoliActual || !sesion().PoliActual->Polin())
         return;
-    const Collpolinomio &p = *PoliActual->Polin();
-    const PoliPtr q = PoliConcepto(ConceptoActual, p, *PoliActual->Polder1());
+    const Collpolinomio &p = *sesion().PoliActual->Polin();
+    const PoliPtr q = PoliConcepto(sesion().ConceptoActual, p, *sesion().PoliActual->Polder1());
     bool once = true;
     for (int i = 0; i <= 10; ++i)
-        once = once && ConceptoResuelto[static_cast<std::size_t>(i)];
+        once = once && sesion().ConceptoResuelto[static_cast<std::size_t>(i)];
     frmGrafica2 *g = Grafica();
     if (once) {
         if (g)
@@ -580,7 +582,7 @@ void frmPolical::CmdGraficar_Click()
             q->Despliega(*g->RtfDasPoli2(), "");
             g->MuestraGrafiConcepto(6600, 0);
         }
-        if (const std::int16_t n = MensajeConcepto(ConceptoActual))
+        if (const std::int16_t n = MensajeConcepto(sesion().ConceptoActual))
             MuestraError("", n);
         MarcaConceptosResueltos();
     }
@@ -608,7 +610,7 @@ void frmPolical::mnutupropo_Click()
 void frmPolical::recibePolinomio(const PoliPtr &p)
 {
     // Shown, with its menus, when the hub is in front again.
-    TomaPoliActual(p);
+    TomaPoliActual(sesion(), p);
 }
 
 void frmPolical::sinPolinomio()
@@ -633,7 +635,7 @@ void frmPolical::mnuPolicalElige_Click()
     DamePolinomioProblema(a, b, c);
     m_fraTitulo->show();
     ocultaLogos();
-    TomaPoliActual(PoliAzar);
+    TomaPoliActual(sesion(), PoliAzar);
     MuestraPolinomio();
     PoneEstadoMenus(EstadoHub::Elegido);
     PoneAyuda(7, 5);
@@ -642,7 +644,7 @@ void frmPolical::mnuPolicalElige_Click()
 
 void frmPolical::mnuConsGraf_Click()
 {
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
     PoneEstadoMenus(EstadoHub::Construccion);
     m_cmdGraficar->Enabled(false);
@@ -658,13 +660,13 @@ void frmPolical::mnuConsGraf_Click()
         g->picejGraf().Limpia();
         g->Picejegraf2().Limpia();
         g->PicejeGraf3().Limpia();
-        MuestraEscalaEjes(*PoliActual);
+        MuestraEscalaEjes(*sesion().PoliActual);
 
         DibujaLeyendaCurvas();
     }
 
     m_lblconceptos1->setText(QStringLiteral("Elige el concepto que deseas resolver:"));
-    ConceptoResuelto.fill(false);
+    sesion().ConceptoResuelto.fill(false);
     m_lista.restablece([](int k) { return HayEjercicio(k); });
     // No curve to look at closer while the graph is being built.
     ponZoom(false);
@@ -684,8 +686,8 @@ void frmPolical::cmdCancelar_Click()
     PoneEstadoMenus(EstadoHub::Elegido);
     if (frmGrafica2 *g = Grafica())
         g->RestauraDiseno();
-    ConceptoResuelto.fill(false);
-    ConceptoActual = 0;
+    sesion().ConceptoResuelto.fill(false);
+    sesion().ConceptoActual = 0;
     ponZoom(false);
     // The hub's own caption again, not the construction's.
     if (m_tituloElegido)
@@ -695,19 +697,19 @@ void frmPolical::cmdCancelar_Click()
 
 void frmPolical::mnuGrafyCuali_Click()
 {
-    if (!PoliActual)
+    if (!sesion().PoliActual)
         return;
     interruptor(m_mnuMenuConPoli, false);
     interruptor(m_mnupoliadios, false);
     if (frmGrafica2 *g = Grafica()) {
         g->MuestraGrafica();
-        MuestraEscalaEjes(*PoliActual);
-        GraficaPolinomio(*PoliActual->Polin(), g->picejGraf(), rt::QBColor(1), 13);
+        MuestraEscalaEjes(*sesion().PoliActual);
+        GraficaPolinomio(*sesion().PoliActual->Polin(), g->picejGraf(), rt::QBColor(1), 13);
     }
     ponZoom(true);
     m_contexto.aplica();
     // The summary shows every concept by itself: the student's flags stay.
-    ModoGrafCualidades = true;
+    sesion().ModoGrafCualidades = true;
     AbreDesdeHub(QStringLiteral("frmHistoria"));
 }
 
@@ -727,7 +729,7 @@ void frmPolical::alDescargar()
 
 void frmPolical::mnuRegInicio_Click()
 {
-    RegresaAlInicio(true);
+    RegresaAlInicio(sesion(), true);
 }
 
 void frmPolical::mnuRegNuevoPoli_Click()
@@ -735,8 +737,8 @@ void frmPolical::mnuRegNuevoPoli_Click()
     auto &gestor = GestorVentanas::instancia();
     frmZoom::Descarga(); // it would zoom on a polynomial that is gone
     gestor.descarga(this);
-    PoliDado = false;
-    PoliActual.reset();
+    sesion().PoliDado = false;
+    sesion().PoliActual.reset();
 
     frmPolical *nuevo = gestor.ventana<frmPolical>();
     gestor.muestra(nuevo);
@@ -748,17 +750,17 @@ void frmPolical::mnuRegNuevoPoli_Click()
     nuevo->MuestraLogos();
     if (frmGrafica2 *g = Grafica())
         g->RestauraDiseno();
-    ConceptoActual = 0;
+    sesion().ConceptoActual = 0;
 }
 
-void frmPolical::OtroPolinomio()
+void frmPolical::OtroPolinomio(Sesion &sesion)
 {
     auto &gestor = GestorVentanas::instancia();
     frmZoom::Descarga();
     gestor.descarga<frmPolical>();
     gestor.descarga<frmGrafica2>();
-    PoliDado = false;
-    PoliActual.reset();
+    sesion.PoliDado = false;
+    sesion.PoliActual.reset();
 
     frmGrafica2 *grafica = gestor.ventana<frmGrafica2>();
     gestor.muestra(grafica);

@@ -30,7 +30,7 @@ class Usc;
 class frmPolical : public VentanaBase, public HubSesion, public LlamadorPolinomio {
     Q_OBJECT
 public:
-    frmPolical();
+    explicit frmPolical(Sesion &sesion);
 
     // An action the guided tour leaves for the next activation: 0 none,
     // 2 polynomial to order, 3 graph construction, 4 graph and qualities.
@@ -110,7 +110,7 @@ public:
 
     // An exercise left for another polynomial: the hub and the graph
     // window start over, the hub waiting for a polynomial.
-    static void OtroPolinomio();
+    static void OtroPolinomio(Sesion &sesion);
 
     // Reveals the graph when every concept is solved.
     void CompruebaTodoResuelto();
@@ -148,7 +148,7 @@ private:
     void colocaLogos();
     void ocultaLogos();
 
-    ContextoVentana m_contexto;
+    ContextoVentana m_contexto{sesion()};
     ListaOpciones m_lista;
     int m_ultimaOpcion = 0;
     // The caption the hub had before the graph construction, while it runs.

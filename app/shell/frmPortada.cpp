@@ -14,7 +14,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-frmPortada::frmPortada()
+frmPortada::frmPortada(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowTitle(QStringLiteral("Quorvane"));
     m_lblProductName = new QLabel(QStringLiteral("Quorvane"), this);
@@ -84,7 +85,7 @@ void frmPortada::termina()
     m_shwaFla1->Playing(false);
     m_shwaFla2->Playing(false);
     descarga();
-    RegresaPantalla(1);
+    RegresaPantalla(sesion(), 1);
     if (Ventanas().anuncio)
         Ventanas().anuncio();
     if (p)

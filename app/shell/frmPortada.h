@@ -11,7 +11,7 @@ class Usc;
 class frmPortada : public VentanaBase {
     Q_OBJECT
 public:
-    frmPortada();
+    explicit frmPortada(Sesion &sesion);
 
     void alCargar() override;
     void alDescargar() override;

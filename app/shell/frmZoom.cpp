@@ -11,6 +11,7 @@
 #include "Utilerias.h"
 #include "dibujo.h"
 #include "Globales.h"
+#include "Sesion.h"
 
 #include "EsperaModal.h"
 #include "PictureEjes.h"
@@ -55,7 +56,8 @@ std::array<std::int32_t, 16> frmZoom::ColoresZoom()
     return colores;
 }
 
-frmZoom::frmZoom()
+frmZoom::frmZoom(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Quorvane: Zoom"));
@@ -301,7 +303,7 @@ void frmZoom::escribeClave(PictureEjes &franja)
     // holds the zoom's curves alone, all in one colour: the strip names the
     // current polynomial when it is one of them, and nothing else.
     franja.Limpia();
-    const PoliPtr p = PoliActual ? PoliActual->Polin() : nullptr;
+    const PoliPtr p = sesion().PoliActual ? sesion().PoliActual->Polin() : nullptr;
     if (!p || std::find(PolinomiosZoom.begin(), PolinomiosZoom.end(), p) == PolinomiosZoom.end())
         return;
     const std::int32_t tinta = franja.ForeColor();

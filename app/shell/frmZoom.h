@@ -32,7 +32,7 @@ public:
     // Unloads the dialog if it is open.
     static void Descarga();
 
-    frmZoom();
+    explicit frmZoom(Sesion &sesion);
     Lugar lugar() const override { return Lugar::Encima; }
     void alCargar() override { carga(); }
 

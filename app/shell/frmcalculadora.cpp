@@ -45,7 +45,8 @@ frmcalculadora *frmcalculadora::Abre()
     return calculadora;
 }
 
-frmcalculadora::frmcalculadora()
+frmcalculadora::frmcalculadora(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowFlags(Qt::Dialog);
     setAcceptDrops(true);

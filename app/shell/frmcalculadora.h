@@ -18,7 +18,7 @@ public:
     // The toolbar's key: the calculator, loaded if needed, shown modeless.
     static frmcalculadora *Abre();
 
-    frmcalculadora();
+    explicit frmcalculadora(Sesion &sesion);
     Lugar lugar() const override { return Lugar::Encima; }
     void alCargar() override { Form_Load(); }
 

@@ -9,6 +9,7 @@
 #include "CalculoAparte.h"
 #include "EntradaPolinomio.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 
 #include "RichTextBox.h"
@@ -42,7 +43,8 @@ Usc *Boton(const QString &caption, const QString &nombre, QWidget *padre)
 }
 } // namespace
 
-frmpidepoli::frmpidepoli()
+frmpidepoli::frmpidepoli(Sesion &sesion)
+    : VentanaBase(sesion)
 {
     setWindowTitle(QStringLiteral("Quorvane"));
     m_fraPidePoli = new QFrame(this);
@@ -110,7 +112,7 @@ void frmpidepoli::ajustaResultado()
 
 void frmpidepoli::alCargar()
 {
-    m_algebra = ModoAlgebra;
+    m_algebra = sesion().ModoAlgebra;
     int alto = AltoUtil;
     int arriba = 0;
     if (m_algebra) {
@@ -207,7 +209,7 @@ void frmpidepoli::RtpPidepoli1_TeclaEnter()
         // The box locked itself on Enter: open it again for the student.
         m_rtpPidepoli1->Locked(false);
         m_rtpPidepoli1->setFocus();
-        ErrorPoli = false;
+        sesion().ErrorPoli = false;
         return;
     }
     m_poliAceptado = true;
@@ -215,19 +217,19 @@ void frmpidepoli::RtpPidepoli1_TeclaEnter()
     RebasaCota rebasa;
     if (LlamadorPolinomio *l = m_algebra ? nullptr : m_llamador.get())
         rebasa = [l](const PoliPtr &p) { return l->rebasaLaCota(p); };
-    LeeCajaPoli(*m_rtpPidepoli1, m_poliEscrito, Lectura::Analizada, rebasa);
-    if (!ErrorPoli && !m_algebra && (!m_poliEscrito || m_poliEscrito->Cuenta() == 0)) {
+    LeeCajaPoli(sesion(), *m_rtpPidepoli1, m_poliEscrito, Lectura::Analizada, rebasa);
+    if (!sesion().ErrorPoli && !m_algebra && (!m_poliEscrito || m_poliEscrito->Cuenta() == 0)) {
         // Nothing to analyse in the zero polynomial.
         MuestraError("", FilaError::PolinomioCero);
         m_poliAceptado = false;
-        ErrorPoli = true;
+        sesion().ErrorPoli = true;
     }
-    if (ErrorPoli) {
+    if (sesion().ErrorPoli) {
         m_conservaTexto = true;
         const long cursor = m_rtpPidepoli1->SelStart();
         cmdotro_Click();
         m_rtpPidepoli1->SelStart(cursor);
-        ErrorPoli = false;
+        sesion().ErrorPoli = false;
         return;
     }
     m_poliEscrito->Despliega(*m_rtfpidepoli2, "");
@@ -244,7 +246,7 @@ void frmpidepoli::RtpPidepoli1_TeclaEnter()
         m_cmdContinuar->show();
         m_cmdContinuar->setFocus();
         m_cmdAceptar->hide();
-        PoliPropuesto = m_poliEscrito;
+        sesion().PoliPropuesto = m_poliEscrito;
     }
 }
 
@@ -272,10 +274,10 @@ void frmpidepoli::cmdotro_Click()
     m_conservaTexto = false;
 }
 
-frmpidepoli *frmpidepoli::AbrePara(LlamadorPolinomio &llamador)
+frmpidepoli *frmpidepoli::AbrePara(Sesion &sesion, LlamadorPolinomio &llamador)
 {
     auto &gestor = GestorVentanas::instancia();
-    ModoAlgebra = false;
+    sesion.ModoAlgebra = false;
     frmpidepoli *w = gestor.ventana<frmpidepoli>();
     w->m_llamador = Enlace<LlamadorPolinomio>(&llamador);
     gestor.muestra(w);
@@ -284,15 +286,15 @@ frmpidepoli *frmpidepoli::AbrePara(LlamadorPolinomio &llamador)
 
 void frmpidepoli::CmdContinuar_Click()
 {
-    if (m_poliAceptado && !m_algebra && PoliPropuesto) {
+    if (m_poliAceptado && !m_algebra && sesion().PoliPropuesto) {
         // The caller makes it its own; without one it simply becomes current.
         if (LlamadorPolinomio *l = m_llamador.get())
-            l->recibePolinomio(PoliPropuesto);
+            l->recibePolinomio(sesion().PoliPropuesto);
         else
-            TomaPoliActual(PoliPropuesto);
+            TomaPoliActual(sesion(), sesion().PoliPropuesto);
     }
     m_contexto.sale();
-    if (!PidePoliDesdeEjercicio) {
+    if (!sesion().PidePoliDesdeEjercicio) {
         NumAyuda = 7;
         NumApoyo = 5;
     }
@@ -305,7 +307,7 @@ void frmpidepoli::cmdCancelar_Click()
         l->sinPolinomio();
     m_contexto.sale();
     m_poliAceptado = false;
-    PoliPropuesto.reset();
+    sesion().PoliPropuesto.reset();
     sale();
 }
 
@@ -320,10 +322,10 @@ void frmpidepoli::CmdGraficar_Click()
 void frmpidepoli::CmdCerrar_Click()
 {
     m_poliAceptado = false;
-    ModoAlgebra = false;
+    sesion().ModoAlgebra = false;
     m_contexto.sale();
     sale();
-    PoliPropuesto.reset();
+    sesion().PoliPropuesto.reset();
     frmZoom::Descarga();
 }
 

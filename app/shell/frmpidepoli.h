@@ -24,11 +24,11 @@ class Usc;
 class frmpidepoli : public VentanaBase {
     Q_OBJECT
 public:
-    frmpidepoli();
+    explicit frmpidepoli(Sesion &sesion);
 
     // Opens the window in propose mode for a caller, who decides what
     // "Continuar" and "Cancelar" do (LlamadorPolinomio).
-    static frmpidepoli *AbrePara(LlamadorPolinomio &llamador);
+    static frmpidepoli *AbrePara(Sesion &sesion, LlamadorPolinomio &llamador);
     LlamadorPolinomio *llamador() const { return m_llamador.get(); }
 
     void alCargar() override;
@@ -74,7 +74,7 @@ private:
     void ajustaResultado();
     void sale();
 
-    ContextoVentana m_contexto;
+    ContextoVentana m_contexto{sesion()};
     // The buttons' places (pixels) while the result box fits above them.
     std::map<Usc *, QPoint> m_lugares;
     Enlace<LlamadorPolinomio> m_llamador;

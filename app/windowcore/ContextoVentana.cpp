@@ -1,6 +1,7 @@
 #include "ContextoVentana.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "princip.h"
@@ -33,7 +34,7 @@ void ContextoVentana::sale()
     if (!m_dentro)
         return;
     m_dentro = false;
-    RegresaPantalla(1);
+    RegresaPantalla(*m_sesion, 1);
 }
 
 std::array<bool, 10> ContextoVentana::Barra(std::initializer_list<bool> botones)

@@ -3,12 +3,17 @@
 // row, toolbar buttons and the main window's caption. The window pushes it
 // once when it opens, pops exactly that when it leaves, and puts it back in
 // force (without pushing) whenever it becomes the active window again.
+// The stack is the session's.
 #include <array>
 #include <cstdint>
 #include <string>
 
+struct Sesion;
+
 class ContextoVentana {
 public:
+    explicit ContextoVentana(Sesion &sesion) : m_sesion(&sesion) {}
+
     std::int16_t ayuda = 0;
     std::int16_t apoyo = 1;
     std::array<bool, 10> barra{};
@@ -28,5 +33,6 @@ public:
     static std::array<bool, 10> Barra(std::initializer_list<bool> botones);
 
 private:
+    Sesion *m_sesion;
     bool m_dentro = false;
 };

@@ -27,6 +27,8 @@ public:
     // The work area of the main window; without one, windows are top-level.
     void fijaArea(QMdiArea *area);
     QMdiArea *area() const { return m_area; }
+    // The run's session, handed to every window the manager makes.
+    void fijaSesion(Sesion &sesion) { m_sesion = &sesion; }
 
     // The loaded instance of T, creating and loading it when there is none.
     template <class T> T *ventana()
@@ -39,7 +41,9 @@ public:
     {
         if (auto *w = existente<T>())
             return w;
-        auto *w = new T();
+        if (!m_sesion)
+            qFatal("GestorVentanas: se pide una ventana sin sesión (falta fijaSesion)");
+        auto *w = new T(*m_sesion);
         registra(std::type_index(typeid(T)), w);
         prepara(*w);
         w->alCargar();
@@ -85,6 +89,7 @@ private:
 
     void alActivarMarco(QMdiSubWindow *marco);
     QPointer<QMdiArea> m_area;
+    Sesion *m_sesion = nullptr;
     std::map<std::type_index, QPointer<VentanaBase>> m_ventanas;
     QList<QPointer<VentanaBase>> m_orden; // load order
     QList<QPointer<VentanaBase>> m_pila;  // most recently made current last

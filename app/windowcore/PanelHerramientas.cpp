@@ -4,6 +4,7 @@
 
 #include "EntradaPolinomio.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCalculos.h"
 #include "Utilerias.h"
 #include "VentanaDibujo.h"
@@ -56,8 +57,9 @@ void Compacta(QBoxLayout &capa)
 
 } // namespace
 
-PanelHerramientas::PanelHerramientas(const OpcionesHerramientas &opciones, QWidget *parent)
+PanelHerramientas::PanelHerramientas(const Sesion &sesion, const OpcionesHerramientas &opciones, QWidget *parent)
     : QWidget(parent)
+    , m_sesion(sesion)
     , m_opciones(opciones)
 {
     m_tabs = new PestanasAjustadas(this);
@@ -200,9 +202,9 @@ int PanelHerramientas::elegido(const std::vector<QRadioButton *> &lista) const
 
 const Collpolinomio *PanelHerramientas::polinomio(int cual) const
 {
-    if (!PoliActual)
+    if (!m_sesion.PoliActual)
         return nullptr;
-    const PoliPtr p = cual == 2 ? PoliActual->Polder2() : cual == 1 ? PoliActual->Polder1() : PoliActual->Polin();
+    const PoliPtr p = cual == 2 ? m_sesion.PoliActual->Polder2() : cual == 1 ? m_sesion.PoliActual->Polder1() : m_sesion.PoliActual->Polin();
     return p.get();
 }
 
@@ -288,8 +290,8 @@ void PanelHerramientas::cmdLimpiaGraf_Click(int)
     if (!v)
         return;
     v->picejGraf().Limpia();
-    if (ConceptoResuelto[0] && PoliActual)
-        for (const auto &r : *PoliActual)
+    if (m_sesion.ConceptoResuelto[0] && m_sesion.PoliActual)
+        for (const auto &r : *m_sesion.PoliActual)
             if (r->tipopol() == 0)
                 MarcaAbscisas(r->Raiz(), 0, 5, false, ColorRaiz);
     if (m_alLimpiar)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Collpolinomio;
+struct Sesion;
 class QBoxLayout;
 class QLabel;
 class QRadioButton;
@@ -48,7 +49,9 @@ struct OpcionesHerramientas {
 class PanelHerramientas : public QWidget {
     Q_OBJECT
 public:
-    explicit PanelHerramientas(const OpcionesHerramientas &opciones = {}, QWidget *parent = nullptr);
+    // The tools work on the session's current polynomial.
+    explicit PanelHerramientas(const Sesion &sesion, const OpcionesHerramientas &opciones = {},
+                               QWidget *parent = nullptr);
 
     // The polynomial of the tools when there are no switches: 0 P, 1 P'.
     void FijaPolinomio(int cual) { m_fijo = cual; }
@@ -94,6 +97,7 @@ public:
     QRadioButton *OptPolioDeri(int i) const { return opcion(m_optRango, i); }
 
 private:
+    const Sesion &m_sesion;
     static QRadioButton *opcion(const std::vector<QRadioButton *> &lista, int i);
     // 0 P, 1 P', 2 P'' of the current polynomial.
     const Collpolinomio *polinomio(int cual) const;

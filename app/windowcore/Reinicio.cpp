@@ -4,25 +4,26 @@
 #include "GestorVentanas.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "princip.h"
 
-void RegresaAlInicio(bool conservaConceptos)
+void RegresaAlInicio(Sesion &sesion, bool conservaConceptos)
 {
     CierraEjercicios();
     GestorVentanas::instancia().descargaTodas(true);
 
-    PoliDado = false;
-    PoliActual.reset();
-    PidePoliDesdeEjercicio = false;
-    const auto resueltos = ConceptoResuelto;
+    sesion.PoliDado = false;
+    sesion.PoliActual.reset();
+    sesion.PidePoliDesdeEjercicio = false;
+    const auto resueltos = sesion.ConceptoResuelto;
     // Last, so that nothing popped on the way leaves the first screen.
-    RegresaPantalla(0);
+    RegresaPantalla(sesion, 0);
     if (conservaConceptos)
-        ConceptoResuelto = resueltos;
+        sesion.ConceptoResuelto = resueltos;
     if (VentanaPrincipal *principal = VentanaPrincipalActual())
         principal->HabilitaMenus(true);
     PasoGuia = "Rollo";
-    ConceptoActual = 0;
+    sesion.ConceptoActual = 0;
 }

@@ -7,4 +7,6 @@
 // start context, both main menus are on, the tour is at "Rollo" and no
 // concept is the last finished. The concept flags are cleared unless
 // conservaConceptos (the hub's own "Regresar a &Inicio" keeps them).
-void RegresaAlInicio(bool conservaConceptos = false);
+struct Sesion;
+
+void RegresaAlInicio(Sesion &sesion, bool conservaConceptos = false);

@@ -8,8 +8,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-VentanaBase::VentanaBase(QWidget *parent)
+VentanaBase::VentanaBase(Sesion &sesion, QWidget *parent)
     : QWidget(parent)
+    , m_sesion(sesion)
 {
 }
 

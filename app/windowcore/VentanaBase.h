@@ -7,12 +7,15 @@
 //    above it closed (one explicit notice, not every focus change);
 //  - alPedirDescarga: the window is asked to close; false keeps it open;
 //  - alDescargar: the window is going away.
+// Every window works on the run's Sesion, handed to it when it is made.
 #include <QWidget>
+
+struct Sesion;
 
 class VentanaBase : public QWidget {
     Q_OBJECT
 public:
-    explicit VentanaBase(QWidget *parent = nullptr);
+    explicit VentanaBase(Sesion &sesion, QWidget *parent = nullptr);
 
     // Where the window stands: in the main window's work area (panels, the
     // graph window), or on top of the main window outside it.
@@ -45,5 +48,9 @@ public:
     void descarga();
 
 protected:
+    Sesion &sesion() const { return m_sesion; }
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    Sesion &m_sesion;
 };

@@ -13,8 +13,8 @@
 
 #include <utility>
 
-VentanaPanel::VentanaPanel(const QString &titulo, QWidget *parent)
-    : VentanaBase(parent)
+VentanaPanel::VentanaPanel(Sesion &sesion, const QString &titulo, QWidget *parent)
+    : VentanaBase(sesion, parent)
 {
     setWindowTitle(titulo);
     m_columna = new QVBoxLayout(this);

@@ -26,7 +26,7 @@ public:
     QMenu *mnuRegreso() const { return m_mnuRegreso; }
 
 protected:
-    explicit VentanaPanel(const QString &titulo, QWidget *parent = nullptr);
+    VentanaPanel(Sesion &sesion, const QString &titulo, QWidget *parent = nullptr);
 
     // The window's column, the title line already in it.
     QVBoxLayout *columna() const { return m_columna; }

@@ -10,6 +10,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "VentanaDibujo.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
@@ -120,6 +121,9 @@ inline void Pulsa(Usc &boton)
 
 class EntornoEjercicios {
 public:
+    // The run the stage plays, fresh for each stage.
+    Sesion sesion;
+
     EntornoEjercicios()
         : m_contestador([this](QWidget &w) {
             if (auto *m = qobject_cast<frmMensaje *>(&w))
@@ -132,7 +136,7 @@ public:
         ReiniciaGlobales();
         rt::FijaSeparadorLocal('.');
         rt::SiembraAzar(17);
-        principal = std::make_unique<frmMdiCalcDife>();
+        principal = std::make_unique<frmMdiCalcDife>(sesion);
         principal->MDIForm_Load();
         // Only the windows of the test on stage.
         GestorVentanas::instancia().descargaTodas();
@@ -151,17 +155,17 @@ public:
         Asienta();
         principal.reset();
         Asienta();
-        PoliActual.reset();
+        sesion.PoliActual.reset();
     }
 
     // PoliActual for the terms (coefficient, exponent).
-    static void Polinomio(std::initializer_list<std::pair<double, int>> terminos)
+    void Polinomio(std::initializer_list<std::pair<double, int>> terminos)
     {
         PoliPtr p = Collpolinomio::Nuevo();
         for (const auto &[c, e] : terminos)
             p->Agrega(c, static_cast<std::int16_t>(e));
-        PoliActual = CreaFuncPolin(p);
-        PoliDado = true;
+        sesion.PoliActual = CreaFuncPolin(p);
+        sesion.PoliDado = true;
     }
 
     template <class T> T *Abre(int concepto, Camino camino = Camino::Analitico)

@@ -1,7 +1,7 @@
 #pragma once
 // Polynomials as a teacher writes them: a leading factor times (x - r)^m,
 // expanded into the current polynomial.
-#include "Globales.h"
+#include "Sesion.h"
 #include "PoliExacto.h"
 #include "generapoli.h"
 
@@ -25,8 +25,8 @@ inline PoliExacto Expande(double principal, const Factores &factores)
 // The primitive with constant term 0.
 inline PoliExacto Primitiva(const PoliExacto &p) { return p.Integral(Racional(0)); }
 
-inline void PoliActualDe(const PoliExacto &p)
+inline void PoliActualDe(Sesion &sesion, const PoliExacto &p)
 {
-    PoliActual = CreaFuncPolin(Collpolinomio::DesdeExacto(p));
-    PoliDado = true;
+    sesion.PoliActual = CreaFuncPolin(Collpolinomio::DesdeExacto(p));
+    sesion.PoliDado = true;
 }

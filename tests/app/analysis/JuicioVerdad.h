@@ -116,7 +116,7 @@ inline VentanaPuntos *AbrePuntos(EntornoEjercicios &e, int concepto, Camino cami
                        : concepto == 5 ? static_cast<VentanaPuntos *>(e.Abre<frmPuntosCriticos>(5, camino))
                                        : e.Abre<frmPuntosInfle>(9, camino);
     if (w && concepto == 0 && camino == Camino::Analitico)
-        Da(*w, QString::number(PoliActual->Polin()->Grado())); // how many roots at most
+        Da(*w, QString::number(e.sesion.PoliActual->Polin()->Grado())); // how many roots at most
     return w;
 }
 
@@ -296,7 +296,7 @@ public:
     // accepted (options: none, maximum, minimum).
     void clasificacion(Camino camino, const std::vector<double> &criticos, const std::vector<int> &clases)
     {
-        ConceptoResuelto[5] = true;
+        e.sesion.ConceptoResuelto[5] = true;
         QPointer<frmClaPtoCri> w = e.Abre<frmClaPtoCri>(7, camino);
         const QString donde = QStringLiteral("clasificación camino %1: ").arg(int(camino));
         if (!w)
@@ -399,13 +399,13 @@ inline std::vector<Tecleo> Tecleos(std::mt19937 &azar, int semilla)
 
 // The current polynomial as the typed text gives it; false when the
 // parser does not read it as the polynomial meant.
-inline bool PoliActualTecleado(const Tecleo &t)
+inline bool PoliActualTecleado(Sesion &sesion, const Tecleo &t)
 {
     const PoliPtr q = Teclea(t.texto);
     if (!q || !(q->Exacto() == t.problema.p))
         return false;
-    PoliActual = CreaFuncPolin(q);
-    PoliDado = true;
+    sesion.PoliActual = CreaFuncPolin(q);
+    sesion.PoliDado = true;
     return true;
 }
 
@@ -417,7 +417,7 @@ inline QStringList TrabajaTecleos(int semilla, unsigned base, void (Juez::*traba
     QStringList fallos;
     for (const Tecleo &t : Tecleos(azar, semilla)) {
         EntornoEjercicios e;
-        if (!PoliActualTecleado(t))
+        if (!PoliActualTecleado(e.sesion, t))
             return {t.problema.nombre, t.texto + QStringLiteral(": no se lee como ese polinomio")};
         Juez juez(e, azar);
         (juez.*trabajo)(t.problema);

@@ -17,6 +17,7 @@
 #include "frmraices.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "SesionPolinomio.h"
 
 #include "EsperaModal.h"
@@ -62,12 +63,12 @@ void EscribePoli(RichTextPolin &caja, const QString &guion)
     }
 }
 
-void DaPolinomio(std::initializer_list<std::pair<double, int>> terminos)
+void DaPolinomio(Sesion &sesion, std::initializer_list<std::pair<double, int>> terminos)
 {
     PoliPtr p = Collpolinomio::Nuevo();
     for (const auto &[c, e] : terminos)
         p->Agrega(c, static_cast<std::int16_t>(e));
-    TomaPoliActual(p);
+    TomaPoliActual(sesion, p);
     GestorVentanas::instancia().existente<frmPolical>()->MuestraPolinomio();
 }
 } // namespace
@@ -86,7 +87,8 @@ int main(int argc, char **argv)
         return 0;
     });
 
-    frmMdiCalcDife principal;
+    Sesion sesion;
+    frmMdiCalcDife principal(sesion);
     principal.resize(1280, 900);
     if (!principal.MDIForm_Load())
         return 1;
@@ -98,7 +100,7 @@ int main(int argc, char **argv)
     Asienta();
 
     // Extension of -2x^3 + x: the left limit accepted, then both legends.
-    DaPolinomio({{-2, 3}, {1, 1}});
+    DaPolinomio(sesion, {{-2, 3}, {1, 1}});
     gestor.existente<frmPolical>()->OptCalcConcepto(3)->click();
     auto *ext = gestor.existente<frmextension>();
     QTest::keyClicks(ext->txtLimite(0)->Caja(), QStringLiteral("+i"));
@@ -111,7 +113,7 @@ int main(int argc, char **argv)
     Asienta();
 
     // First derivative of x^3 - 3x answered without its constant term.
-    DaPolinomio({{1, 3}, {-3, 1}});
+    DaPolinomio(sesion, {{1, 3}, {-3, 1}});
     gestor.existente<frmPolical>()->OptCalcConcepto(4)->click();
     auto *d1 = gestor.existente<frmderivada1>();
     EscribePoli(*d1->RtpPidePoliR(), QStringLiteral("3x^2"));
@@ -126,7 +128,7 @@ int main(int argc, char **argv)
         w.txtRespuesta()->Text(valor);
         QTest::mouseClick(w.cmdListo(), Qt::LeftButton);
     };
-    DaPolinomio({{1, 3}, {-3, 1}, {2, 0}});
+    DaPolinomio(sesion, {{1, 3}, {-3, 1}, {2, 0}});
     gestor.existente<frmPolical>()->OptCalcConcepto(0)->click();
     auto *raices = gestor.existente<frmraices>();
     Guarda(principal, QStringLiteral("raices_cuenta.png"));
@@ -137,15 +139,15 @@ int main(int argc, char **argv)
     raices->Cancela();
     Asienta();
 
-    DaPolinomio({{1, 3}, {-3, 1}});
+    DaPolinomio(sesion, {{1, 3}, {-3, 1}});
     gestor.existente<frmPolical>()->OptCalcConcepto(5)->click();
     auto *criticos = gestor.existente<frmPuntosCriticos>();
     daValor(*criticos, QStringLiteral("1"));
     Guarda(principal, QStringLiteral("criticos_uno_dado.png"));
     criticos->Cancela();
     Asienta();
-    ConceptoResuelto[5] = true;
-    ConceptoResuelto[6] = true;
+    sesion.ConceptoResuelto[5] = true;
+    sesion.ConceptoResuelto[6] = true;
     gestor.existente<frmPolical>()->OptCalcConcepto(7)->click();
     Guarda(principal, QStringLiteral("clasificacion.png"));
     gestor.existente<frmClaPtoCri>()->Cancela();
@@ -158,7 +160,7 @@ int main(int argc, char **argv)
 
     // P' = 3(x - 1)(x - 1.005): 1 typed twice is given already, not taken
     // for 1.005 within the tolerance.
-    DaPolinomio({{1, 3}, {-3.0075, 2}, {3.015, 1}});
+    DaPolinomio(sesion, {{1, 3}, {-3.0075, 2}, {3.015, 1}});
     gestor.existente<frmPolical>()->OptCalcConcepto(5)->click();
     criticos = gestor.existente<frmPuntosCriticos>();
     daValor(*criticos, QStringLiteral("1"));

@@ -2,6 +2,7 @@
 // the critical points are found, without critical points, a horizontal
 // inflection, the monotonicity list, and the graph roads.
 #include "EntornoEjercicios.h"
+#include "Sesion.h"
 
 #include "PanelHerramientas.h"
 #include "frmClaPtoCri.h"
@@ -35,7 +36,7 @@ private slots:
     void init()
     {
         e = std::make_unique<EntornoEjercicios>();
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
     }
     void cleanup() { e.reset(); }
 
@@ -51,15 +52,15 @@ private slots:
         QCOMPARE(w->LisInterMono()->item(0)->text(), QStringLiteral("Hay que calcularlos."));
         Pulsa(*w->cmdCancelar());
         Asienta();
-        QVERIFY(!ConceptoResuelto[7]);
+        QVERIFY(!e->sesion.ConceptoResuelto[7]);
         QVERIFY(e->abridor.deshabilitadas.isEmpty());
         QCOMPARE(NivelPila, e->nivelOpener);
     }
 
     void sinPuntosCriticosSalirEsResolver()
     {
-        ConceptoResuelto[5] = true;
-        EntornoEjercicios::Polinomio({{1, 1}, {1, 0}});
+        e->sesion.ConceptoResuelto[5] = true;
+        e->Polinomio({{1, 1}, {1, 0}});
         frmClaPtoCri *w = abre();
         QCOMPARE(w->lblraicesm()->text(), instruccion(20, "no tiene"));
         QVERIFY(!w->OptParidad(0)->isEnabled());
@@ -67,28 +68,28 @@ private slots:
         Pulsa(*w->cmdCancelar());
         Asienta();
         QVERIFY(e->mensajes.isEmpty());
-        QVERIFY(ConceptoResuelto[7]);
-        QCOMPARE(ConceptoActual, std::int16_t(8));
+        QVERIFY(e->sesion.ConceptoResuelto[7]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(8));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{7});
         QCOMPARE(NivelPila, e->nivelOpener);
     }
 
     void inflexionHorizontal()
     {
-        ConceptoResuelto[5] = true;
-        EntornoEjercicios::Polinomio({{1, 3}});
+        e->sesion.ConceptoResuelto[5] = true;
+        e->Polinomio({{1, 3}});
         frmClaPtoCri *w = abre();
         QVERIFY(w->lblraicesm()->text().contains(QStringLiteral("** X = 0 **")));
         QVERIFY(!w->cmdListo()->Enabled());
         elige(*w, 1);
         elige(*w, 0);
         QCOMPARE(e->mensajes, (QStringList{Error(FilaError::NoEsMaximo), Exito(FilaExito::ClasificoTodos)}));
-        QVERIFY(ConceptoResuelto[7]);
+        QVERIFY(e->sesion.ConceptoResuelto[7]);
     }
 
     void intervalosDeMonotonia()
     {
-        ConceptoResuelto[5] = ConceptoResuelto[6] = true;
+        e->sesion.ConceptoResuelto[5] = e->sesion.ConceptoResuelto[6] = true;
         frmClaPtoCri *w = abre();
         QListWidget *l = w->LisInterMono();
         QCOMPARE(l->count(), 3);
@@ -98,7 +99,7 @@ private slots:
         Pulsa(*w->cmdCancelar());
         Asienta();
 
-        EntornoEjercicios::Polinomio({{-1, 3}});
+        e->Polinomio({{-1, 3}});
         w = abre();
         QCOMPARE(w->LisInterMono()->count(), 1);
         QCOMPARE(w->LisInterMono()->item(0)->text(), QStringLiteral(" P(x) es Decreciente en todo el dominio"));
@@ -106,7 +107,7 @@ private slots:
 
     void caminosGraficos()
     {
-        ConceptoResuelto[5] = true;
+        e->sesion.ConceptoResuelto[5] = true;
         frmClaPtoCri *w = abre(Camino::GraficaDeri);
         QVERIFY(w->lblraicesm()->text().startsWith(QStringLiteral("En el plano aparece la gráfica de la derivada")));
         // The tools would give P away on the derivative's road.
@@ -123,12 +124,12 @@ private slots:
         QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsMaximo), Exito(FilaExito::ClasificoTodos)}));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{6});
         QVERIFY(!e->grafica.recorre);
-        QCOMPARE(ConceptoActual, std::int16_t(0));
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(0));
     }
 
     void herramientasConTresPolinomios()
     {
-        ConceptoResuelto[5] = true;
+        e->sesion.ConceptoResuelto[5] = true;
         frmClaPtoCri *w = abre();
         PanelHerramientas *h = w->herramientas();
         const QString pestana = h->stabRaices()->tabText(0);

@@ -3,6 +3,7 @@
 // whole line of a parabola, and the list that stays open after a wrong
 // whole-line answer.
 #include "IntervalosPrueba.h"
+#include "Sesion.h"
 
 #include "Grid.h"
 #include "PanelHerramientas.h"
@@ -30,7 +31,7 @@ private slots:
 
     void dosIntervalosYTerminar()
     {
-        EntornoEjercicios::Polinomio({{1, 3}});
+        e->Polinomio({{1, 3}});
         frmConcavidad *w = abre();
         QVERIFY(w);
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("CONCAVIDAD"));
@@ -53,8 +54,8 @@ private slots:
         QVERIFY(Oraciones(*w).endsWith(QStringLiteral("\nEn  (0 , ∞) ;  P(x) es Convexa")));
         termina(*w);
         QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoConcavidad));
-        QVERIFY(ConceptoResuelto[10]);
-        QCOMPARE(ConceptoActual, std::int16_t(11));
+        QVERIFY(e->sesion.ConceptoResuelto[10]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(11));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{10});
         QCOMPARE(NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmConcavidad>());
@@ -62,7 +63,7 @@ private slots:
 
     void rectaSinConcavidad()
     {
-        EntornoEjercicios::Polinomio({{3, 1}, {1, 0}});
+        e->Polinomio({{3, 1}, {1, 0}});
         frmConcavidad *w = abre();
         DaIntervalo(*w, "0", "1", Arriba);
         QCOMPARE(e->mensajes, (QStringList{Error(FilaError::NoEsMinimoOSinConcavidad),
@@ -74,14 +75,14 @@ private slots:
         QCOMPARE(w->UltimoAbierto(), -1);
         termina(*w);
         QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoConcavidad));
-        QVERIFY(ConceptoResuelto[10]);
+        QVERIFY(e->sesion.ConceptoResuelto[10]);
     }
 
     // A parabola: the whole line, with no sentence and a band kept 0.2 off
     // both edges.
     void parabolaTodaLaRecta()
     {
-        EntornoEjercicios::Polinomio({{1, 2}});
+        e->Polinomio({{1, 2}});
         frmConcavidad *w = abre();
         PreparaFranja(e->grafica);
         const QImage vacia = e->grafica.franja.Imagen().copy();
@@ -118,7 +119,7 @@ private slots:
         QFETCH(QString, der);
         QFETCH(int, cualidad);
         QFETCH(QStringList, mensajes);
-        EntornoEjercicios::Polinomio({{1, 2}});
+        e->Polinomio({{1, 2}});
         frmConcavidad *w = abre();
         DaIntervalo(*w, izq, der, cualidad);
         QCOMPARE(e->mensajes, mensajes);
@@ -153,7 +154,7 @@ private slots:
         QFETCH(int, cualidad);
         QFETCH(int, error);
         QFETCH(bool, anula);
-        EntornoEjercicios::Polinomio({{1, 4}, {-6, 2}});
+        e->Polinomio({{1, 4}, {-6, 2}});
         frmConcavidad *w = abre();
         DaIntervalo(*w, izq, der, cualidad);
         QCOMPARE(e->mensajes, QStringList{Error(error)});
@@ -165,7 +166,7 @@ private slots:
     // The open list keeps its order; "given already" uses the road's tolerance.
     void ordenYRepetidoEnLaGrafica()
     {
-        EntornoEjercicios::Polinomio({{1, 4}, {-6, 2}});
+        e->Polinomio({{1, 4}, {-6, 2}});
         frmConcavidad *w = abre(Camino::GraficaPoli);
         QVERIFY(e->grafica.recorre);
         DaIntervalo(*w, "-1", "1", Abajo);
@@ -176,12 +177,12 @@ private slots:
                                            Exito(FilaExito::IntervaloCorrecto), Exito(FilaExito::CompletoConcavidad)}));
         termina(*w);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{8});
-        QCOMPARE(ConceptoActual, std::int16_t(11));
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(11));
     }
 
     void herramientasDeLaSegunda()
     {
-        EntornoEjercicios::Polinomio({{1, 3}});
+        e->Polinomio({{1, 3}});
         frmConcavidad *w = abre();
         PanelHerramientas *h = w->herramientas();
         h->OptPuntPolioDeri(1)->click();

@@ -3,6 +3,7 @@
 // class typed exactly is accepted and the other quality refused, and an
 // exercise finishes only once all are given.
 #include "FactoresPrueba.h"
+#include "Sesion.h"
 #include "JuicioVerdad.h"
 
 #include <functional>
@@ -108,7 +109,7 @@ private slots:
     {
         QFETCH(int, caso);
         const CasoBandas c = CasosBandas()[static_cast<std::size_t>(caso)];
-        PoliActualDe(c.p);
+        PoliActualDe(e->sesion, c.p);
         QPointer<VentanaIntervalos> w =
             c.concepto == 1   ? static_cast<VentanaIntervalos *>(e->Abre<frmposi>(1))
             : c.concepto == 6 ? static_cast<VentanaIntervalos *>(e->Abre<frmMonotonia>(6))
@@ -148,7 +149,7 @@ private slots:
     {
         QFETCH(double, a);
         QFETCH(double, b);
-        PoliActualDe(Primitiva(Primitiva(Expande(1, {{a, 3}, {b, 3}}))));
+        PoliActualDe(e->sesion, Primitiva(Primitiva(Expande(1, {{a, 3}, {b, 3}}))));
         QPointer<frmPuntosInfle> w = e->Abre<frmPuntosInfle>(9);
         QVERIFY(w);
         QVERIFY(EsError(responde([&] { PulsaTerminar(*w); })));
@@ -162,7 +163,7 @@ private slots:
     // The scaled quadratic keeps both critical points.
     void criticosEscalados()
     {
-        PoliActualDe(Expande(0.0000001, {{1, 1}, {2, 1}, {3, 1}}));
+        PoliActualDe(e->sesion, Expande(0.0000001, {{1, 1}, {2, 1}, {3, 1}}));
         QPointer<frmPuntosCriticos> w = e->Abre<frmPuntosCriticos>(5);
         QVERIFY(w);
         QVERIFY(EsExito(responde([&] { Da(*w, QStringLiteral("1.42265")); })));
@@ -186,8 +187,8 @@ private slots:
         const PoliExacto p = caso == 0 ? Primitiva(Expande(1, {{9.8, 1}, {9.9, 4}, {10, 4}}))
                                        : Expande(0.0000001, {{1, 1}, {2, 1}, {3, 1}});
         const std::vector<int> clases = caso == 0 ? std::vector<int>{2, 0, 0} : std::vector<int>{1, 2};
-        PoliActualDe(p);
-        ConceptoResuelto[5] = true;
+        PoliActualDe(e->sesion, p);
+        e->sesion.ConceptoResuelto[5] = true;
         QPointer<frmClaPtoCri> w = e->Abre<frmClaPtoCri>(7);
         QVERIFY(w);
         for (int bien : clases) {
@@ -211,14 +212,14 @@ private slots:
     // range shown starts at 0; a true minimum of -5.7e-12 is no 0.
     void rangoExacto()
     {
-        PoliActualDe(Expande(0.1, {{9, 10}}));
+        PoliActualDe(e->sesion, Expande(0.1, {{9, 10}}));
         auto *w = e->Abre<frmRango>(11);
         QVERIFY(w);
         QVERIFY(EsExito(responde([&] { DaIntervalo(*w, QStringLiteral("0"), QStringLiteral("i"), -1); })));
         QVERIFY2(Oraciones(*w).contains(QStringLiteral("[0 , inf]")), qPrintable(Oraciones(*w)));
         e.reset();
         e = std::make_unique<EntornoEjercicios>();
-        PoliActualDe(PoliExacto::DesdeCoeficientes({*Racional::DesdeTexto("-0.0000000000057"), 0, 1}));
+        PoliActualDe(e->sesion, PoliExacto::DesdeCoeficientes({*Racional::DesdeTexto("-0.0000000000057"), 0, 1}));
         w = e->Abre<frmRango>(11);
         QVERIFY(w);
         QVERIFY(EsError(responde([&] { DaIntervalo(*w, QStringLiteral("0"), QStringLiteral("i"), -1); })));

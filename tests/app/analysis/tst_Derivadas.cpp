@@ -1,6 +1,7 @@
 // The first and second derivative exercises, worked as a student: typing
 // the derivative, reading every message, finishing and cancelling.
 #include "EntornoEjercicios.h"
+#include "Sesion.h"
 
 #include "ClsParserPoli.h"
 #include "EntradaPolinomio.h"
@@ -21,7 +22,7 @@ private slots:
     {
         e = std::make_unique<EntornoEjercicios>();
         // P = x^3 - 3x, P' = 3x^2 - 3
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
     }
     void cleanup() { e.reset(); }
 
@@ -42,10 +43,10 @@ private slots:
         Asienta();
 
         QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::DerivadaCorrecta)});
-        QVERIFY(ConceptoResuelto[4]);
-        QCOMPARE(ConceptoActual, 5);
+        QVERIFY(e->sesion.ConceptoResuelto[4]);
+        QCOMPARE(e->sesion.ConceptoActual, 5);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{4});
-        QVERIFY(!PoliRespuesta1);
+        QVERIFY(!e->sesion.PoliRespuesta1);
         QCOMPARE(NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmderivada1>());
     }
@@ -73,7 +74,7 @@ private slots:
         Asienta();
         QCOMPARE(e->mensajes, QStringList{mensaje});
         QVERIFY(EntornoEjercicios::Abierta<frmderivada1>());
-        QVERIFY(!ConceptoResuelto[4]);
+        QVERIFY(!e->sesion.ConceptoResuelto[4]);
         QVERIFY(!w->RtpPidePoliR()->Locked());
         QVERIFY(w->cmdotro()->Enabled());
 
@@ -133,8 +134,8 @@ private slots:
         QVERIFY(!EntornoEjercicios::Abierta<frmderivada1>());
         QVERIFY(e->abridor.deshabilitadas.isEmpty());
         QVERIFY(e->abridor.desmarcadas.isEmpty());
-        QVERIFY(!ConceptoResuelto[4]);
-        QCOMPARE(ConceptoActual, 0);
+        QVERIFY(!e->sesion.ConceptoResuelto[4]);
+        QCOMPARE(e->sesion.ConceptoActual, 0);
         QCOMPARE(NivelPila, e->nivelOpener);
         QCOMPARE(VentanaPrincipalActual()->Titulo(), std::string("Quorvane: hub"));
     }
@@ -155,7 +156,7 @@ private slots:
     {
         QFETCH(QString, guion);
         QFETCH(QString, mensaje);
-        EntornoEjercicios::Polinomio({{1, 4}, {1, 3}});
+        e->Polinomio({{1, 4}, {1, 3}});
         auto *w = e->Abre<frmDerivada2>(8);
         QVERIFY(w);
         EscribePoli(*w->RtpPidePoliR(), guion);
@@ -164,11 +165,11 @@ private slots:
         QCOMPARE(e->mensajes, QStringList{mensaje});
         const bool correcta = mensaje == Exito(FilaExito::SegundaDerivadaCorrecta);
         QCOMPARE(EntornoEjercicios::Abierta<frmDerivada2>(), !correcta);
-        QCOMPARE(ConceptoResuelto[8], correcta);
-        QCOMPARE(ConceptoActual, correcta ? 9 : 0);
+        QCOMPARE(e->sesion.ConceptoResuelto[8], correcta);
+        QCOMPARE(e->sesion.ConceptoActual, correcta ? 9 : 0);
         QCOMPARE(e->abridor.deshabilitadas, correcta ? QList<int>{8} : QList<int>{});
         // The parsed answer stays until the next check.
-        QVERIFY(PoliRespuesta2);
+        QVERIFY(e->sesion.PoliRespuesta2);
         if (!correcta) {
             QVERIFY(!w->RtpPidePoliR()->Locked());
             // "Borrar" stays available.
@@ -186,7 +187,7 @@ private slots:
         Pulsa(*w->cmdCancelar());
         Asienta();
 
-        ConceptoResuelto[4] = true;
+        e->sesion.ConceptoResuelto[4] = true;
         w = e->Abre<frmDerivada2>(8);
         QVERIFY(w->CmdDespliega()->Enabled());
         QVERIFY(w->RtfDeri2()->isHidden());

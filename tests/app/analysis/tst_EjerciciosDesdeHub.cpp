@@ -2,6 +2,7 @@
 // concept option greys when its concept is finished, and the ways out to
 // another polynomial and to the start leave the hub and the stack sound.
 #include "../shell/tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "frmConcavidad.h"
 #include "frmMaxMinAbs.h"
@@ -49,8 +50,8 @@ private slots:
         QCOMPARE(s.mensajes.last(), QString::fromStdString(Exitos.Texto(0, 3)));
         QVERIFY(!SesionPrueba::Ventana<frmderivada1>());
         QVERIFY(!hub->OptCalcConcepto(4)->isEnabled());
-        QVERIFY(ConceptoResuelto[4]);
-        QCOMPARE(ConceptoActual, std::int16_t(5));
+        QVERIFY(s.sesion.ConceptoResuelto[4]);
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(5));
         QCOMPARE(NivelPila, nivel);
     }
 
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(s.mensajes.last(), QString::fromStdString(Exitos.Texto(0, 23)));
         QVERIFY(!SesionPrueba::Ventana<frmMonotonia>());
         QVERIFY(!s.Hub()->OptCalcConcepto(6)->isEnabled());
-        QCOMPARE(ConceptoActual, std::int16_t(7));
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(7));
     }
 
     void laDerivadaApagaLaLecturaDelCursor()
@@ -138,8 +139,8 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmParidad>());
         QVERIFY(s.Hub());
-        QVERIFY(!PoliActual);
-        QVERIFY(!PoliDado);
+        QVERIFY(!s.sesion.PoliActual);
+        QVERIFY(!s.sesion.PoliDado);
         QVERIFY(s.Hub()->lblProductName()->isVisible());
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
         // The exercise's context and the old hub's are gone; the new hub has its own.
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmParidad>());
         QVERIFY(!s.Hub());
         QVERIFY(!s.Grafica());
-        QVERIFY(!PoliActual);
+        QVERIFY(!s.sesion.PoliActual);
         QCOMPARE(NivelPila, 1);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
         QVERIFY(s.principal->mnupoliAccion()->isEnabled());

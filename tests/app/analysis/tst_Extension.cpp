@@ -2,6 +2,7 @@
 // the infinity key, each accepted on its own, the legends on the graph,
 // wrong limits, a constant polynomial and the road from the graph of P'.
 #include "EntornoEjercicios.h"
+#include "Sesion.h"
 
 #include "Grid.h"
 #include "PanelHerramientas.h"
@@ -43,7 +44,7 @@ private slots:
     {
         e = std::make_unique<EntornoEjercicios>();
         // P = -2x^3 + x: +infinity on the left, -infinity on the right.
-        EntornoEjercicios::Polinomio({{-2, 3}, {1, 1}});
+        e->Polinomio({{-2, 3}, {1, 1}});
     }
     void cleanup() { e.reset(); }
 
@@ -71,8 +72,8 @@ private slots:
         responde(*w, {}, "-i");
         // No "one more to go" once both are in.
         QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::UnLimiteCorrecto), Exito(FilaExito::TerminoExtension)}));
-        QVERIFY(ConceptoResuelto[3]);
-        QCOMPARE(ConceptoActual, 4);
+        QVERIFY(e->sesion.ConceptoResuelto[3]);
+        QCOMPARE(e->sesion.ConceptoActual, 4);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{3});
         QCOMPARE(NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmextension>());
@@ -81,7 +82,7 @@ private slots:
     // The right legend ends inside the graph, whatever its width.
     void leyendaDerechaCompleta()
     {
-        EntornoEjercicios::Polinomio({{1, 3}});
+        e->Polinomio({{1, 3}});
         frmextension *w = abre();
         e->grafica.graf.Limpia();
         const QImage antes = e->grafica.graf.Imagen().copy();
@@ -106,7 +107,7 @@ private slots:
     {
         QFETCH(QString, paso);
         QFETCH(int, marcas);
-        EntornoEjercicios::Polinomio({{1, 0}});
+        e->Polinomio({{1, 0}});
         frmextension *w = abre();
         PanelHerramientas *h = w->herramientas();
         Escribe(*h->cajaInicio(), "0");
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(e->mensajes, mensajes);
         QCOMPARE(w->LimResuelto(0), menosAceptado);
         QVERIFY(!w->LimResuelto(1));
-        QVERIFY(!ConceptoResuelto[3]);
+        QVERIFY(!e->sesion.ConceptoResuelto[3]);
         QVERIFY(EntornoEjercicios::Abierta<frmextension>());
     }
 
@@ -192,7 +193,7 @@ private slots:
 
     void constanteSoloAceptaSuValor()
     {
-        EntornoEjercicios::Polinomio({{5, 0}});
+        e->Polinomio({{5, 0}});
         frmextension *w = abre();
         e->grafica.graf.ForeColor(0xFF0000);
         e->grafica.graf.Limpia();
@@ -208,14 +209,14 @@ private slots:
         // Within 0.01 of the constant.
         responde(*w, {}, "5.009");
         QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoExtension));
-        QVERIFY(ConceptoResuelto[3]);
+        QVERIFY(e->sesion.ConceptoResuelto[3]);
         // No infinity legend for a constant.
         QCOMPARE(cambios(antes, e->grafica.graf.Imagen(), QRect(0, 0, 600, 30)), 0);
     }
 
     void toleranciaDelLimiteFinito()
     {
-        EntornoEjercicios::Polinomio({{0.5, 0}});
+        e->Polinomio({{0.5, 0}});
         frmextension *w = abre();
         responde(*w, "0.51", {});
         QCOMPARE(e->mensajes, QStringList{Error(FilaError::LimiteDeConstante)});
@@ -268,7 +269,7 @@ private slots:
         if (camino == int(Camino::GraficaPoli))
             QVERIFY(!e->grafica.recorre);
         QCOMPARE(NivelPila, e->nivelOpener);
-        QVERIFY(!ConceptoResuelto[3]);
+        QVERIFY(!e->sesion.ConceptoResuelto[3]);
     }
 };
 

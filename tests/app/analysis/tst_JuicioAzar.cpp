@@ -5,6 +5,7 @@
 // a graph (within 0.7 of the tolerance) and in any order, is accepted;
 // answers moved past twice the tolerance are refused.
 #include "JuicioVerdad.h"
+#include "Sesion.h"
 #include "SemillasPrueba.h"
 
 using namespace juicio;
@@ -94,8 +95,8 @@ void JuzgaEnTodoCamino(const ProblemaAula &p, std::mt19937 &azar)
     if (ConRaicesJuntas(p))
         QSKIP("two roots closer than the record's tolerance join on purpose");
     EntornoEjercicios e;
-    PoliActual = CreaFuncPolin(Collpolinomio::DesdeExacto(p.p));
-    PoliDado = true;
+    e.sesion.PoliActual = CreaFuncPolin(Collpolinomio::DesdeExacto(p.p));
+    e.sesion.PoliDado = true;
     Juez juez(e, azar);
     juez.intervalosDe(p);
     juez.puntosDe(p);

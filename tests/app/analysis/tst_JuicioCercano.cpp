@@ -123,7 +123,7 @@ private slots:
     {
         QFETCH(int, caso);
         const CasoIntervalos c = CasosIntervalos()[static_cast<std::size_t>(caso)];
-        PoliActualDe(c.coeficientes);
+        PoliActualDe(e->sesion, c.coeficientes);
         VentanaIntervalos *w = c.concepto == 1
                                    ? static_cast<VentanaIntervalos *>(e->Abre<frmposi>(1, c.camino))
                                    : static_cast<VentanaIntervalos *>(e->Abre<frmMonotonia>(6, c.camino));
@@ -144,7 +144,7 @@ private slots:
     // sentence naming the interval its answer now stands for.
     void intervaloReleido()
     {
-        PoliActualDe(Primitiva(Expande(1, {{-3, 1}, {-2.9, 1}, {-2.8, 1}, {-2.6, 1}, {5, 1}})));
+        PoliActualDe(e->sesion, Primitiva(Expande(1, {{-3, 1}, {-2.9, 1}, {-2.8, 1}, {-2.6, 1}, {5, 1}})));
         auto *w = e->Abre<frmMonotonia>(6, Camino::GraficaDeri);
         QVERIFY(w);
         DaIntervalo(*w, "-2.99", "-2.78", Primera);
@@ -168,7 +168,7 @@ private slots:
     void puntoCercanoDeSuVecino()
     {
         QFETCH(int, camino);
-        PoliActualDe(Expande(1, {{-5, 3}, {-4, 2}, {-0.7, 1}}));
+        PoliActualDe(e->sesion, Expande(1, {{-5, 3}, {-4, 2}, {-0.7, 1}}));
         auto *w = e->Abre<frmPuntosCriticos>(5, static_cast<Camino>(camino));
         QVERIFY(w);
         Da(*w, "-1.34");
@@ -191,7 +191,7 @@ private slots:
     void puntosCruzados()
     {
         // P' = 3(x - 1)(x - 1.05): critical points 1 and 1.05.
-        PoliActualDe(Primitiva(Expande(3, {{1, 1}, {1.05, 1}})));
+        PoliActualDe(e->sesion, Primitiva(Expande(3, {{1, 1}, {1.05, 1}})));
         auto *w = e->Abre<frmPuntosCriticos>(5, Camino::GraficaPoli);
         QVERIFY(w);
         Da(*w, "1.07");   // nearer 1.05, within 10 % of 1
@@ -202,7 +202,7 @@ private slots:
         PulsaTerminar(*w);
 
         e->mensajes.clear();
-        PoliActualDe(Primitiva(Expande(3, {{1, 1}, {1.05, 1}})));
+        PoliActualDe(e->sesion, Primitiva(Expande(3, {{1, 1}, {1.05, 1}})));
         w = e->Abre<frmPuntosCriticos>(5, Camino::GraficaPoli);
         Da(*w, "1.07");
         Da(*w, "1.17"); // 11 % off 1.05, 17 % off 1

@@ -2,6 +2,7 @@
 // boxes' Enter, leave and drop, and the ways out to another polynomial or
 // back to the start.
 #include "EntornoEjercicios.h"
+#include "Sesion.h"
 
 #include "Grid.h"
 #include "PanelHerramientas.h"
@@ -31,8 +32,8 @@
 // of its own, one that takes no drops and one that ignores Enter.
 class EjercicioPrueba : public VentanaEjercicio {
 public:
-    EjercicioPrueba()
-        : VentanaEjercicio(QStringLiteral("PRUEBA"))
+    explicit EjercicioPrueba(Sesion &sesion)
+        : VentanaEjercicio(sesion, QStringLiteral("PRUEBA"))
     {
         sinDrop = new UCDextavo(this);
         sinEnter = new UCDextavo(this);
@@ -89,7 +90,7 @@ private slots:
     {
         e = std::make_unique<EntornoEjercicios>();
         // P = x^3 - 3x
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
     }
     void cleanup() { e.reset(); }
 
@@ -176,7 +177,7 @@ private slots:
         QFETCH(bool, paridad);
         QFETCH(QString, punto);
         // x^100 - x + 1 at 1E30 or -1E30 is about 1E3000.
-        EntornoEjercicios::Polinomio({{1, 100}, {-1, 1}, {1, 0}});
+        e->Polinomio({{1, 100}, {-1, 1}, {1, 0}});
         PanelHerramientas *h = paridad ? e->Abre<frmParidad>(2)->herramientas() : herramientas();
         QVERIFY(h);
         Escribe(*h->cajaPunto(), punto);
@@ -218,7 +219,7 @@ private slots:
     {
         OpcionesHerramientas opciones;
         opciones.polinomios = OpcionesHerramientas::Polinomios::PYDerivada;
-        PanelHerramientas h(opciones);
+        PanelHerramientas h(e->sesion, opciones);
         h.show();
         h.LlenaTabla();
         QVERIFY(h.OptPuntPolioDeri(0)->isChecked());
@@ -260,9 +261,9 @@ private slots:
         const auto c = static_cast<Camino>(camino);
         int hub = 0;
         // The hub pops its own context as it starts over.
-        SalidasEjercicios().otroPolinomio = [&hub] {
+        SalidasEjercicios().otroPolinomio = [this, &hub] {
             ++hub;
-            RegresaPantalla(1);
+            RegresaPantalla(e->sesion, 1);
         };
         frmextension *w = e->Abre<frmextension>(3, c);
         w->mnuReProPoli()->trigger();
@@ -272,8 +273,8 @@ private slots:
         QVERIFY(!EntornoEjercicios::Abierta<frmextension>());
         QCOMPARE(e->abridor.caminosCerrados, c == Camino::Analitico ? 0 : 1);
         QCOMPARE(hub, 1);
-        QVERIFY(!PoliActual);
-        QVERIFY(!PoliDado);
+        QVERIFY(!e->sesion.PoliActual);
+        QVERIFY(!e->sesion.PoliDado);
         QVERIFY(e->mensajes.isEmpty());
     }
 
@@ -282,9 +283,9 @@ private slots:
     {
         QFETCH(int, camino);
         const auto c = static_cast<Camino>(camino);
-        ConceptoResuelto[0] = true;
-        ConceptoActual = 1;
-        PidePoliDesdeEjercicio = true;
+        e->sesion.ConceptoResuelto[0] = true;
+        e->sesion.ConceptoActual = 1;
+        e->sesion.PidePoliDesdeEjercicio = true;
         PasoGuia = "paridad";
         e->principal->habilitaMenus(false);
         frmParidad *w = e->Abre<frmParidad>(2, c);
@@ -295,11 +296,11 @@ private slots:
         QCOMPARE(VentanaPrincipalActual()->Titulo(), std::string("Quorvane"));
         QVERIFY(GestorVentanas::instancia().cargadas().isEmpty());
         QCOMPARE(e->abridor.caminosCerrados, c == Camino::Analitico ? 0 : 1);
-        QVERIFY(!PoliActual);
-        QVERIFY(!PoliDado);
-        QVERIFY(!PidePoliDesdeEjercicio);
-        QVERIFY(!ConceptoResuelto[0]);
-        QCOMPARE(ConceptoActual, std::int16_t(0));
+        QVERIFY(!e->sesion.PoliActual);
+        QVERIFY(!e->sesion.PoliDado);
+        QVERIFY(!e->sesion.PidePoliDesdeEjercicio);
+        QVERIFY(!e->sesion.ConceptoResuelto[0]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(0));
         QCOMPARE(PasoGuia, std::string("Rollo"));
         QVERIFY(e->principal->mnuInicio()->menuAction()->isEnabled());
     }
@@ -338,7 +339,7 @@ private slots:
     {
         QFETCH(QString, salida);
         QFETCH(int, bajoElAbridor);
-        SalidasEjercicios().otroPolinomio = [] { RegresaPantalla(1); };
+        SalidasEjercicios().otroPolinomio = [this] { RegresaPantalla(e->sesion, 1); };
         EjercicioPrueba *w = VentanaEjercicio::Abre<EjercicioPrueba>(Camino::GraficaPoli, e->abridor);
         QCOMPARE(NivelPila, e->nivelOpener + 2);
         QCOMPARE(w->nivelesPropios(), 2);
@@ -372,13 +373,13 @@ private slots:
         QFETCH(int, camino);
         QFETCH(bool, conMensaje);
         QFETCH(int, actual);
-        ConceptoActual = 9;
+        e->sesion.ConceptoActual = 9;
         EjercicioPrueba *w = VentanaEjercicio::Abre<EjercicioPrueba>(static_cast<Camino>(camino), e->abridor);
         w->termina();
         Asienta();
         QCOMPARE(e->mensajes, conMensaje ? QStringList{Exito(FilaExito::DerivadaCorrecta)} : QStringList{});
-        QCOMPARE(int(ConceptoActual), actual);
-        QVERIFY(ConceptoResuelto[5]);
+        QCOMPARE(int(e->sesion.ConceptoActual), actual);
+        QVERIFY(e->sesion.ConceptoResuelto[5]);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{5});
     }
 
@@ -549,7 +550,7 @@ private slots:
     {
         OpcionesHerramientas tres;
         tres.polinomios = OpcionesHerramientas::Polinomios::Tres;
-        PanelHerramientas h(tres);
+        PanelHerramientas h(e->sesion, tres);
         h.show();
         QCOMPARE(h.OptPuntPolioDeri(0)->text(), QStringLiteral("Polinomio"));
         QCOMPARE(h.OptPuntPolioDeri(1)->text(), QStringLiteral("1a Derivada"));
@@ -567,7 +568,7 @@ private slots:
         OpcionesHerramientas punto;
         punto.soloPunto = true;
         punto.tituloPunto = QStringLiteral("Valor en un punto");
-        PanelHerramientas p(punto);
+        PanelHerramientas p(e->sesion, punto);
         p.show();
         QCOMPARE(p.stabRaices()->count(), 1);
         QCOMPARE(p.stabRaices()->tabText(0), QStringLiteral("Valor en un punto"));

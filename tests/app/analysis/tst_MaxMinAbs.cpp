@@ -3,6 +3,7 @@
 // no extremum, a constant, and the road from the graph of P', where the
 // right option is the whole answer.
 #include "EntornoEjercicios.h"
+#include "Sesion.h"
 
 #include "PanelHerramientas.h"
 #include "frmMaxMinAbs.h"
@@ -30,7 +31,7 @@ private:
         Asienta();
     }
     // P = x^2 - 4x + 1: minimum -3.
-    static void parabola() { EntornoEjercicios::Polinomio({{1, 2}, {-4, 1}, {1, 0}}); }
+    void parabola() { e->Polinomio({{1, 2}, {-4, 1}, {1, 0}}); }
 
 private slots:
     void init() { e = std::make_unique<EntornoEjercicios>(); }
@@ -68,8 +69,8 @@ private slots:
 
         Pulsa(*w->CmdOk());
         Asienta();
-        QVERIFY(ConceptoResuelto[12]);
-        QCOMPARE(ConceptoActual, std::int16_t(12));
+        QVERIFY(e->sesion.ConceptoResuelto[12]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(12));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{12});
         QCOMPARE(e->abridor.todasDesmarcadas, 1);
         QCOMPARE(NivelPila, e->nivelOpener);
@@ -89,9 +90,9 @@ private slots:
     {
         QFETCH(int, signo);
         const PoliExacto plano = Racional(1, 10) * PoliExacto::Lineal(9).Potencia(10);
-        PoliActual =
+        e->sesion.PoliActual =
             CreaFuncPolin(Collpolinomio::DesdeExacto(Racional(signo) * plano - PoliExacto::Constante(4 * signo)));
-        PoliDado = true;
+        e->sesion.PoliDado = true;
         frmMaxMinAbs *w = abre();
         QVERIFY(w);
         elige(*w, signo > 0 ? SoloMinimo : SoloMaximo);
@@ -104,7 +105,7 @@ private slots:
 
     void maximoYSuValor()
     {
-        EntornoEjercicios::Polinomio({{-1, 4}, {2, 0}});
+        e->Polinomio({{-1, 4}, {2, 0}});
         frmMaxMinAbs *w = abre();
         elige(*w, SoloMaximo);
         QCOMPARE(w->LblMaxMinAbs1()->text(), QStringLiteral("Escribe el valor del máximo absoluto"));
@@ -137,7 +138,7 @@ private slots:
         QFETCH(QList<int>, terminos);
         QFETCH(int, opcion);
         QFETCH(int, error);
-        EntornoEjercicios::Polinomio({{terminos[0], terminos[1]}});
+        e->Polinomio({{terminos[0], terminos[1]}});
         frmMaxMinAbs *w = abre();
         elige(*w, opcion);
         QCOMPARE(e->mensajes, QStringList{Error(error)});
@@ -150,18 +151,18 @@ private slots:
 
     void sinExtremoTerminaEnseguida()
     {
-        EntornoEjercicios::Polinomio({{1, 3}});
+        e->Polinomio({{1, 3}});
         abre();
         elige(*GestorVentanas::instancia().existente<frmMaxMinAbs>(), Ninguno);
         QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::SinExtremosAbsolutos)});
         QVERIFY(!EntornoEjercicios::Abierta<frmMaxMinAbs>());
-        QVERIFY(ConceptoResuelto[12]);
-        QCOMPARE(ConceptoActual, std::int16_t(12));
+        QVERIFY(e->sesion.ConceptoResuelto[12]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(12));
     }
 
     void constanteTieneAmbos()
     {
-        EntornoEjercicios::Polinomio({{5, 0}});
+        e->Polinomio({{5, 0}});
         frmMaxMinAbs *w = abre();
         elige(*w, Ambos);
         QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::ConstanteConExtremos)});
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(w->CmdOk()->Enabled());
         Pulsa(*w->CmdOk());
         Asienta();
-        QVERIFY(ConceptoResuelto[12]);
+        QVERIFY(e->sesion.ConceptoResuelto[12]);
         QVERIFY(!EntornoEjercicios::Abierta<frmMaxMinAbs>());
     }
 
@@ -189,12 +190,12 @@ private slots:
         QFETCH(QList<int>, terminos);
         QFETCH(int, opcion);
         QFETCH(int, exito);
-        EntornoEjercicios::Polinomio({{terminos[0], terminos[1]}});
+        e->Polinomio({{terminos[0], terminos[1]}});
         frmMaxMinAbs *w = abre(Camino::GraficaDeri);
         elige(*w, opcion);
         QCOMPARE(e->mensajes, QStringList{Exito(exito)});
         QVERIFY(!EntornoEjercicios::Abierta<frmMaxMinAbs>());
-        QVERIFY(ConceptoResuelto[12]);
+        QVERIFY(e->sesion.ConceptoResuelto[12]);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{5});
         QCOMPARE(NivelPila, e->nivelOpener);
     }

@@ -3,6 +3,7 @@
 // a polynomial that never changes, the finish on each road and every
 // wrong interval.
 #include "IntervalosPrueba.h"
+#include "Sesion.h"
 
 #include "Grid.h"
 #include "PanelHerramientas.h"
@@ -17,7 +18,7 @@ private:
     enum { Creciente = 0, Decreciente = 1, NoDecreciente = 2, NoCreciente = 3 };
     frmMonotonia *abre(Camino camino = Camino::Analitico) { return e->Abre<frmMonotonia>(6, camino); }
     // P = x^3 - 3x: increasing, decreasing on (-1, 1), increasing.
-    static void cubica() { EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}}); }
+    void cubica() { e->Polinomio({{1, 3}, {-3, 1}}); }
 
 private slots:
     void init() { e = std::make_unique<EntornoEjercicios>(); }
@@ -53,8 +54,8 @@ private slots:
         Pulsa(*w->CmdOk());
         Asienta();
         QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoMonotonia));
-        QVERIFY(ConceptoResuelto[6]);
-        QCOMPARE(ConceptoActual, std::int16_t(7));
+        QVERIFY(e->sesion.ConceptoResuelto[6]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(7));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{6});
         QCOMPARE(NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmMonotonia>());
@@ -159,7 +160,7 @@ private slots:
         QFETCH(QString, izq);
         QFETCH(int, cualidad);
         QFETCH(QStringList, mensajes);
-        EntornoEjercicios::Polinomio({{terminos[0], terminos[1]}});
+        e->Polinomio({{terminos[0], terminos[1]}});
         frmMonotonia *w = abre();
         PreparaFranja(e->grafica);
         const QImage vacia = e->grafica.franja.Imagen().copy();
@@ -198,8 +199,8 @@ private slots:
                                            Exito(FilaExito::CompletoMonotonia), Exito(exito)}));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{opcion});
         // ConceptoActual is the analytic road's.
-        QCOMPARE(ConceptoActual, std::int16_t(0));
-        QVERIFY(ConceptoResuelto[6]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(0));
+        QVERIFY(e->sesion.ConceptoResuelto[6]);
     }
 };
 

@@ -1,6 +1,7 @@
 // The parity exercise, worked as a student: choosing, being told, the
 // roots tab, and the road from the graph of P.
 #include "EntornoEjercicios.h"
+#include "Sesion.h"
 
 #include "PanelHerramientas.h"
 #include "RichTextBox.h"
@@ -28,7 +29,7 @@ private slots:
     {
         e = std::make_unique<EntornoEjercicios>();
         // P = x^3 - 3x: odd
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
     }
     void cleanup() { e.reset(); }
 
@@ -43,12 +44,12 @@ private slots:
         // A wrong choice is cleared and Listo waits for another one.
         QVERIFY(!w->OptParidad(2)->isChecked());
         QVERIFY(!w->cmdListo()->Enabled());
-        QVERIFY(!ConceptoResuelto[2]);
+        QVERIFY(!e->sesion.ConceptoResuelto[2]);
 
         elige(*w, 0);
         QCOMPARE(e->mensajes.last(), Exito(FilaExito::EsImpar));
-        QVERIFY(ConceptoResuelto[2]);
-        QCOMPARE(ConceptoActual, 3);
+        QVERIFY(e->sesion.ConceptoResuelto[2]);
+        QCOMPARE(e->sesion.ConceptoActual, 3);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{2});
         QCOMPARE(NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmParidad>());
@@ -72,7 +73,7 @@ private slots:
         PoliPtr p = Collpolinomio::Nuevo();
         for (int i = 0; i < coeficientes.size(); ++i)
             p->Agrega(coeficientes[i], static_cast<std::int16_t>(i));
-        PoliActual = CreaFuncPolin(p);
+        e->sesion.PoliActual = CreaFuncPolin(p);
         frmParidad *w = abre();
         elige(*w, erronea);
         elige(*w, correcta);
@@ -99,8 +100,8 @@ private slots:
         Asienta();
 
         // (x - 1)^2 (x + 2): the double root is listed once.
-        ConceptoResuelto[0] = true;
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}, {2, 0}});
+        e->sesion.ConceptoResuelto[0] = true;
+        e->Polinomio({{1, 3}, {-3, 1}, {2, 0}});
         w = abre();
         tabs = w->herramientas()->stabRaices();
         QVERIFY(tabs->isTabEnabled(frmParidad::PestanaRaices));
@@ -108,7 +109,7 @@ private slots:
         Pulsa(*w->cmdCancelar());
         Asienta();
 
-        EntornoEjercicios::Polinomio({{1, 2}, {1, 0}});
+        e->Polinomio({{1, 2}, {1, 0}});
         w = abre();
         QCOMPARE(w->rtbraices()->Text(), std::string(" La función propuesta no tiene raíces reales"));
     }
@@ -148,7 +149,7 @@ private slots:
         QCOMPARE(e->mensajes, (QStringList{Error(FilaError::NoEsPar), Exito(FilaExito::EsImpar)}));
         QVERIFY(e->abridor.desmarcadas.isEmpty());
         QVERIFY(e->abridor.deshabilitadas.isEmpty());
-        QVERIFY(ConceptoResuelto[2]);
+        QVERIFY(e->sesion.ConceptoResuelto[2]);
     }
 };
 

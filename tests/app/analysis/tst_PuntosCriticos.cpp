@@ -3,6 +3,7 @@
 // once, "Borrar", P' and P'' shown once their exercises are solved, and
 // the graph roads' options.
 #include "EntornoEjercicios.h"
+#include "Sesion.h"
 #include "PuntosPrueba.h"
 
 #include "PanelHerramientas.h"
@@ -33,14 +34,14 @@ private slots:
 
     void rectaSinPuntosCriticos()
     {
-        EntornoEjercicios::Polinomio({{2, 1}, {1, 0}});
+        e->Polinomio({{2, 1}, {1, 0}});
         frmPuntosCriticos *w = criticos();
         Da(*w, QStringLiteral("0"));
         QCOMPARE(w->txtRespuesta()->Text(), QStringLiteral("0"));
         PulsaTerminar(*w);
         QCOMPARE(e->mensajes, (QStringList{Error(FilaError::SinPuntosCriticos), Exito(FilaExito::SinPuntosCriticos)}));
-        QVERIFY(ConceptoResuelto[5]);
-        QCOMPARE(ConceptoActual, std::int16_t(6));
+        QVERIFY(e->sesion.ConceptoResuelto[5]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(6));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{5});
         QCOMPARE(NivelPila, e->nivelOpener);
     }
@@ -58,7 +59,7 @@ private slots:
         QFETCH(int, camino);
         QFETCH(QString, esperado);
         // x^2: the critical point 0, read off a graph within 0.1.
-        EntornoEjercicios::Polinomio({{1, 2}});
+        e->Polinomio({{1, 2}});
         frmPuntosCriticos *w = criticos(static_cast<Camino>(camino));
         Da(*w, QStringLiteral("0.09"));
         QCOMPARE(e->mensajes, QStringList{esperado});
@@ -66,7 +67,7 @@ private slots:
 
     void entradaNoValidaUnaVez()
     {
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
         frmPuntosCriticos *w = criticos();
         Escribe(*w->txtRespuesta(), QStringLiteral("3/"));
         QTest::keyClick(w->txtRespuesta()->Caja(), Qt::Key_Return);
@@ -80,7 +81,7 @@ private slots:
 
     void unValorAnteriorSigueDado()
     {
-        EntornoEjercicios::Polinomio({{1, 4}, {-2, 2}}); // critical points -1, 0, 1
+        e->Polinomio({{1, 4}, {-2, 2}}); // critical points -1, 0, 1
         frmPuntosCriticos *w = criticos();
         Da(*w, QStringLiteral("-1"));
         Da(*w, QStringLiteral("1"));
@@ -100,7 +101,7 @@ private slots:
 
     void derivadaSoloSiYaSeResolvio()
     {
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
         frmPuntosCriticos *c = criticos();
         QVERIFY(c->RtfDeri()->Text().empty());
         Pulsa(*c->cmdcalcelar());
@@ -110,7 +111,7 @@ private slots:
         Pulsa(*i->cmdcalcelar());
         Asienta();
 
-        ConceptoResuelto[4] = ConceptoResuelto[8] = true;
+        e->sesion.ConceptoResuelto[4] = e->sesion.ConceptoResuelto[8] = true;
         c = criticos();
         QCOMPARE(QString::fromStdString(c->RtfDeri()->Text()).remove(QLatin1Char(' ')), QStringLiteral("3x2-3"));
         QCOMPARE(c->herramientas()->OptPolioDeri(1)->text(), QStringLiteral("Derivada"));
@@ -120,14 +121,14 @@ private slots:
         QCOMPARE(QString::fromStdString(i->RtfDeri2()->Text()).remove(QLatin1Char(' ')), QStringLiteral("6x"));
         QCOMPARE(i->herramientas()->OptPolioDeri(1)->text(), QStringLiteral("2a Derivada"));
         QVERIFY(e->mensajes.isEmpty());
-        QVERIFY(!ConceptoResuelto[5] && !ConceptoResuelto[9]);
+        QVERIFY(!e->sesion.ConceptoResuelto[5] && !e->sesion.ConceptoResuelto[9]);
     }
 
     // Each window's list tab and the caption over its derivative name what
     // they hold.
     void rotulosDeCadaLista()
     {
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
         const auto tieneRotulo = [](const QWidget &w, const QString &texto) {
             const QList<QLabel *> rotulos = w.findChildren<QLabel *>();
             return std::any_of(rotulos.begin(), rotulos.end(), [&](const QLabel *l) { return l->text() == texto; });
@@ -145,7 +146,7 @@ private slots:
 
     void criticosEnLosCaminosGraficos()
     {
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
         frmPuntosCriticos *w = criticos(Camino::GraficaDeri);
         QCOMPARE(w->RtfDasPoli2()->Text(), std::string("¿...?"));
         QCOMPARE(NumApoyo, std::int16_t(75));
@@ -163,22 +164,22 @@ private slots:
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{4});
         QVERIFY(!e->grafica.recorre);
         // ConceptoActual tells the hub's "Graficar" the analytic road's last concept.
-        QCOMPARE(ConceptoActual, std::int16_t(0));
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(0));
     }
 
     void inflexionSinPuntos()
     {
         auto caso = [this](std::initializer_list<std::pair<double, int>> terminos, int error, int exito) {
             e->mensajes.clear();
-            ConceptoResuelto[9] = false;
-            EntornoEjercicios::Polinomio(terminos);
+            e->sesion.ConceptoResuelto[9] = false;
+            e->Polinomio(terminos);
             frmPuntosInfle *w = inflexion();
             Da(*w, QStringLiteral("0"));
             QCOMPARE(w->txtRespuesta()->Text(), QStringLiteral("0"));
             PulsaTerminar(*w);
             QCOMPARE(e->mensajes, (QStringList{Error(error), Exito(exito)}));
-            QVERIFY(ConceptoResuelto[9]);
-            QCOMPARE(ConceptoActual, std::int16_t(10));
+            QVERIFY(e->sesion.ConceptoResuelto[9]);
+            QCOMPARE(e->sesion.ConceptoActual, std::int16_t(10));
         };
         caso({{1, 4}}, 49, 26);         // P'' = 12x^2 keeps its sign
         caso({{1, 2}, {1, 0}}, 50, 25); // P'' = 2 has no root
@@ -187,7 +188,7 @@ private slots:
     void inflexionesQueFaltan()
     {
         // x^4 - 6x^2: inflections at -1 and 1.
-        EntornoEjercicios::Polinomio({{1, 4}, {-6, 2}});
+        e->Polinomio({{1, 4}, {-6, 2}});
         frmPuntosInfle *w = inflexion();
         PulsaTerminar(*w);
         Da(*w, QStringLiteral("0.5"));
@@ -202,7 +203,7 @@ private slots:
 
     void inflexionEnElCaminoDeLaGrafica()
     {
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
         frmPuntosInfle *w = inflexion(Camino::GraficaPoli);
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: De gráfica de polinomio a concepto: Calculando los Puntos de Inflexión"));
@@ -214,7 +215,7 @@ private slots:
                                            Exito(FilaExito::CompletoPuntosInflexion),
                                            Exito(FilaExito::TerminoPuntosInflexion)}));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{7});
-        QCOMPARE(ConceptoActual, std::int16_t(10));
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(10));
         QVERIFY(!e->grafica.recorre);
     }
 };

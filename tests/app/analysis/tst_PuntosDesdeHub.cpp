@@ -3,6 +3,7 @@
 // classification, and the inflection points; each finish greys its option
 // on the hub and leaves the stack as the hub had it.
 #include "../shell/tst_HubSesion.h"
+#include "Sesion.h"
 #include "EntornoEjercicios.h"
 #include "PuntosPrueba.h"
 
@@ -69,8 +70,8 @@ private slots:
         QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsRaiz), Exito(FilaExito::EsRaiz),
                                           Exito(FilaExito::TerminoRaicesSinMultiplicidad)}));
         QVERIFY(!SesionPrueba::Ventana<frmraices>());
-        QVERIFY(ConceptoResuelto[0]);
-        QCOMPARE(ConceptoActual, std::int16_t(1));
+        QVERIFY(s.sesion.ConceptoResuelto[0]);
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(1));
         QCOMPARE(NivelPila, nivel);
         QVERIFY(!s.Hub()->OptCalcConcepto(0)->isEnabled());
         QVERIFY(HayMarca(graf, -2, 0, Verde));
@@ -103,7 +104,7 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmraices>());
         // Both of the window's contexts and the old hub's are gone.
         QCOMPARE(NivelPila, antes + 1);
-        QVERIFY(!PoliActual);
+        QVERIFY(!s.sesion.PoliActual);
     }
 
     void criticosYSuClasificacion()
@@ -120,7 +121,7 @@ private slots:
         QVERIFY(!c->cmdListo()->Enabled());
         SesionPrueba::Pulsa(c->cmdCancelar());
         SesionPrueba::Suelta();
-        QVERIFY(!ConceptoResuelto[7]);
+        QVERIFY(!s.sesion.ConceptoResuelto[7]);
         QVERIFY(!SesionPrueba::Ventana<frmClaPtoCri>());
         QVERIFY(s.Hub()->OptCalcConcepto(7)->isEnabled());
 
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsPuntoCritico), SesionPrueba::Error(FilaError::MismoPuntoCritico) + QStringLiteral("1"), Exito(FilaExito::CompletoPuntosCriticos),
                                           SesionPrueba::Error(FilaError::NoEsPuntoCriticoYaDioTodos), Exito(FilaExito::TerminoPuntosCriticos)}));
         QVERIFY(!s.Hub()->OptCalcConcepto(5)->isEnabled());
-        QCOMPARE(ConceptoActual, std::int16_t(6));
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(6));
         QCOMPARE(NivelPila, nivel);
 
         s.mensajes.clear();
@@ -161,9 +162,9 @@ private slots:
                               SesionPrueba::Error(FilaError::NoEsMinimoOSinConcavidad), Exito(FilaExito::EsMaximo),
                               Exito(FilaExito::ClasificoTodos)}));
         QVERIFY(!SesionPrueba::Ventana<frmClaPtoCri>());
-        QVERIFY(ConceptoResuelto[7]);
+        QVERIFY(s.sesion.ConceptoResuelto[7]);
         QVERIFY(!s.Hub()->OptCalcConcepto(7)->isEnabled());
-        QCOMPARE(ConceptoActual, std::int16_t(8));
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(8));
         QCOMPARE(NivelPila, nivel);
     }
 
@@ -183,8 +184,8 @@ private slots:
         QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::CompletoPuntosInflexion),
                                           SesionPrueba::Error(FilaError::NoQuedanPuntosInflexion),
                                           Exito(FilaExito::TerminoPuntosInflexion)}));
-        QVERIFY(ConceptoResuelto[9]);
-        QCOMPARE(ConceptoActual, std::int16_t(10));
+        QVERIFY(s.sesion.ConceptoResuelto[9]);
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(10));
         QVERIFY(!s.Hub()->OptCalcConcepto(9)->isEnabled());
         QCOMPARE(NivelPila, nivel);
     }

@@ -3,6 +3,7 @@
 // the tolerance, the contexts each phase leaves behind, and the road from
 // the graph of P.
 #include "EntornoEjercicios.h"
+#include "Sesion.h"
 #include "FactoresPrueba.h"
 #include "PuntosPrueba.h"
 
@@ -44,7 +45,7 @@ private slots:
     void sinRaicesReales()
     {
         // x^2 + 1: the count may be 2 or 0, and no root is there to give.
-        EntornoEjercicios::Polinomio({{1, 2}, {1, 0}});
+        e->Polinomio({{1, 2}, {1, 0}});
         frmraices *w = abre();
         QVERIFY(w->PideCuantas());
         QVERIFY(w->CmdOk()->isHidden());
@@ -64,14 +65,14 @@ private slots:
         QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::NumeroRaicesIgualGrado),
                                            Exito(FilaExito::NumeroRaicesPosible), Error(FilaError::NoQuedanRaices),
                                            Exito(FilaExito::TerminoRaices)}));
-        QVERIFY(ConceptoResuelto[0]);
+        QVERIFY(e->sesion.ConceptoResuelto[0]);
         QCOMPARE(NivelPila, e->nivelOpener);
     }
 
     void erroresAlAzarYMarcaRoja()
     {
         // x^2 - 3x + 2 = (x - 1)(x - 2)
-        EntornoEjercicios::Polinomio({{1, 2}, {-3, 1}, {2, 0}});
+        e->Polinomio({{1, 2}, {-3, 1}, {2, 0}});
         frmraices *w = abreConCuenta(QStringLiteral("2"));
         rt::ProgramaAzar({0.5f, 0.9f});
         Da(*w, QStringLiteral("1"));
@@ -109,7 +110,7 @@ private slots:
         QFETCH(QString, raiz);
         rt::FijaSeparadorLocal(separador);
         // (2x + 1)(x - 3)
-        EntornoEjercicios::Polinomio({{2, 2}, {-5, 1}, {-3, 0}});
+        e->Polinomio({{2, 2}, {-5, 1}, {-3, 0}});
         frmraices *w = abreConCuenta(QStringLiteral("2"));
         Da(*w, raiz);
         QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::EsRaiz)});
@@ -130,7 +131,7 @@ private slots:
     {
         QFETCH(QString, valor);
         QFETCH(bool, aceptado);
-        EntornoEjercicios::Polinomio({{1, 2}, {-3, 1}, {2, 0}});
+        e->Polinomio({{1, 2}, {-3, 1}, {2, 0}});
         frmraices *w = abreConCuenta(QStringLiteral("2"));
         Da(*w, valor);
         QCOMPARE(e->mensajes.first() == Exito(FilaExito::EsRaiz), aceptado);
@@ -140,7 +141,7 @@ private slots:
     void raicesMasCercanasQueLaTolerancia()
     {
         // (x - 1)(x - 1.003): typing 1 gives the root 1 alone.
-        EntornoEjercicios::Polinomio({{1, 2}, {-2.003, 1}, {1.003, 0}});
+        e->Polinomio({{1, 2}, {-2.003, 1}, {1.003, 0}});
         frmraices *w = abreConCuenta(QStringLiteral("2"));
         Da(*w, QStringLiteral("1"));
         PulsaTerminar(*w);
@@ -149,13 +150,13 @@ private slots:
         PulsaTerminar(*w);
         QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsRaiz), Error(FilaError::FaltaRaiz),
                                            Exito(FilaExito::CompletoRaices), Exito(FilaExito::TerminoRaices)}));
-        QVERIFY(ConceptoResuelto[0]);
+        QVERIFY(e->sesion.ConceptoResuelto[0]);
     }
 
     void raizDobleDadaDosVeces()
     {
         // (x - 1)^2 (x + 2)
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}, {2, 0}});
+        e->Polinomio({{1, 3}, {-3, 1}, {2, 0}});
         frmraices *w = abreConCuenta(QStringLiteral("3"));
         Da(*w, QStringLiteral("1"));
         Da(*w, QStringLiteral("-2"));
@@ -167,7 +168,7 @@ private slots:
 
     void cancelarSacaLosContextosDeCadaFase()
     {
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}, {2, 0}});
+        e->Polinomio({{1, 3}, {-3, 1}, {2, 0}});
         frmraices *w = abre();
         QCOMPARE(NivelPila, e->nivelOpener + 1);
         Pulsa(*w->cmdcalcelar());
@@ -182,7 +183,7 @@ private slots:
         Asienta();
         QVERIFY(!EntornoEjercicios::Abierta<frmraices>());
         QCOMPARE(NivelPila, e->nivelOpener);
-        QVERIFY(!ConceptoResuelto[0]);
+        QVERIFY(!e->sesion.ConceptoResuelto[0]);
         // The analytic road leaves the hub's option alone and the graph clean.
         QVERIFY(e->abridor.desmarcadas.isEmpty());
         QVERIFY(!HayMarca(e->grafica.graf, 1, 0, Verde));
@@ -192,7 +193,7 @@ private slots:
     // key by key, it is accepted.
     void cuentaDeGradoCien()
     {
-        PoliActualDe(Expande(1, {{1, 100}}));
+        PoliActualDe(e->sesion, Expande(1, {{1, 100}}));
         frmraices *w = abre();
         Da(*w, QStringLiteral("100"));
         QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::NumeroRaicesIgualGrado)});
@@ -201,7 +202,7 @@ private slots:
 
     void cuentaNoValida()
     {
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}, {2, 0}});
+        e->Polinomio({{1, 3}, {-3, 1}, {2, 0}});
         frmraices *w = abre();
         Escribe(*w->txtRespuesta(), QStringLiteral("-"));
         QTest::keyClick(w->txtRespuesta()->Caja(), Qt::Key_Return);
@@ -212,7 +213,7 @@ private slots:
 
     void caminoDeLaGraficaDeP()
     {
-        EntornoEjercicios::Polinomio({{1, 2}, {-3, 1}, {2, 0}});
+        e->Polinomio({{1, 2}, {-3, 1}, {2, 0}});
         frmraices *w = abre(Camino::GraficaPoli);
         QCOMPARE(w->RtfDasPoli2()->Text(), std::string("¿...?"));
         QVERIFY(!w->PideCuantas());
@@ -240,13 +241,13 @@ private slots:
         QVERIFY(HayMarca(e->grafica.graf, 2, 0, Verde));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{0});
         QVERIFY(!e->grafica.recorre);
-        QCOMPARE(ConceptoActual, std::int16_t(1));
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(1));
         QCOMPARE(NivelPila, e->nivelOpener);
     }
 
     void cancelarEnElCaminoDeLaGrafica()
     {
-        EntornoEjercicios::Polinomio({{1, 2}, {-3, 1}, {2, 0}});
+        e->Polinomio({{1, 2}, {-3, 1}, {2, 0}});
         frmraices *w = abre(Camino::GraficaPoli);
         Pulsa(*w->cmdcalcelar());
         Asienta();

@@ -2,6 +2,7 @@
 // the sentence and the green segment on the y axis, the tolerance of each
 // road, a constant's closed interval and every wrong range.
 #include "IntervalosPrueba.h"
+#include "Sesion.h"
 
 #include "PanelHerramientas.h"
 #include "frmRango.h"
@@ -16,7 +17,7 @@ private:
 
     frmRango *abre(Camino camino = Camino::Analitico) { return e->Abre<frmRango>(11, camino); }
     // P = x^2 - 4x + 1: range [-3, inf).
-    static void parabola() { EntornoEjercicios::Polinomio({{1, 2}, {-4, 1}, {1, 0}}); }
+    void parabola() { e->Polinomio({{1, 2}, {-4, 1}, {1, 0}}); }
     bool verdeEn(double y)
     {
         PictureEjes &g = e->grafica.graf;
@@ -51,8 +52,8 @@ private slots:
         Pulsa(*w->CmdOk());
         Asienta();
         QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoRango));
-        QVERIFY(ConceptoResuelto[11]);
-        QCOMPARE(ConceptoActual, std::int16_t(13));
+        QVERIFY(e->sesion.ConceptoResuelto[11]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(13));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{11});
         QCOMPARE(NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmRango>());
@@ -120,8 +121,8 @@ private slots:
         QFETCH(QString, izq);
         QFETCH(QString, mensaje);
         const PoliExacto plano = Racional(1, 10) * PoliExacto::Lineal(9).Potencia(10);
-        PoliActual = CreaFuncPolin(Collpolinomio::DesdeExacto(plano - PoliExacto::Constante(4)));
-        PoliDado = true;
+        e->sesion.PoliActual = CreaFuncPolin(Collpolinomio::DesdeExacto(plano - PoliExacto::Constante(4)));
+        e->sesion.PoliDado = true;
         frmRango *w = abre();
         DaIntervalo(*w, izq, "i", -1);
         QCOMPARE(e->mensajes, QStringList{mensaje});
@@ -129,7 +130,7 @@ private slots:
 
     void gradoImparTodaLaRecta()
     {
-        EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
+        e->Polinomio({{1, 3}, {-3, 1}});
         frmRango *w = abre();
         e->grafica.graf.Limpia();
         DaIntervalo(*w, "-i", "i", -1);
@@ -141,7 +142,7 @@ private slots:
 
     void maximoFinito()
     {
-        EntornoEjercicios::Polinomio({{-1, 4}, {2, 0}});
+        e->Polinomio({{-1, 4}, {2, 0}});
         frmRango *w = abre();
         DaIntervalo(*w, "-i", "2", -1);
         QCOMPARE(Oraciones(*w), QStringLiteral("\nP(x) e  [-inf , 2] "));
@@ -162,7 +163,7 @@ private slots:
         QFETCH(QString, izq);
         QFETCH(QString, der);
         QFETCH(QString, mensaje);
-        EntornoEjercicios::Polinomio({{5, 0}});
+        e->Polinomio({{5, 0}});
         frmRango *w = abre();
         QCOMPARE(w->lblposi3()->text(), QStringLiteral("["));
         QCOMPARE(w->lblgrafica3()->text(), QStringLiteral("]"));

@@ -417,7 +417,7 @@ private slots:
         QFETCH(int, caso);
         QFETCH(int, camino);
         const Caso c = Casos()[static_cast<std::size_t>(caso)];
-        PoliActualDe(Coeficientes(c));
+        PoliActualDe(e->sesion, Coeficientes(c));
         QPointer<VentanaEjercicio> w = abre(c.concepto, static_cast<Camino>(camino));
         QVERIFY(w);
         if (c.concepto == 0 && static_cast<Camino>(camino) == A) {

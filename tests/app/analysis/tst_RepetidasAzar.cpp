@@ -87,9 +87,9 @@ bool EnElBorde(double x, const std::vector<double> &verdad, double tol)
                        [&](double v) { return std::fabs(juicio::Error(x, v) - tol) < 1e-9; });
 }
 
-class Sesion {
+class SesionAzar {
 public:
-    Sesion(EntornoEjercicios &e, std::mt19937 &azar, const QString &donde) : e(e), m_azar(azar), m_donde(donde) {}
+    SesionAzar(EntornoEjercicios &e, std::mt19937 &azar, const QString &donde) : e(e), m_azar(azar), m_donde(donde) {}
     QStringList fallos;
 
     // Roots (every copy), critical or inflection points.
@@ -255,8 +255,8 @@ private slots:
             const double tol = juicio::Tolerancia(ej.concepto, camino);
             const ProblemaAula p = Apinado(azar, ej.forma, tol, ej.concepto == 0);
             EntornoEjercicios e;
-            PoliActualDe(p.p);
-            Sesion s(e, azar, p.nombre + QStringLiteral(", camino %1").arg(int(camino)));
+            PoliActualDe(e.sesion, p.p);
+            SesionAzar s(e, azar, p.nombre + QStringLiteral(", camino %1").arg(int(camino)));
             const int orden = static_cast<int>(ej.forma);
             switch (ej.concepto) {
             case 0:

@@ -5,6 +5,7 @@
 // the way out leads, the main caption is the one of the screen in front,
 // no exercise window is left and the hub's options are as they should be.
 #include "../shell/tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "VentanaEjercicio.h"
 #include "frmParidad.h"
@@ -199,7 +200,7 @@ private slots:
         case Destino::HubSinPolinomio:
             QVERIFY(s.Hub());
             QCOMPARE(gestor.actual(), s.Hub());
-            QVERIFY(!PoliActual);
+            QVERIFY(!s.sesion.PoliActual);
             QCOMPARE(NivelPila, nivelEspera);
             QCOMPARE(s.principal->windowTitle(), tituloEspera);
             QVERIFY(!s.Hub()->FraConceptos()->isVisible());

@@ -2,6 +2,7 @@
 // their sign, the sentences and the rows of signs under the graph, the
 // whole line of a polynomial without real roots, and every wrong band.
 #include "IntervalosPrueba.h"
+#include "Sesion.h"
 
 #include "PanelHerramientas.h"
 #include "frmposi.h"
@@ -21,7 +22,7 @@ private slots:
 
     void tresBandasYTerminar()
     {
-        EntornoEjercicios::Polinomio({{1, 2}, {-1, 0}});
+        e->Polinomio({{1, 2}, {-1, 0}});
         frmposi *w = abre();
         QVERIFY(w);
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("SIGNO"));
@@ -57,8 +58,8 @@ private slots:
         Pulsa(*w->CmdOk());
         Asienta();
         QCOMPARE(e->mensajes.last(), Exito(FilaExito::TerminoSigno));
-        QVERIFY(ConceptoResuelto[1]);
-        QCOMPARE(ConceptoActual, std::int16_t(2));
+        QVERIFY(e->sesion.ConceptoResuelto[1]);
+        QCOMPARE(e->sesion.ConceptoActual, std::int16_t(2));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{1});
         QCOMPARE(NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmposi>());
@@ -66,7 +67,7 @@ private slots:
 
     void terminarAntesDeTiempo()
     {
-        EntornoEjercicios::Polinomio({{1, 2}, {-1, 0}});
+        e->Polinomio({{1, 2}, {-1, 0}});
         frmposi *w = abre();
         w->Optposi1(Positiva)->click();
         Pulsa(*w->CmdOk());
@@ -77,7 +78,7 @@ private slots:
     // Without real roots the whole line is the one answer, and it finishes.
     void sinRaicesTodaLaRecta()
     {
-        EntornoEjercicios::Polinomio({{1, 2}, {1, 0}});
+        e->Polinomio({{1, 2}, {1, 0}});
         frmposi *w = abre();
         PreparaFranja(e->grafica);
         const QImage vacia = e->grafica.franja.Imagen().copy();
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(e->mensajes, (QStringList{Error(FilaError::SignoSinRaicesEquivocado),
                                            Exito(FilaExito::TerminoSigno)}));
         QVERIFY(CambiosEnPista(e->grafica.franja, vacia, -4.7, 4.9, 3) > 0);
-        QVERIFY(ConceptoResuelto[1]);
+        QVERIFY(e->sesion.ConceptoResuelto[1]);
         QVERIFY(!EntornoEjercicios::Abierta<frmposi>());
     }
 
@@ -117,7 +118,7 @@ private slots:
         QFETCH(int, signo);
         QFETCH(QStringList, mensajes);
         QFETCH(bool, extremosQuedan);
-        EntornoEjercicios::Polinomio({{1, 2}});
+        e->Polinomio({{1, 2}});
         frmposi *w = abre();
         DaIntervalo(*w, izq, der, signo);
         QCOMPARE(e->mensajes, mensajes);
@@ -127,7 +128,7 @@ private slots:
 
     void bandaYaDada()
     {
-        EntornoEjercicios::Polinomio({{1, 2}});
+        e->Polinomio({{1, 2}});
         frmposi *w = abre();
         DaIntervalo(*w, "0", "i", Positiva);
         DaIntervalo(*w, "0.005", "i", Positiva);
@@ -151,7 +152,7 @@ private slots:
         QFETCH(bool, grafica);
         QFETCH(QString, izq);
         QFETCH(QString, mensaje);
-        EntornoEjercicios::Polinomio({{1, 2}, {-4, 0}});
+        e->Polinomio({{1, 2}, {-4, 0}});
         frmposi *w = abre(grafica ? Camino::GraficaPoli : Camino::Analitico);
         DaIntervalo(*w, izq, "i", Positiva);
         QCOMPARE(e->mensajes, QStringList{mensaje});
@@ -162,7 +163,7 @@ private slots:
     // Enter in an end box checks the band, whatever the state of "Listo".
     void enterRevisaConElUltimoSigno()
     {
-        EntornoEjercicios::Polinomio({{1, 2}});
+        e->Polinomio({{1, 2}});
         frmposi *w = abre();
         w->Optposi1(Positiva)->click();
         Escribe(*w->txtraices2(0), "5");
@@ -179,7 +180,7 @@ private slots:
 
     void borrarDejaElDerecho()
     {
-        EntornoEjercicios::Polinomio({{1, 2}});
+        e->Polinomio({{1, 2}});
         frmposi *w = abre();
         w->Optposi1(Negativa)->click();
         Escribe(*w->txtraices2(0), "1");
@@ -195,7 +196,7 @@ private slots:
     // alone among the interval exercises.
     void soltarEnLosExtremos()
     {
-        EntornoEjercicios::Polinomio({{1, 2}});
+        e->Polinomio({{1, 2}});
         frmposi *w = abre();
         QVERIFY(w->txtraices2(0)->Caja()->acceptDrops());
         emit w->txtraices2(1)->DragDrop(nullptr, QStringLiteral("2.5"), 0, 0);
@@ -204,7 +205,7 @@ private slots:
 
     void caminoDeLaGrafica()
     {
-        EntornoEjercicios::Polinomio({{1, 2}, {-1, 0}});
+        e->Polinomio({{1, 2}, {-1, 0}});
         frmposi *w = abre(Camino::GraficaPoli);
         QCOMPARE(QString::fromStdString(w->RtfDasPoli2()->Text()), QStringLiteral("¿...?"));
         QVERIFY(e->grafica.recorre);

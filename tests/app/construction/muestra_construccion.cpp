@@ -32,6 +32,7 @@
 
 #include "EsperaModal.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "PanelHerramientas.h"
 
 #include <QTabWidget>
@@ -118,8 +119,8 @@ int main(int argc, char **argv)
         s.DaPolinomio(grado15);
         frmPolical *hub = s.Hub();
         hub->mnuConsGraf()->trigger();
-        ConceptoResuelto[4] = true;
-        ConceptoActual = 5;
+        s.sesion.ConceptoResuelto[4] = true;
+        s.sesion.ConceptoActual = 5;
         hub->opciones().DeshabilitaOpcion(4);
         hub->CmdGraficar()->Enabled(true);
         rt::ProgramaAzar({0.5f});
@@ -131,7 +132,7 @@ int main(int argc, char **argv)
     }
     if (argc > 1 && QByteArray(argv[1]) == "inflexion") {
         s.DaPolinomio(QStringLiteral("x^5-5x^3+4x"));
-        ConceptoResuelto[8] = true;
+        s.sesion.ConceptoResuelto[8] = true;
         s.Hub()->OptCalcConcepto(9)->click();
         if (auto *w = SesionPrueba::Ventana<frmPuntosInfle>())
             w->herramientas()->stabRaices()->setCurrentIndex(2);
@@ -140,7 +141,7 @@ int main(int argc, char **argv)
     if (argc > 1 && QByteArray(argv[1]) == "reporte") {
         s.DaPolinomio(QStringLiteral("x^3-3x"));
         s.Hub()->OptCalcConcepto(2)->click();
-        ConceptoResuelto.fill(true);
+        s.sesion.ConceptoResuelto.fill(true);
         s.principal->botonPorClave(QStringLiteral("pasado"))->trigger();
         if (frmHistoria *h = frmHistoria::Existente())
             h->sstabHistoria()->setCurrentIndex(7);

@@ -1,6 +1,7 @@
 // The construction chooser and the frame, as the student meets them from
 // the hub, with the real-roots construction.
 #include "EscenaConstruccion.h"
+#include "Sesion.h"
 
 #include "frmConRaices.h"
 
@@ -69,7 +70,7 @@ private slots:
         QVERIFY(!s.Hub()->LblLogo2()->isHidden());
         QVERIFY(!s.Hub()->mnuMenuConPoli()->isEnabled());
         QVERIFY(s.Hub()->mnuRegInicio()->isEnabled());
-        QVERIFY(!PoliActual);
+        QVERIFY(!s.sesion.PoliActual);
     }
 
     void alInicioDesdeUnaConstruccion()

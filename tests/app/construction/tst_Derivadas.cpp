@@ -2,6 +2,7 @@
 // hidden P drawn, answers judged by their own derivative, and the button
 // that writes the derivative out.
 #include "EscenaConstruccion.h"
+#include "Sesion.h"
 
 #include "frmConDerivada.h"
 #include "frmConDerivada2.h"
@@ -58,7 +59,7 @@ private slots:
     void primeraDerivada()
     {
         EscenaConstruccion s;
-        ConceptoResuelto.fill(true);
+        s.sesion.ConceptoResuelto.fill(true);
         auto *w = s.elige<frmConDerivada>(4, {0, 0, 0});
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
@@ -67,8 +68,8 @@ private slots:
         const PoliPtr P = Poli({{1, 2}, {-3, 1}, {1, 0}});
         w->PoneProblema(P);
         // P is the current polynomial, progress on the last one forgotten.
-        QCOMPARE(PoliActual->Polin(), P);
-        QVERIFY(std::none_of(ConceptoResuelto.begin(), ConceptoResuelto.end(), [](bool b) { return b; }));
+        QCOMPARE(s.sesion.PoliActual->Polin(), P);
+        QVERIFY(std::none_of(s.sesion.ConceptoResuelto.begin(), s.sesion.ConceptoResuelto.end(), [](bool b) { return b; }));
         // The graph fitted to P' = 2x - 3, drawn in dark blue.
         const FuncPolinPtr prima = CreaFuncPolin(P->Prima());
         QCOMPARE(s.Grafica()->picejGraf().MinX(), prima->Xmin());
@@ -124,7 +125,7 @@ private slots:
         SesionPrueba::Suelta();
         SesionPrueba::Pulsa(s.Ventana<frmConceptos>()->cmdCancelar());
         SesionPrueba::Suelta();
-        QVERIFY(!PoliActual);
+        QVERIFY(!s.sesion.PoliActual);
     }
 
     // P' = -1 fits a window a few units wide around the origin, where no

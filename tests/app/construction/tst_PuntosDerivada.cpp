@@ -1,6 +1,7 @@
 // The constructions on points of the derivatives: critical points, their
 // classes and inflection points; and the "Algebra" window beside them.
 #include "EscenaConstruccion.h"
+#include "Sesion.h"
 
 #include "frmConClaPtoCriti.h"
 #include "frmConPtoCritico.h"
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(w->CmdExpande()->Caption(), QStringLiteral("Algebra"));
         SesionPrueba::Pulsa(w->CmdExpande());
         QVERIFY(s.Ventana<frmpidepoli>());
-        QVERIFY(ModoAlgebra);
+        QVERIFY(s.sesion.ModoAlgebra);
         const int conAlgebra = NivelPila;
         QCOMPARE(conAlgebra, nivelSelector + 1);
         for (int vuelta = 0; vuelta < 3; ++vuelta) {
@@ -137,7 +138,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!s.Ventana<frmpidepoli>());
         QVERIFY(!s.Ventana<frmConPtoCritico>());
-        QVERIFY(!ModoAlgebra);
+        QVERIFY(!s.sesion.ModoAlgebra);
         QVERIFY(s.Ventana<frmConceptos>());
         QCOMPARE(NivelPila, nivelSelector);
         QCOMPARE(NumAyuda, 29);

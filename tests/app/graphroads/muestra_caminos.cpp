@@ -4,6 +4,7 @@
 // "p", the road from the graph of the polynomial. The window stays up
 // until it is closed.
 #include "EscenaGraficas.h"
+#include "Sesion.h"
 
 #include "frmGrafiConcepto.h"
 #include "frmGrafiDeri.h"
@@ -19,7 +20,7 @@ int main(int argc, char **argv)
     SesionPrueba s;
     s.principal->showMaximized();
     rt::ProgramaAzar({0.25f, 0.0f, 0.0f, 0.0f, 0.0f, 0.3f});
-    ConceptoResuelto[5] = true;
+    s.sesion.ConceptoResuelto[5] = true;
     if (argc > 1 && QByteArray(argv[1]) == "p") {
         s.Hub()->mnuDoyGrafiPoli()->trigger();
         auto *w = SesionPrueba::Ventana<frmGrafiConcepto>();
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
     if (!w)
         return 1;
     w->mnuMaquinaPropone()->trigger();
-    ConceptoResuelto[5] = true;
+    s.sesion.ConceptoResuelto[5] = true;
     w->OptGraCon(4)->click();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 // to its option, the reveal once the road's concepts are solved, and every
 // way out.
 #include "EscenaGraficas.h"
+#include "Sesion.h"
 
 #include "../analysis/PuntosPrueba.h"
 
@@ -86,10 +87,10 @@ bool CursorEn(const QWidget &boton)
     return plataforma::UltimaPosicionCursor() == PuntoCentral(r.izquierda, r.arriba, r.derecha, r.abajo);
 }
 
-void ResuelveMenos(std::initializer_list<int> conceptos, int falta)
+void ResuelveMenos(Sesion &sesion, std::initializer_list<int> conceptos, int falta)
 {
     for (int c : conceptos)
-        ConceptoResuelto[static_cast<std::size_t>(c)] = c != falta;
+        sesion.ConceptoResuelto[static_cast<std::size_t>(c)] = c != falta;
 }
 
 } // namespace
@@ -101,14 +102,14 @@ private slots:
     void caminoDesdePolinomioOcultaYDibuja()
     {
         SesionPrueba s;
-        ConceptoResuelto.fill(true); // work on an earlier polynomial
+        s.sesion.ConceptoResuelto.fill(true); // work on an earlier polynomial
         const int nivel = NivelPila;
         frmGrafiConcepto *w = AbreCaminoP(s);
         QVERIFY(w);
-        QCOMPARE(Coef(PoliActual->Polin(), 3), 1.0);
-        QCOMPARE(Coef(PoliActual->Polin(), 1), -3.0);
-        QVERIFY(std::none_of(ConceptoResuelto.begin(), ConceptoResuelto.end(), [](bool b) { return b; }));
-        QVERIFY(!PoliDado);
+        QCOMPARE(Coef(s.sesion.PoliActual->Polin(), 3), 1.0);
+        QCOMPARE(Coef(s.sesion.PoliActual->Polin(), 1), -3.0);
+        QVERIFY(std::none_of(s.sesion.ConceptoResuelto.begin(), s.sesion.ConceptoResuelto.end(), [](bool b) { return b; }));
+        QVERIFY(!s.sesion.PoliDado);
         QCOMPARE(NivelPila, nivel + 1);
         QCOMPARE(s.principal->windowTitle(),
                  QStringLiteral("Quorvane: A partir de la gráfica del polinomio, identifica cada concepto"));
@@ -146,7 +147,7 @@ private slots:
         PulsaTerminar(*r);
         QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsRaiz), Exito(FilaExito::EsRaiz),
                                           Exito(FilaExito::CompletoRaices), Exito(FilaExito::TerminoRaices)}));
-        QVERIFY(ConceptoResuelto[0]);
+        QVERIFY(s.sesion.ConceptoResuelto[0]);
         QVERIFY(Gris(w->OptGraCon(0)));
         QVERIFY(!w->OptGraCon(0)->isChecked());
         QCOMPARE(NivelPila, nivel);
@@ -172,18 +173,18 @@ private slots:
         frmGrafiConcepto *w = AbreCaminoP(s);
         const std::initializer_list<int> once = {0, 1, 2, 3, 5, 6, 7, 9, 10, 11, 12};
         // One missing: the next activation changes nothing.
-        ResuelveMenos(once, 11);
+        ResuelveMenos(s.sesion, once, 11);
         w->OptGraCon(5)->click();
         SesionPrueba::Pulsa(SesionPrueba::Ventana<frmMonotonia>()->cmdCancelar());
         SesionPrueba::Suelta();
         QVERIFY(w->fraPoli()->isHidden());
         QCOMPARE(Pixeles(s, 3), 0);
 
-        ResuelveMenos(once, -1);
+        ResuelveMenos(s.sesion, once, -1);
         w->OptGraCon(5)->click();
         SesionPrueba::Pulsa(SesionPrueba::Ventana<frmMonotonia>()->cmdCancelar());
         SesionPrueba::Suelta();
-        QVERIFY(!ConceptoResuelto[4] && !ConceptoResuelto[8]);
+        QVERIFY(!s.sesion.ConceptoResuelto[4] && !s.sesion.ConceptoResuelto[8]);
         QVERIFY(Pixeles(s, 3) > 50);
         QCOMPARE(w->LblGrafiCon()->text(), Instruccion(65));
         QCOMPARE(w->LblGrafiCon()->font().pointSize(), 10);
@@ -209,8 +210,8 @@ private slots:
         QVERIFY(s.Hub()->LblLogo2()->isVisible());
         QVERIFY(s.Hub()->mnuSePropoPoli()->isEnabled());
         QVERIFY(s.Hub()->mnuSinPoli()->isEnabled());
-        QVERIFY(!PoliDado);
-        QVERIFY(!PidePoliDesdeEjercicio);
+        QVERIFY(!s.sesion.PoliDado);
+        QVERIFY(!s.sesion.PidePoliDesdeEjercicio);
         // The hidden polynomial is not shown by the hub.
         QVERIFY(!s.Hub()->mnuMenuConPoli()->isEnabled());
     }
@@ -313,8 +314,8 @@ private slots:
         QCOMPARE(NumAyuda, std::int16_t(63));
         ProgramaCubica();
         w->mnuMaquinaPropone()->trigger();
-        ConceptoResuelto[0] = true;
-        QCOMPARE(Coef(PoliActual->Polin(), 3), 1.0);
+        s.sesion.ConceptoResuelto[0] = true;
+        QCOMPARE(Coef(s.sesion.PoliActual->Polin(), 3), 1.0);
         QCOMPARE(Coef(w->FuncDerivada()->Polin(), 2), 3.0);
         QCOMPARE(Coef(w->FuncDerivada()->Polin(), 0), -3.0);
         // Fitted to P', drawn in cyan.
@@ -346,11 +347,11 @@ private slots:
 
         // The other concepts of the road solved: the next activation reveals.
         for (int k : {3, 6, 7, 12})
-            ConceptoResuelto[static_cast<std::size_t>(k)] = true;
+            s.sesion.ConceptoResuelto[static_cast<std::size_t>(k)] = true;
         w->OptGraCon(3)->click();
         SesionPrueba::Pulsa(SesionPrueba::Ventana<frmMonotonia>()->cmdCancelar());
         SesionPrueba::Suelta();
-        QCOMPARE(s.Grafica()->picejGraf().MinY(), PoliActual->Ymin());
+        QCOMPARE(s.Grafica()->picejGraf().MinY(), s.sesion.PoliActual->Ymin());
         QVERIFY(Pixeles(s, 4) > 50);
         QVERIFY(Pixeles(s, 6) > 50);
         // The tracks follow the graph to P's scale: the band written at the
@@ -369,10 +370,10 @@ private slots:
         SesionPrueba::Pulsa(w->cmdCancelar());
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmGrafiDeri>());
-        QVERIFY(ConceptoResuelto[0]);
-        for (std::size_t k = 1; k < ConceptoResuelto.size(); ++k)
-            QVERIFY(!ConceptoResuelto[k]);
-        QVERIFY(!PoliActual);
+        QVERIFY(s.sesion.ConceptoResuelto[0]);
+        for (std::size_t k = 1; k < s.sesion.ConceptoResuelto.size(); ++k)
+            QVERIFY(!s.sesion.ConceptoResuelto[k]);
+        QVERIFY(!s.sesion.PoliActual);
         QCOMPARE(NivelPila, nivel);
     }
 
@@ -394,19 +395,19 @@ private slots:
         w->mnuTuPropones()->trigger();
         DaPolinomioEnEntrada(derivada);
         QVERIFY(!SesionPrueba::Ventana<frmpidepoli>());
-        QVERIFY(PoliActual);
+        QVERIFY(s.sesion.PoliActual);
         for (int e = 0; e < p.size(); ++e)
-            QCOMPARE(Coef(PoliActual->Polin(), e), p[e]);
+            QCOMPARE(Coef(s.sesion.PoliActual->Polin(), e), p[e]);
         // Exactly the primitive, a third included: its derivative is the
         // typed one.
-        QVERIFY(PoliActual->Polin()->Exacto().Coeficiente(0).EsCero());
+        QVERIFY(s.sesion.PoliActual->Polin()->Exacto().Coeficiente(0).EsCero());
         if (derivada == QStringLiteral("x^2-0.1"))
-            QVERIFY(PoliActual->Polin()->Exacto().Derivada()
+            QVERIFY(s.sesion.PoliActual->Polin()->Exacto().Derivada()
                     == PoliExacto::DesdeCoeficientes({Racional(-1, 10), Racional(0), Racional(1)}));
-        QCOMPARE(PoliActual->Polin()->Cuenta(), static_cast<long>(std::count_if(p.begin(), p.end(), [](double c) {
+        QCOMPARE(s.sesion.PoliActual->Polin()->Cuenta(), static_cast<long>(std::count_if(p.begin(), p.end(), [](double c) {
                                                     return c != 0;
                                                 })));
-        QVERIFY(!PoliDado);
+        QVERIFY(!s.sesion.PoliDado);
         QVERIFY(Pixeles(s, 3) > 50);
         QVERIFY(w->OptGraCon(1)->isEnabled());
         QVERIFY(MenusPrincipalesActivos(s));
@@ -428,16 +429,16 @@ private slots:
         QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::RaicesDemasiadoJuntas)});
         QVERIFY(!p->CmdContinuar()->isVisible());
         QVERIFY(!p->RtpPidepoli1()->Locked());
-        QVERIFY(!PoliPropuesto);
+        QVERIFY(!s.sesion.PoliPropuesto);
         QVERIFY(!w->FuncDerivada());
         QCOMPARE(Pixeles(s, 3), 0);
 
         p->cmdotro_Click();
         DaPolinomioEnEntrada(QStringLiteral("3x^2-2"));
         QCOMPARE(s.mensajes.size(), 1);
-        QVERIFY(PoliActual && w->FuncDerivada());
-        QVERIFY(PoliActual->Polin()->Exacto() == PoliExacto::DesdeCoeficientes({Racional(0), Racional(-2), Racional(0), Racional(1)}));
-        QVERIFY(w->FuncDerivada()->Polin()->Exacto() == PoliActual->Polin()->Exacto().Derivada());
+        QVERIFY(s.sesion.PoliActual && w->FuncDerivada());
+        QVERIFY(s.sesion.PoliActual->Polin()->Exacto() == PoliExacto::DesdeCoeficientes({Racional(0), Racional(-2), Racional(0), Racional(1)}));
+        QVERIFY(w->FuncDerivada()->Polin()->Exacto() == s.sesion.PoliActual->Polin()->Exacto().Derivada());
         QCOMPARE(w->FuncDerivada()->Cuenta(0), 2L);
         QVERIFY(Pixeles(s, 3) > 50);
         QVERIFY(w->OptGraCon(1)->isEnabled());
@@ -480,7 +481,7 @@ private slots:
             QVERIFY(!SesionPrueba::Ventana<frmGrafiDeri>());
             QVERIFY(!SesionPrueba::Ventana<frmPuntosCriticos>());
             QCOMPARE(NivelPila, 1); // the start context only
-            QVERIFY(!PidePoliDesdeEjercicio);
+            QVERIFY(!s.sesion.PidePoliDesdeEjercicio);
             QVERIFY(MenusPrincipalesActivos(s));
             // A new session works on the analytic road again.
             s.principal->mnupoli_Click();
@@ -506,7 +507,7 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmPuntosCriticos>());
         QVERIFY(s.Hub());
         QCOMPARE(NivelPila, nivel);
-        QVERIFY(!PidePoliDesdeEjercicio);
+        QVERIFY(!s.sesion.PidePoliDesdeEjercicio);
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
     }
 };

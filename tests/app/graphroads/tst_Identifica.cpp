@@ -2,6 +2,7 @@
 // rows, each answer marked row by row while its message is up, the
 // student's own polynomial, and the ways out.
 #include "EscenaGraficas.h"
+#include "Sesion.h"
 
 #include "MarcaAcierto.h"
 #include "frmIdentifica.h"
@@ -199,7 +200,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmIdentifica>());
         QCOMPARE(NivelPila, nivel);
-        QVERIFY(!PoliActual && !PoliDado && !PidePoliDesdeEjercicio);
+        QVERIFY(!s.sesion.PoliActual && !s.sesion.PoliDado && !s.sesion.PidePoliDesdeEjercicio);
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
         QVERIFY(!s.Grafica()->picejGraf().isVisible());
         QVERIFY(s.Hub()->mnuProbDiver()->isEnabled());
@@ -219,7 +220,7 @@ private slots:
         rt::ProgramaAzar({0.0f, 0.5f});
         DaPolinomioEnEntrada(QStringLiteral("x^3-3x"));
         QVERIFY(MenusPrincipalesActivos(s));
-        QVERIFY(!PoliDado);
+        QVERIFY(!s.sesion.PoliDado);
         QVERIFY(w->UCMarcoMedio()->isVisible());
         QVERIFY(!w->CmdOtroI()->Enabled());
         QCOMPARE(NumAyuda, std::int16_t(60));
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmIdentifica>());
         QVERIFY(MenusPrincipalesActivos(s));
         QCOMPARE(NivelPila, nivel);
-        QVERIFY(!PoliActual && !PidePoliDesdeEjercicio);
+        QVERIFY(!s.sesion.PoliActual && !s.sesion.PidePoliDesdeEjercicio);
     }
 
     // Cancelling the entry window: the menus on again, the window waits.
@@ -290,14 +291,14 @@ private slots:
         QVERIFY(MenusPrincipalesActivos(s));
         QVERIFY(w->UCMarcoDeri()->isVisible());
         QVERIFY(w->mnuElige()->isEnabled());
-        QVERIFY(PidePoliDesdeEjercicio);
+        QVERIFY(s.sesion.PidePoliDesdeEjercicio);
 
         // Start again: everything goes, the flags with it.
         w->mnuInicio()->trigger();
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmIdentifica>() && !s.Hub());
         QCOMPARE(NivelPila, 1);
-        QVERIFY(!PidePoliDesdeEjercicio && !PoliDado);
+        QVERIFY(!s.sesion.PidePoliDesdeEjercicio && !s.sesion.PoliDado);
     }
 };
 

@@ -2,6 +2,7 @@
 // check with its message, the wrong curve flashed while its message is up,
 // the tolerances, the abscissa box, the tool, and the fresh start.
 #include "EscenaGraficas.h"
+#include "Sesion.h"
 
 #include "PanelHerramientas.h"
 #include "frmRectaNormal.h"
@@ -149,7 +150,7 @@ private slots:
             QVERIFY(nueva->RtpPidePoliR()->Text().isEmpty() && nueva->RtpPidePoliR()->Locked());
             QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
             QCOMPARE(NivelPila, nivel);
-            QVERIFY(!PoliActual);
+            QVERIFY(!s.sesion.PoliActual);
         } else {
             QCOMPARE(vista.imagenes[0] != antes, destello);
             // Once the message is closed the graph is as it was.
@@ -209,7 +210,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmRectang>());
         QCOMPARE(NivelPila, nivel - 1);
-        QVERIFY(!PoliActual && !PidePoliDesdeEjercicio);
+        QVERIFY(!s.sesion.PoliActual && !s.sesion.PidePoliDesdeEjercicio);
         QVERIFY(s.Hub()->mnuProbDiver()->isEnabled());
     }
 
@@ -414,7 +415,7 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmRectaNormal>() && !SesionPrueba::Ventana<frmpidepoli>());
         QCOMPARE(NivelPila, 1);
         QVERIFY(MenusPrincipalesActivos(s));
-        QVERIFY(!PidePoliDesdeEjercicio && !PoliDado && !PoliActual);
+        QVERIFY(!s.sesion.PidePoliDesdeEjercicio && !s.sesion.PoliDado && !s.sesion.PoliActual);
     }
     // Left for the previous menu (by its menu or its close box) while the
     // student is still typing a polynomial: the entry window goes with it,
@@ -446,7 +447,7 @@ private slots:
         QCOMPARE(NivelPila, nivel);
         QCOMPARE(s.principal->windowTitle(), titulo);
         QVERIFY(MenusPrincipalesActivos(s));
-        QVERIFY(!PidePoliDesdeEjercicio);
+        QVERIFY(!s.sesion.PidePoliDesdeEjercicio);
     }
 };
 

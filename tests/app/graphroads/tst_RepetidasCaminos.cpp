@@ -145,7 +145,7 @@ private slots:
             frmGrafiConcepto *camino = SesionPrueba::Ventana<frmGrafiConcepto>();
             QVERIFY(camino);
             // The road's problem is drawn at random: ours takes its place.
-            PoliActualDe(Expande(1, c.factores));
+            PoliActualDe(s.sesion, Expande(1, c.factores));
             opcion = camino->OptGraCon(c.opcion);
         }
         QVERIFY(opcion->isEnabled());

@@ -5,6 +5,7 @@
 // of the screen left under it, and no window stays loaded. The report and
 // the calculator on top of each window, closed by each of their ways.
 #include "EscenaGraficas.h"
+#include "Sesion.h"
 
 #include "frmConRaices.h"
 #include "frmConceptos.h"
@@ -388,7 +389,7 @@ private slots:
             QVERIFY(!entrada);
             QCOMPARE(Sobrantes().join(QLatin1Char(',')), QString());
             QVERIFY(MenusPrincipalesActivos(s));
-            QVERIFY(!PidePoliDesdeEjercicio);
+            QVERIFY(!s.sesion.PidePoliDesdeEjercicio);
             if (s.Hub()) {
                 QCOMPARE(NivelPila, nivel);
                 QCOMPARE(s.principal->windowTitle(), titulo);

@@ -4,6 +4,7 @@
 // again on "Cancelar"; and each one finished on P = x^3 - 3x with the
 // road's own success message, greying its option in the right chooser.
 #include "EscenaGraficas.h"
+#include "Sesion.h"
 
 #include "../analysis/PuntosPrueba.h"
 
@@ -199,7 +200,7 @@ private slots:
                                               Exito(FilaExito::CompletoPuntosCriticos),
                                               Exito(FilaExito::TerminoPuntosCriticos)}));
             QVERIFY(Gris(camino->OptGraCon(k)));
-            QVERIFY(ConceptoResuelto[5]);
+            QVERIFY(s.sesion.ConceptoResuelto[5]);
         }
     }
 
@@ -289,7 +290,7 @@ private slots:
         for (bool desdeP : {true, false}) {
             SesionPrueba s;
             VentanaCamino *camino = AbreCamino(s, desdeP);
-            ConceptoResuelto[5] = true; // the critical points are known
+            s.sesion.ConceptoResuelto[5] = true; // the critical points are known
             const int k = desdeP ? 6 : 4;
             auto *w = AbreOpcion<frmClaPtoCri>(camino, k);
             QVERIFY(w);
@@ -299,7 +300,7 @@ private slots:
                 SesionPrueba::Suelta();
             }
             QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::EsMaximo), Exito(FilaExito::ClasificoTodos)}));
-            QVERIFY(ConceptoResuelto[7]);
+            QVERIFY(s.sesion.ConceptoResuelto[7]);
             QVERIFY(Gris(camino->OptGraCon(k)));
         }
     }
@@ -314,7 +315,7 @@ private slots:
         PulsaTerminar(*w);
         QCOMPARE(s.mensajes, (QStringList{Exito(FilaExito::CompletoPuntosInflexion),
                                           Exito(FilaExito::TerminoPuntosInflexion)}));
-        QCOMPARE(ConceptoActual, std::int16_t(10));
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(10));
         QVERIFY(Gris(camino->OptGraCon(7)));
     }
 
@@ -332,7 +333,7 @@ private slots:
             QCOMPARE(s.mensajes, QStringList{Exito(desdeP ? 53 : 62)});
             QVERIFY(!SesionPrueba::Ventana<frmMaxMinAbs>());
             QVERIFY(Gris(camino->OptGraCon(k)));
-            QVERIFY(ConceptoResuelto[12]);
+            QVERIFY(s.sesion.ConceptoResuelto[12]);
         }
     }
 };

@@ -3,6 +3,7 @@
 #include "DoblesVentanas.h"
 #include "EntradaPolinomio.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 
 #include "ClsParserPoli.h"
@@ -31,10 +32,13 @@ private:
         return p;
     }
 
+    Sesion sesion; // a fresh run for each test
+
 private slots:
     void init()
     {
         ReiniciaGlobales();
+        sesion = Sesion{};
         Errores.Redimensiona(224);
         for (int k = 0; k <= 224; ++k)
             Errores.PoneTexto(0, k, "fila " + std::to_string(k));
@@ -82,7 +86,7 @@ private slots:
         caja.Text("3x+1");
         caja.Acepta();
         PoliPtr p;
-        QVERIFY(!CajaPoliConError(caja, p));
+        QVERIFY(!CajaPoliConError(sesion, caja, p));
         QVERIFY(p);
         QCOMPARE(p->Eval(2.0), 7.0);
         QCOMPARE(error.vecesMostrada, 0);
@@ -96,15 +100,15 @@ private slots:
         caja.Acepta();
         QVERIFY(!caja.CadPol().isEmpty());
         PoliPtr p;
-        LeeCajaPoli(caja, p);
-        QVERIFY(ErrorPoli);
+        LeeCajaPoli(sesion, caja, p);
+        QVERIFY(sesion.ErrorPoli);
         QCOMPARE(error.vecesMostrada, 1);
         QVERIFY(error.mensaje.rfind("fila 18", 0) == 0);
         QVERIFY(caja.SelStart() >= 0 && caja.SelStart() <= 4);
 
-        ErrorPoli = false;
-        QVERIFY(CajaPoliConError(caja, p));
-        QVERIFY(!ErrorPoli);
+        sesion.ErrorPoli = false;
+        QVERIFY(CajaPoliConError(sesion, caja, p));
+        QVERIFY(!sesion.ErrorPoli);
         QVERIFY(!caja.Locked());
         QVERIFY(p && p->Cuenta() == 0);
     }
@@ -127,8 +131,8 @@ private slots:
         caja.Acepta();
         QCOMPARE(caja.CadPol(), QString("x^(12)+3x^(2)+)"));
         PoliPtr p;
-        LeeCajaPoli(caja, p);
-        QVERIFY(ErrorPoli);
+        LeeCajaPoli(sesion, caja, p);
+        QVERIFY(sesion.ErrorPoli);
         QCOMPARE(caja.Text().mid(int(caja.SelStart()), 1), QString(")"));
     }
 
@@ -235,8 +239,8 @@ private slots:
         AnchoPanel = 400;
         int izquierda = -1;
         Ventanas().pidePolinomio = [&](int x) { izquierda = x; };
-        PidePolinomio();
-        QVERIFY(ModoAlgebra);
+        PidePolinomio(sesion);
+        QVERIFY(sesion.ModoAlgebra);
         QVERIFY(izquierda > 400 && izquierda < 410); // 40 twips beyond the panel
     }
 };

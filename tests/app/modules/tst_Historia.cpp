@@ -1,5 +1,6 @@
 // The report's numbered list of real roots.
 #include "Globales.h"
+#include "Sesion.h"
 #include "Historia.h"
 #include "generapoli.h"
 
@@ -21,18 +22,21 @@ private:
         return CreaFuncPolin(p);
     }
 
+    Sesion sesion; // a fresh run for each test
+
 private slots:
     void init()
     {
         ReiniciaGlobales();
+        sesion = Sesion{};
         rt::FijaSeparadorLocal('.');
     }
 
     void raizDobleDosVeces()
     {
-        PoliActual = Registro({{1, 2}, {-2, 1}, {1, 0}}); // (x - 1)^2
+        sesion.PoliActual = Registro({{1, 2}, {-2, 1}, {1, 0}}); // (x - 1)^2
         RichTextBox caja;
-        HistoriaCalculos(caja);
+        HistoriaCalculos(sesion, caja);
         QCOMPARE(QString::fromStdString(caja.Text()), QString("x1= 1\nx2= 1\n"));
         // The indices are small and lowered.
         QCOMPARE(caja.TamanoCaracter(1), 7.0);
@@ -41,12 +45,12 @@ private slots:
 
     void soloLasRaicesDeP()
     {
-        PoliActual = Registro({{1, 3}, {-4, 1}}); // roots -2, 0, 2; P' and P'' have roots too
+        sesion.PoliActual = Registro({{1, 3}, {-4, 1}}); // roots -2, 0, 2; P' and P'' have roots too
         RichTextBox caja;
-        HistoriaCalculos(caja);
+        HistoriaCalculos(sesion, caja);
         QCOMPARE(QString::fromStdString(caja.Text()), QString("x1= -2\nx2= 0\nx3= 2\n"));
         // A second report starts its own list.
-        HistoriaCalculos(caja);
+        HistoriaCalculos(sesion, caja);
         QCOMPARE(QString::fromStdString(caja.Text()), QString("x1= -2\nx2= 0\nx3= 2\n"));
     }
 
@@ -54,11 +58,11 @@ private slots:
     {
         RichTextBox caja;
         caja.SetText("antes");
-        PoliActual = Registro({{1, 2}, {1, 0}}); // x^2 + 1
-        HistoriaCalculos(caja);
+        sesion.PoliActual = Registro({{1, 2}, {1, 0}}); // x^2 + 1
+        HistoriaCalculos(sesion, caja);
         QCOMPARE(caja.Text(), std::string("antes"));
-        PoliActual.reset();
-        HistoriaCalculos(caja);
+        sesion.PoliActual.reset();
+        HistoriaCalculos(sesion, caja);
         QCOMPARE(caja.Text(), std::string("antes"));
     }
 };

@@ -2,6 +2,7 @@
 // stack of screen contexts on a recording main window.
 #include "DoblesVentanas.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "RutaPrograma.h"
 #include "princip.h"
 
@@ -71,10 +72,13 @@ private:
             QVERIFY2(principal.botones[static_cast<std::size_t>(i)] == esperado[i], qPrintable(QString::number(i)));
     }
 
+    Sesion sesion; // a fresh run for each test
+
 private slots:
     void init()
     {
         ReiniciaGlobales();
+        sesion = Sesion{};
         carpeta = std::make_unique<CarpetaTemporal>();
         FijaCarpetaPrograma(carpeta->Ruta());
         principal = VentanaPrincipalGrabadora{};
@@ -95,13 +99,13 @@ private slots:
     {
         EscribeTablas();
         plataforma::ContestadorPrueba cajas;
-        ConceptoResuelto.fill(true);
-        QVERIFY(ArranquePrograma());
+        sesion.ConceptoResuelto.fill(true);
+        QVERIFY(ArranquePrograma(sesion));
         QCOMPARE(cajas.Cuenta(), 0);
         QCOMPARE(NivelPila, 1);
         VerificaContextoInicial();
         QCOMPARE(anuncios, 1);
-        for (bool resuelto : ConceptoResuelto)
+        for (bool resuelto : sesion.ConceptoResuelto)
             QVERIFY(!resuelto);
         QCOMPARE(ListaApoyos.Texto(1, 2), std::string("signo.html"));
         QCOMPARE(Errores.Texto(0, 180), std::string("Mensaje 180."));
@@ -167,7 +171,7 @@ private slots:
         const TablaTextos *orden[] = {&ListaApoyos, &ListaSaltos, &Errores, &Exitos};
         for (int i = leidas + 1; i < 4; ++i)
             QVERIFY(orden[i]->Vacia());
-        QVERIFY(!ArranquePrograma());
+        QVERIFY(!ArranquePrograma(sesion));
         QCOMPARE(anuncios, 0);
     }
 
@@ -177,7 +181,7 @@ private slots:
         if (qEnvironmentVariableIsEmpty("QUORVANE_DATA_DIR"))
             QSKIP("QUORVANE_DATA_DIR is not set");
         plataforma::ContestadorPrueba cajas;
-        QVERIFY(ArranquePrograma());
+        QVERIFY(ArranquePrograma(sesion));
         QCOMPARE(cajas.Cuenta(), 0);
         QVERIFY(!Errores.Texto(0, 180).empty());
         QVERIFY(!Exitos.Texto(0, 72).empty());
@@ -228,7 +232,7 @@ private slots:
         QCOMPARE(NumAyuda, std::int16_t(12));
         QCOMPARE(NumApoyo, std::int16_t(34));
         QVERIFY(principal.botones[1]);
-        RegresaPantalla(1);
+        RegresaPantalla(sesion, 1);
         QCOMPARE(NivelPila, 0);
         QVERIFY(Toma() == antes); // button 1 disabled again
     }
@@ -242,14 +246,14 @@ private slots:
         }
         QCOMPARE(NivelPila, 51);
         for (int k = 51; k >= 1; --k) {
-            RegresaPantalla(1);
+            RegresaPantalla(sesion, 1);
             QVERIFY2(Toma() == fotos[static_cast<std::size_t>(k - 1)], qPrintable(QString::number(k)));
         }
         QCOMPARE(NivelPila, 0);
         // Far beyond the original 100 levels as well.
         for (int k = 1; k <= 250; ++k)
             Empuja(k);
-        RegresaPantalla(249);
+        RegresaPantalla(sesion, 249);
         QCOMPARE(principal.titulo, std::string("Quorvane: pantalla 1"));
         QCOMPARE(NivelPila, 1);
     }
@@ -257,44 +261,45 @@ private slots:
     void sacarDeMasDejaElContextoInicial()
     {
         EscribeTablas();
-        QVERIFY(ArranquePrograma());
+        QVERIFY(ArranquePrograma(sesion));
         Empuja(5);
-        RegresaPantalla(3); // level 2, then the start context twice
+        RegresaPantalla(sesion, 3); // level 2, then the start context twice
         QCOMPARE(NivelPila, 0);
         VerificaContextoInicial();
-        RegresaPantalla(1);
+        RegresaPantalla(sesion, 1);
         VerificaContextoInicial();
-        RegresaPantalla(-2); // does nothing
+        RegresaPantalla(sesion, -2); // does nothing
         VerificaContextoInicial();
 
         // Without a start-up either: the start context, not a blank one.
         ReiniciaGlobales();
+        sesion = Sesion{};
         EstadoBarra.fill(true);
-        RegresaPantalla(1);
+        RegresaPantalla(sesion, 1);
         VerificaContextoInicial();
     }
 
     void volverAEmpezarDesdeCualquierNivel()
     {
         EscribeTablas();
-        QVERIFY(ArranquePrograma());
+        QVERIFY(ArranquePrograma(sesion));
         for (int k = 1; k <= 4; ++k)
             Empuja(k);
         EstadoBarra[5] = false; // a window cleared a flag since the start
-        ConceptoResuelto.fill(true);
-        ConceptoActual = 5;
-        RegresaPantalla(0);
+        sesion.ConceptoResuelto.fill(true);
+        sesion.ConceptoActual = 5;
+        RegresaPantalla(sesion, 0);
         QCOMPARE(NivelPila, 1);
         QCOMPARE(anuncios, 2);
         QCOMPARE(principal.titulo, std::string("Quorvane"));
         QVERIFY(!principal.botones[5]);
         QVERIFY(principal.botones[1] && principal.botones[6]);
-        for (bool resuelto : ConceptoResuelto)
+        for (bool resuelto : sesion.ConceptoResuelto)
             QVERIFY(!resuelto);
-        QCOMPARE(ConceptoActual, std::int16_t(0));
+        QCOMPARE(sesion.ConceptoActual, std::int16_t(0));
         // The context under the start context is the start context itself.
         Empuja(9);
-        RegresaPantalla(5);
+        RegresaPantalla(sesion, 5);
         QCOMPARE(principal.titulo, std::string("Quorvane"));
         QCOMPARE(NumApoyo, std::int16_t(1));
     }

@@ -1,6 +1,7 @@
 // The polynomial to order: degree, parity and a quality line give a
 // polynomial; "Otro" gives another; "Continuar" makes it current.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "ListasCualidades.h"
 #include "frmDoyPoli.h"
@@ -55,7 +56,7 @@ private slots:
     {
         SesionPrueba s;
         const int nivel = NivelPila;
-        ConceptoActual = 2;
+        s.sesion.ConceptoActual = 2;
         frmDoyPoli *w = Abre(s);
         QVERIFY(w);
         QCOMPARE(NivelPila, nivel + 1);
@@ -106,9 +107,9 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmDoyPoli>());
         QCOMPARE(NivelPila, nivel);
-        QVERIFY(PoliDado);
-        QCOMPARE(PoliActual->Polin(), PoliAzar);
-        QCOMPARE(ConceptoActual, std::int16_t(0));
+        QVERIFY(s.sesion.PoliDado);
+        QCOMPARE(s.sesion.PoliActual->Polin(), PoliAzar);
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QCOMPARE(PasoGuia, std::string("instrucciones"));
         QCOMPARE(NumAyuda, std::int16_t(7));
         frmPolical *hub = s.Hub();
@@ -143,7 +144,7 @@ private slots:
         w->cmdcancela_Click();
         SesionPrueba::Suelta();
         QCOMPARE(NivelPila, nivel);
-        QVERIFY(!PoliDado);
+        QVERIFY(!s.sesion.PoliDado);
         QVERIFY(s.Hub()->mnuSePropoPoli()->isEnabled());
         QVERIFY(s.Hub()->mnupoliadios()->isEnabled());
 

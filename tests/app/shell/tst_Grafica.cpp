@@ -1,6 +1,7 @@
 // The graph window's tracing: read-outs of the cursor and of the point on
 // the curve, the pointer put on the curve, and the one exclusive-or mark.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "Utilerias.h"
 #include "dibujo.h"
@@ -34,7 +35,7 @@ private:
         s.DaPolinomio(QStringLiteral("x^2-4"));
         frmGrafica2 *g = s.Grafica();
         g->MuestraGrafica();
-        MuestraEscalaEjes(*PoliActual);
+        MuestraEscalaEjes(*s.sesion.PoliActual);
         g->RecorreGraf(true);
         return g;
     }
@@ -71,7 +72,7 @@ private slots:
 
         // Without a current polynomial tracing does nothing either.
         g->RecorreGraf(true);
-        PoliActual.reset();
+        s.sesion.PoliActual.reset();
         emit g->picejGraf().MouseDown(1, 0, 1.0, 1.0);
         QVERIFY(g->LecturaPunto().isEmpty());
     }
@@ -130,7 +131,7 @@ private slots:
         if (limpieza == 0)
             graf.Limpia();
         else
-            MuestraEscalaEjes(*PoliActual);
+            MuestraEscalaEjes(*s.sesion.PoliActual);
         QVERIFY(!g->HayMarca());
         const QImage limpia = Zona(graf, 1.0, -3.0);
         emit graf.MouseDown(1, 0, -1.5, 0.0);

@@ -1,6 +1,7 @@
 // The guided tour through the real main window: the assistant character
 // with a recorded voice and no waiting, the tour window and its pages.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "GuiaGenio.h"
 #include "NavegadorGuia.h"
@@ -105,7 +106,7 @@ Foto Toma(SesionPrueba &s)
         f.menus << m->isEnabled();
     for (int k = 0; k < NumConceptos; ++k)
         f.opciones << hub->OptCalcConcepto(k)->isEnabled();
-    f.resueltos = ConceptoResuelto;
+    f.resueltos = s.sesion.ConceptoResuelto;
     f.panel = hub->UCMarcoMedio()->isVisible();
     f.anuncio = s.Grafica()->fraAnuncio()->isVisible();
     f.grafica = s.Grafica()->picejGraf().isVisible();
@@ -144,7 +145,7 @@ class TstGuia : public QObject {
     // A session with no window open yet, the character at full speed.
     static void Prepara(SesionPrueba &s)
     {
-        RegresaAlInicio();
+        RegresaAlInicio(s.sesion);
         SesionPrueba::Suelta();
         Genio(s).fijaRitmo({0, 0, 0});
     }
@@ -258,10 +259,10 @@ private slots:
             // Roots and critical points solved: marked on the axes.
             hub->mnuConsGraf()->trigger();
             for (int k : {0, 5}) {
-                ConceptoResuelto[std::size_t(k)] = true;
+                s.sesion.ConceptoResuelto[std::size_t(k)] = true;
                 hub->opciones().DeshabilitaOpcion(k);
             }
-            ConceptoActual = 6;
+            s.sesion.ConceptoActual = 6;
             hub->MarcaConceptosResueltos();
             if (estado.endsWith(QLatin1String("ejercicio"))) {
                 if (!HayEjercicio(4))
@@ -405,7 +406,7 @@ private slots:
         QCOMPARE(Frases(s).mid(n + 2), QStringList{QStringLiteral("Da click en [Continuar]")});
         SesionPrueba::Pulsa(aOrden->CmdPasa());
         SesionPrueba::Suelta();
-        QVERIFY(PoliDado);
+        QVERIFY(s.sesion.PoliDado);
         QCOMPARE(PasoGuia, std::string("instrucciones"));
 
         // "construir": the construction starts; the character stays in view
@@ -441,7 +442,7 @@ private slots:
         SesionPrueba::Pulsa(aOrden->cmdListo());
         SesionPrueba::Pulsa(aOrden->CmdPasa());
         SesionPrueba::Suelta();
-        QVERIFY(PoliDado);
+        QVERIFY(s.sesion.PoliDado);
         QVERIFY(Elige(s, "construir"));
         QVERIFY(s.Hub()->UCMarcoMedio()->isVisible());
 
@@ -456,7 +457,7 @@ private slots:
         SesionPrueba::Pulsa(ejercicio->cmdListo());
         SesionPrueba::Suelta();
         QVERIFY2(!SesionPrueba::Ventana<frmParidad>(), qPrintable(s.mensajes.join(QLatin1Char('|'))));
-        QVERIFY(ConceptoResuelto[paridad]);
+        QVERIFY(s.sesion.ConceptoResuelto[paridad]);
         QVERIFY(Espera(s));
         QTest::qWait(50);
         QVERIFY(genio.figura()->isVisible());
@@ -538,7 +539,7 @@ private slots:
         SesionPrueba s;
         Genio(s).fijaRitmo({0, 0, 0});
         s.DaPolinomio(QStringLiteral("x^3-4x"));
-        QVERIFY(PoliActual);
+        QVERIFY(s.sesion.PoliActual);
         s.principal->mnuAyudante_Click();
         QVERIFY(Espera(s));
         const qsizetype n = Frases(s).size();

@@ -84,7 +84,7 @@ private slots:
     void introduccionLibreDeLaBarra()
     {
         SesionPrueba s;
-        RegresaAlInicio();
+        RegresaAlInicio(s.sesion);
         SesionPrueba::Suelta();
         s.principal->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));

@@ -9,6 +9,7 @@
 #include "frmParidad.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 
 #include "PictureEjes.h"
 
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(SesionPrueba::Ventana<frmParidad>());
         // The real roots exercise is not in the program yet: its flag
         // stands for it.
-        ConceptoResuelto[0] = true;
+        s.sesion.ConceptoResuelto[0] = true;
         const QString tituloEjercicio = s.principal->windowTitle();
         const int ayudaEjercicio = NumAyuda;
 
@@ -151,7 +152,7 @@ private slots:
         frmHistoria *h = frmHistoria::Existente();
         QVERIFY(h);
         QVERIFY(h->isVisible());
-        QVERIFY(HistoriaAbierta);
+        QVERIFY(s.sesion.HistoriaAbierta);
         QVERIFY(!h->resumen());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Resolución de conceptos "));
         QCOMPARE(NumAyuda, 10);
@@ -187,11 +188,11 @@ private slots:
         SesionPrueba::Pulsa(h->cmdCancelar());
         SesionPrueba::Suelta();
         QVERIFY(!frmHistoria::Existente());
-        QVERIFY(!HistoriaAbierta);
+        QVERIFY(!s.sesion.HistoriaAbierta);
         QCOMPARE(s.principal->windowTitle(), tituloEjercicio);
         QCOMPARE(NumAyuda, ayudaEjercicio);
         QVERIFY(SesionPrueba::Ventana<frmParidad>());
-        QVERIFY(ConceptoResuelto[0]);
+        QVERIFY(s.sesion.ConceptoResuelto[0]);
     }
 
     void pasadoSinPolinomioNoAbre()
@@ -205,8 +206,8 @@ private slots:
     {
         SesionPrueba s;
         s.DaPolinomio(QStringLiteral("x^3-3x"));
-        ConceptoResuelto[2] = true; // the student's own progress
-        const auto antes = ConceptoResuelto;
+        s.sesion.ConceptoResuelto[2] = true; // the student's own progress
+        const auto antes = s.sesion.ConceptoResuelto;
         s.Hub()->mnuGrafyCuali()->trigger();
         frmHistoria *h = frmHistoria::Existente();
         QVERIFY(h);
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(h->pos() - area, QPoint(5, 170));
         QVERIFY(!s.Hub()->mnuMenuConPoli()->isEnabled());
         QVERIFY(!s.Hub()->mnupoliadios()->isEnabled());
-        QCOMPARE(ConceptoResuelto, antes);
+        QCOMPARE(s.sesion.ConceptoResuelto, antes);
 
         // Every tab filled.
         for (int k = 0; k < 13; ++k)
@@ -248,7 +249,7 @@ private slots:
         QVERIFY(s.Hub()->mnuMenuConPoli()->isEnabled());
         QVERIFY(s.Hub()->mnupoliadios()->isEnabled());
         QVERIFY(!s.Grafica()->picejGraf().isVisible());
-        QCOMPARE(ConceptoResuelto, antes);
+        QCOMPARE(s.sesion.ConceptoResuelto, antes);
     }
 
     void resumenPorPolinomio_data()
@@ -334,7 +335,7 @@ private slots:
         h->close();
         SesionPrueba::Suelta();
         QVERIFY(!frmHistoria::Existente());
-        QVERIFY(!HistoriaAbierta);
+        QVERIFY(!s.sesion.HistoriaAbierta);
         QVERIFY(s.Hub()->mnuMenuConPoli()->isEnabled());
         QVERIFY(s.principal->windowTitle() != QStringLiteral("Quorvane: Muestra gráfica y conceptos"));
     }
@@ -353,7 +354,7 @@ private slots:
         QCOMPARE(h->pos() - area, QPoint(5, 170));
 
         // "Historia" again: one report, built anew, on top at its place.
-        ConceptoResuelto[1] = true;
+        s.sesion.ConceptoResuelto[1] = true;
         s.principal->botonPorClave(QStringLiteral("pasado"))->trigger();
         SesionPrueba::Suelta();
         h = frmHistoria::Existente();
@@ -373,7 +374,7 @@ private slots:
         s.Hub()->mnuRegInicio()->trigger();
         SesionPrueba::Suelta();
         QVERIFY(!frmHistoria::Existente());
-        QVERIFY(!HistoriaAbierta);
+        QVERIFY(!s.sesion.HistoriaAbierta);
     }
     // The summary left by each of its ways, round after round: the stack,
     // the caption and the hub's menus come back as they were.
@@ -414,7 +415,7 @@ private slots:
             }
             SesionPrueba::Suelta();
             QVERIFY(!h);
-            QVERIFY(!HistoriaAbierta);
+            QVERIFY(!s.sesion.HistoriaAbierta);
             if (salida.startsWith(QLatin1String("hub"))) {
                 QCOMPARE(NivelPila, salida == QLatin1String("hubProponer") ? inicio : 1);
                 if (s.Hub())

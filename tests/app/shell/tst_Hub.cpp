@@ -3,6 +3,7 @@
 // "Graficar" explanations, and the two ways back, with the screen stack
 // left as it was.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "princip.h"
 
@@ -93,8 +94,8 @@ private slots:
     {
         SesionPrueba s;
         const int nivel = NivelPila;
-        ConceptoResuelto[3] = true;
-        ConceptoActual = 4;
+        s.sesion.ConceptoResuelto[3] = true;
+        s.sesion.ConceptoActual = 4;
         frmpidepoli *w = s.Propone(QStringLiteral("x^3-3x"));
         QVERIFY(w);
         QCOMPARE(NivelPila, nivel + 1);
@@ -110,11 +111,11 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!s.Ventana<frmpidepoli>());
         QCOMPARE(NivelPila, nivel);
-        QVERIFY(PoliDado);
-        QVERIFY(Iguales(*PoliActual->Polin(), *Poli({{1, 3}, {-3, 1}})));
+        QVERIFY(s.sesion.PoliDado);
+        QVERIFY(Iguales(*s.sesion.PoliActual->Polin(), *Poli({{1, 3}, {-3, 1}})));
         // The progress made on another polynomial is forgotten.
-        QCOMPARE(ConceptoActual, std::int16_t(0));
-        QVERIFY(!ConceptoResuelto[3]);
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
+        QVERIFY(!s.sesion.ConceptoResuelto[3]);
         QCOMPARE(NumAyuda, std::int16_t(7));
         QCOMPARE(NumApoyo, std::int16_t(5));
 
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(!w->RtpPidepoli1()->Locked());
         QVERIFY(!w->CmdContinuar()->isVisible());
         QVERIFY(w->cmdAceptar()->isVisible());
-        QVERIFY(!PoliPropuesto);
+        QVERIFY(!s.sesion.PoliPropuesto);
 
         // "Borrar" then empties it; Enter on nothing is error 156.
         w->cmdotro_Click();
@@ -180,9 +181,9 @@ private slots:
         SesionPrueba::Pulsa(w->cmdCancelar());
         SesionPrueba::Suelta();
         QCOMPARE(NivelPila, nivel);
-        QVERIFY(!PoliDado);
-        QVERIFY(!PoliActual);
-        QVERIFY(!PoliPropuesto);
+        QVERIFY(!s.sesion.PoliDado);
+        QVERIFY(!s.sesion.PoliActual);
+        QVERIFY(!s.sesion.PoliPropuesto);
         QVERIFY(s.Hub()->mnuSePropoPoli()->isEnabled());
         QVERIFY(!s.Hub()->mnuRegNuevoPoli()->isEnabled());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Proponer una sesión"));
@@ -192,12 +193,12 @@ private slots:
     {
         SesionPrueba s;
         const int nivel = NivelPila;
-        ConceptoActual = 3;
+        s.sesion.ConceptoActual = 3;
         s.Hub()->mnuPolicalElige()->trigger();
-        QVERIFY(PoliActual && PoliAzar);
-        QCOMPARE(PoliActual->Polin(), PoliAzar);
-        QVERIFY(PoliDado);
-        QCOMPARE(ConceptoActual, std::int16_t(0));
+        QVERIFY(s.sesion.PoliActual && PoliAzar);
+        QCOMPARE(s.sesion.PoliActual->Polin(), PoliAzar);
+        QVERIFY(s.sesion.PoliDado);
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QVERIFY(PoliAzar->Grado() >= 1);
         QCOMPARE(NivelPila, nivel);
         QCOMPARE(NumAyuda, std::int16_t(7));
@@ -313,8 +314,8 @@ private slots:
         frmPolical *hub = s.Hub();
         frmGrafica2 *g = s.Grafica();
         hub->mnuConsGraf()->trigger();
-        ConceptoResuelto[4] = true;
-        ConceptoActual = 5;
+        s.sesion.ConceptoResuelto[4] = true;
+        s.sesion.ConceptoActual = 5;
         hub->opciones().DeshabilitaOpcion(4);
         hub->CmdGraficar()->Enabled(true);
         LineasVisibles v;
@@ -351,8 +352,8 @@ private slots:
             QCOMPARE(hub->OptCalcConcepto(k)->isEnabled(), HayEjercicio(k));
 
         // The first derivative finished: "Graficar" draws P + k and explains it.
-        ConceptoResuelto[4] = true;
-        ConceptoActual = 5;
+        s.sesion.ConceptoResuelto[4] = true;
+        s.sesion.ConceptoActual = 5;
         hub->opciones().DeshabilitaOpcion(4);
         QVERIFY(!hub->OptCalcConcepto(4)->isEnabled());
         {
@@ -386,7 +387,7 @@ private slots:
 
         // The first eleven solved: the graph is revealed with text 64.
         for (int k = 0; k <= 10; ++k)
-            ConceptoResuelto[static_cast<std::size_t>(k)] = true;
+            s.sesion.ConceptoResuelto[static_cast<std::size_t>(k)] = true;
         s.mensajes.clear();
         SesionPrueba::Pulsa(hub->CmdGraficar());
         QVERIFY(s.mensajes.isEmpty());
@@ -394,7 +395,7 @@ private slots:
         QVERIFY(!hub->CmdGraficar()->Enabled());
 
         // All thirteen: revealed on the next activation with text 63.
-        ConceptoResuelto.fill(true);
+        s.sesion.ConceptoResuelto.fill(true);
         hub->alActivar();
         QCOMPARE(hub->Lblconceptos1()->text(), QString::fromStdString(TextoInstrucciones(63, "")));
 
@@ -402,8 +403,8 @@ private slots:
         hub->cmdCancelar_Click();
         QVERIFY(!hub->UCMarcoMedio()->isVisible());
         QVERIFY(g->fraAnuncio()->isVisible());
-        QVERIFY(!ConceptoResuelto[0]);
-        QCOMPARE(ConceptoActual, std::int16_t(0));
+        QVERIFY(!s.sesion.ConceptoResuelto[0]);
+        QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QCOMPARE(NivelPila, nivel);
 
         // The hub's own caption, as before the construction.
@@ -440,7 +441,7 @@ private slots:
             s.DaPolinomio(QStringLiteral("x^3-3x"));
         if (estado.startsWith(QLatin1String("construccion"))) {
             hub->mnuConsGraf()->trigger();
-            ConceptoResuelto[0] = true;
+            s.sesion.ConceptoResuelto[0] = true;
             hub->opciones().DeshabilitaOpcion(0);
             if (estado.endsWith(QLatin1String("ejercicio"))) {
                 if (!HayEjercicio(4))
@@ -456,8 +457,8 @@ private slots:
         QVERIFY(!s.Grafica());
         QCOMPARE(NivelPila, 1);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
-        QCOMPARE(ConceptoResuelto[0], estado.startsWith(QLatin1String("construccion")));
-        QVERIFY(!PoliDado);
+        QCOMPARE(s.sesion.ConceptoResuelto[0], estado.startsWith(QLatin1String("construccion")));
+        QVERIFY(!s.sesion.PoliDado);
     }
 
     // An exercise closed by its close box, then at once the hub's close box
@@ -540,22 +541,22 @@ private slots:
         frmPolical *hub = s.Hub();
         QVERIFY(hub);
         QCOMPARE(NivelPila, antes + 1);
-        QVERIFY(!PoliDado);
-        QVERIFY(!PoliActual);
+        QVERIFY(!s.sesion.PoliDado);
+        QVERIFY(!s.sesion.PoliActual);
         QVERIFY(!hub->fraTitulo()->isVisible());
         QVERIFY(hub->lblProductName()->isVisible());
         QVERIFY(!hub->mnuMenuConPoli()->isEnabled());
         QVERIFY(hub->mnuSePropoPoli()->isEnabled());
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
 
-        ConceptoResuelto[2] = true;
+        s.sesion.ConceptoResuelto[2] = true;
         hub->mnuRegInicio()->trigger();
         SesionPrueba::Suelta();
         QVERIFY(!s.Hub());
         QVERIFY(!s.Grafica());
         QCOMPARE(NivelPila, antes);
         QCOMPARE(PasoGuia, std::string("Rollo"));
-        QVERIFY(ConceptoResuelto[2]); // the flags stay
+        QVERIFY(s.sesion.ConceptoResuelto[2]); // the flags stay
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
     }
 

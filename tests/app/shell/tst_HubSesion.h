@@ -14,6 +14,7 @@
 
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "RutaPrograma.h"
 
 #include "Azar.h"
@@ -41,6 +42,7 @@ inline void FilasDePantalla()
 }
 
 struct SesionPrueba {
+    Sesion sesion;                            // the run the test plays
     QStringList mensajes;                     // texts of the messages shown, in order
     std::function<void()> alMensaje;          // runs while a message is up
     plataforma::ContestadorPrueba cajas{[this](QWidget &w) {
@@ -59,7 +61,7 @@ struct SesionPrueba {
         rt::OlvidaAzarProgramado();
         rt::FijaSeparadorLocal('.');
         FijaCarpetaPrograma({});
-        principal = std::make_unique<frmMdiCalcDife>();
+        principal = std::make_unique<frmMdiCalcDife>(sesion);
         principal->resize(1024, 700);
         // A program that cannot start leaves no hub to drive: say why
         // rather than fail later on a missing window.

@@ -1,6 +1,7 @@
 // The polynomial window as an algebra tool: a product expanded, plotted in
 // the zoom dialog, and "Cerrar" leaving the screen stack as it found it.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "princip.h"
 
@@ -55,8 +56,8 @@ private slots:
         SesionPrueba::Pulsa(w->CmdContinuar());
         SesionPrueba::Suelta();
         QCOMPARE(llamador.recibidos.size(), 1);
-        QCOMPARE(llamador.recibidos.first(), PoliPropuesto);
-        QVERIFY(!PoliActual); // the caller makes it its own
+        QCOMPARE(llamador.recibidos.first(), s.sesion.PoliPropuesto);
+        QVERIFY(!s.sesion.PoliActual); // the caller makes it its own
         QCOMPARE(NivelPila, nivel);
         QCOMPARE(hub->mnuMenuConPoli()->isEnabled(), graficar);
 
@@ -103,12 +104,12 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(s.mensajes.isEmpty());
-        QVERIFY(PoliActual && PoliDado);
-        QVERIFY(PoliActual->Polin()->Exacto() == *h->verdad);
+        QVERIFY(s.sesion.PoliActual && s.sesion.PoliDado);
+        QVERIFY(s.sesion.PoliActual->Polin()->Exacto() == *h->verdad);
         // A hundred distinct real roots: P' and P'' have all theirs real.
-        QCOMPARE(PoliActual->Cuenta(0), 100L);
-        QCOMPARE(PoliActual->Cuenta(1), 99L);
-        QCOMPARE(PoliActual->Cuenta(2), 98L);
+        QCOMPARE(s.sesion.PoliActual->Cuenta(0), 100L);
+        QCOMPARE(s.sesion.PoliActual->Cuenta(1), 99L);
+        QCOMPARE(s.sesion.PoliActual->Cuenta(2), 98L);
         if (ms > 150)
             QVERIFY2(tics > 0, qPrintable(QStringLiteral("%1 ms sin dibujar").arg(ms)));
     }
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(w->RtpPidepoli1()->Text(), QString(texto).remove(QLatin1Char('^')));
         QVERIFY(!w->RtpPidepoli1()->Locked());
         QVERIFY(!w->CmdContinuar()->isVisible());
-        QVERIFY(!PoliPropuesto);
+        QVERIFY(!s.sesion.PoliPropuesto);
 
         w->cmdotro_Click();
         SesionPrueba::Escribe(*w->RtpPidepoli1(), QStringLiteral("x^3-x"));
@@ -147,18 +148,18 @@ private slots:
         QCOMPARE(s.mensajes.size(), 1);
         QVERIFY(w->CmdContinuar()->isVisible());
         // The record made when the text was accepted is the one kept.
-        const PoliPtr propuesto = PoliPropuesto;
+        const PoliPtr propuesto = s.sesion.PoliPropuesto;
         SesionPrueba::Pulsa(w->CmdContinuar());
         SesionPrueba::Suelta();
-        QVERIFY(PoliActual && PoliActual->Polin() == propuesto);
-        QCOMPARE(PoliActual->Cuenta(0), 3L);
+        QVERIFY(s.sesion.PoliActual && s.sesion.PoliActual->Polin() == propuesto);
+        QCOMPARE(s.sesion.PoliActual->Cuenta(0), 3L);
     }
 
     void productoExpandidoYGraficado()
     {
         SesionPrueba s;
         const int nivel = NivelPila;
-        PidePolinomio();
+        PidePolinomio(s.sesion);
         frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();
         QVERIFY(w);
         QVERIFY(w->modoAlgebra());
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(QString::fromStdString(w->rtfpidepoli2()->Text()), QStringLiteral("x3-x2-x+1"));
         QCOMPARE(w->lblpidepoli(1)->text(), QStringLiteral("Polinomio expandido"));
         QVERIFY(w->CmdGraficar()->Enabled());
-        QVERIFY(!PoliPropuesto); // the tool changes nothing of the exercise
+        QVERIFY(!s.sesion.PoliPropuesto); // the tool changes nothing of the exercise
 
         // "Graficar": the zoom dialog in algebra mode, only "Cerrar" offered.
         SesionPrueba::Pulsa(w->CmdGraficar());
@@ -204,7 +205,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmpidepoli>());
         QVERIFY(!frmZoom::Existente());
-        QVERIFY(!ModoAlgebra);
+        QVERIFY(!s.sesion.ModoAlgebra);
         QCOMPARE(NivelPila, nivel);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Proponer una sesión"));
     }
@@ -213,7 +214,7 @@ private slots:
     {
         // Expanding to zero is an answer in the tool, not an error.
         SesionPrueba s;
-        PidePolinomio();
+        PidePolinomio(s.sesion);
         frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();
         SesionPrueba::Escribe(*w->RtpPidepoli1(), QStringLiteral("x-x"));
         SesionPrueba::Pulsa(w->cmdAceptar());
@@ -241,7 +242,7 @@ private slots:
     void largoSeCortaEntreTerminos()
     {
         SesionPrueba s;
-        PidePolinomio();
+        PidePolinomio(s.sesion);
         frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();
         QVERIFY(w);
         SesionPrueba::Escribe(*w->RtpPidepoli1(), QStringLiteral("(x+11)(x-12)(x+13)(x-14)(x+15)(x-16)(x+17)(x-18)"));
@@ -323,7 +324,7 @@ private slots:
         for (bool algebra : {false, true}) {
             SesionPrueba s;
             if (algebra)
-                PidePolinomio();
+                PidePolinomio(s.sesion);
             else
                 s.Hub()->mnutupropo()->trigger();
             frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();

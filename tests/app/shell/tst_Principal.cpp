@@ -2,6 +2,7 @@
 // out, a failed start, window placement and activation, Qt's own texts in
 // Spanish.
 #include "tst_PrincipalArranque.h"
+#include "Sesion.h"
 
 #include "PreparaAplicacion.h"
 #include "TraduccionQt.h"
@@ -29,13 +30,18 @@ namespace {
 // Two bare windows of the work area that count their activations.
 class VentanaContada : public VentanaBase {
 public:
+    using VentanaBase::VentanaBase;
     int cargas = 0, activaciones = 0, descargas = 0;
     void alCargar() override { ++cargas; }
     void alActivar() override { ++activaciones; }
     void alDescargar() override { ++descargas; }
 };
-class VentanaPanel : public VentanaContada {};
-class VentanaGrafica : public VentanaContada {};
+class VentanaPanel : public VentanaContada {
+    using VentanaContada::VentanaContada;
+};
+class VentanaGrafica : public VentanaContada {
+    using VentanaContada::VentanaContada;
+};
 
 // Copies the named files of the program's own folder into another one.
 bool CopiaDatos(const QStringList &archivos, const QString &hacia)
@@ -90,7 +96,7 @@ private slots:
         QCOMPARE(NivelPila, 2);
         QCOMPARE(PilaPantallas[2].titulo, std::string("Quorvane"));
         QCOMPARE(PasoGuia, std::string("Rollo"));
-        for (bool resuelto : ConceptoResuelto)
+        for (bool resuelto : p.sesion.ConceptoResuelto)
             QVERIFY(!resuelto);
 
         // Once the cover is gone: help, credits and exit, caption and help
@@ -144,7 +150,7 @@ private slots:
         QCOMPARE(p.BotonesHabilitados(),
                  (QStringList{"ayuda", "apoyo", "texto", "calculadora", "logo", "adios", "pasado", "zoom"}));
         QCOMPARE(p.principal->windowTitle(), QStringLiteral("Quorvane: todas"));
-        RegresaPantalla(1);
+        RegresaPantalla(p.sesion, 1);
         QCOMPARE(p.BotonesHabilitados(), (QStringList{"ayuda", "logo", "adios"}));
     }
 

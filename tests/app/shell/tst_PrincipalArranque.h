@@ -11,6 +11,7 @@
 #include "Usc.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "RutaPrograma.h"
 
 #include "Azar.h"
@@ -28,6 +29,7 @@
 #include <memory>
 
 struct ArranquePrueba {
+    Sesion sesion; // the run the test plays
     std::function<int(QWidget &)> respuesta;
     plataforma::ContestadorPrueba cajas{[this](QWidget &w) { return respuesta ? respuesta(w) : 0; }};
     std::unique_ptr<frmMdiCalcDife> principal;
@@ -39,7 +41,7 @@ struct ArranquePrueba {
         rt::SiembraAzar(7);
         rt::FijaSeparadorLocal('.');
         FijaCarpetaPrograma(carpeta);
-        principal = std::make_unique<frmMdiCalcDife>();
+        principal = std::make_unique<frmMdiCalcDife>(sesion);
     }
     ~ArranquePrueba()
     {

@@ -4,6 +4,7 @@
 // "&Salida". After each one the stack, the main caption, the main menus and
 // the hub's menus are as the way out leaves them, and no window is left.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "frmDoyPoli.h"
 
@@ -58,7 +59,7 @@ private slots:
             QCOMPARE(gestor.actual(), hub);
             QCOMPARE(NivelPila, nivelHub);
             QCOMPARE(s.principal->windowTitle(), tituloHub);
-            QVERIFY(!PoliActual);
+            QVERIFY(!s.sesion.PoliActual);
             QVERIFY(hub->mnutupropo()->isEnabled());
             QVERIFY(hub->mnuSePropoPoli()->isEnabled());
             QVERIFY(!hub->mnuMenuConPoli()->isEnabled());

@@ -3,6 +3,7 @@
 // their frames, "Iniciar sesión" with a session open, the one start again,
 // the tour's actions, and a window on top of the main window.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "Reinicio.h"
 #include "Ventanas.h"
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(NivelPila, nivel);
         QCOMPARE(s.Hub() != nullptr, hubNuevo);
         QCOMPARE(s.Grafica() != nullptr, hubNuevo);
-        QVERIFY(!PoliActual);
+        QVERIFY(!s.sesion.PoliActual);
         QVERIFY(s.mensajes.isEmpty());
         // The session goes on (or starts again) as usual.
         if (!hubNuevo)
@@ -115,14 +116,14 @@ private slots:
         QVERIFY(s.Grafica());
         QVERIFY(marcoGrafica->isVisible());
 
-        ConceptoResuelto[1] = true;
+        s.sesion.ConceptoResuelto[1] = true;
         GestorVentanas::instancia().marcoDe(s.Hub())->close();
         SesionPrueba::Suelta();
         QVERIFY(!s.Hub());
         QVERIFY(!s.Grafica());
         QCOMPARE(NivelPila, 1);
-        QVERIFY(!PoliActual);
-        QVERIFY(ConceptoResuelto[1]); // as "Regresar a &Inicio": the flags stay
+        QVERIFY(!s.sesion.PoliActual);
+        QVERIFY(s.sesion.ConceptoResuelto[1]); // as "Regresar a &Inicio": the flags stay
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
         QVERIFY(s.principal->mnupoliAccion()->isEnabled());
 
@@ -173,7 +174,7 @@ private slots:
         QVERIFY(graf.isVisible());
         for (int color : {1, 2, 3, 4})
             QVERIFY2(!HayColor(graf, color), qPrintable(QString::number(color)));
-        ConceptoResuelto.fill(true);
+        s.sesion.ConceptoResuelto.fill(true);
         SesionPrueba::Pulsa(w->cmdCancelar());
         SesionPrueba::Suelta();
         // Back in front with every concept solved: P is revealed.
@@ -234,13 +235,13 @@ private slots:
         } else {
             AccionBarra(*s.principal, QStringLiteral("zoom"));
             QVERIFY(frmZoom::Existente());
-            RegresaAlInicio();
+            RegresaAlInicio(s.sesion);
         }
         SesionPrueba::Suelta();
         QCOMPARE(NivelPila, 1);
         QVERIFY(GestorVentanas::instancia().cargadas().isEmpty());
-        QVERIFY(!PoliActual);
-        QVERIFY(!PoliDado);
+        QVERIFY(!s.sesion.PoliActual);
+        QVERIFY(!s.sesion.PoliDado);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
         QVERIFY(s.principal->mnupoliAccion()->isEnabled());
         QVERIFY(s.principal->mnuSalida()->isEnabled());
@@ -282,11 +283,11 @@ private slots:
         QTest::mouseClick(hub->OptCalcConcepto(2), Qt::LeftButton);
         auto *ejercicio = SesionPrueba::Ventana<frmParidad>();
         QVERIFY(ejercicio);
-        ConceptoResuelto[5] = true;
+        s.sesion.ConceptoResuelto[5] = true;
         SesionPrueba::Pulsa(ejercicio->cmdCancelar());
         SesionPrueba::Suelta();
         QCOMPARE(GestorVentanas::instancia().actual(), static_cast<VentanaBase *>(hub));
-        QVERIFY(ConceptoResuelto[5]);
+        QVERIFY(s.sesion.ConceptoResuelto[5]);
     }
 
     // A window on top of the main window (the zoom) is kept by the window
@@ -340,6 +341,7 @@ private slots:
         QVERIFY(PoliAzar);
         QVERIFY(HubAbierto());
         ReiniciaGlobales();
+        s.sesion = Sesion{};
         QVERIFY(!HubAbierto());
         QVERIFY(!HayEjercicio(2));
         QVERIFY(!AbrePidePoli());
@@ -347,7 +349,7 @@ private slots:
         QVERIFY(!VentanaGraficaActual());
         QVERIFY(LeyendaX.empty());
         QVERIFY(!PoliAzar);
-        QVERIFY(!PoliActual);
+        QVERIFY(!s.sesion.PoliActual);
     }
 };
 

@@ -1,6 +1,7 @@
 // The zoom dialog: bounds taken from the graph, each bounds error, the
 // preview, the change of scale and the bounds put on the main graph.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "frmZoom.h"
 
@@ -30,7 +31,7 @@ private:
     {
         s.DaPolinomio(polinomio);
         s.Grafica()->MuestraGrafica();
-        MuestraEscalaEjes(*PoliActual);
+        MuestraEscalaEjes(*s.sesion.PoliActual);
     }
     static void Limites(frmZoom &z, const QStringList &textos)
     {
@@ -88,7 +89,7 @@ private slots:
         QVERIFY(z);
         QCOMPARE(z->windowTitle(), QStringLiteral("Quorvane: Zoom"));
         QCOMPARE(z->PolinomiosZoom.size(), std::size_t(1));
-        QCOMPARE(z->PolinomiosZoom[0], PoliActual->Polin());
+        QCOMPARE(z->PolinomiosZoom[0], s.sesion.PoliActual->Polin());
         // The boxes start from the main graph, with one decimal.
         const PictureEjes &graf = s.Grafica()->picejGraf();
         QCOMPARE(z->UCCZoomExt(0)->Text(), QString::fromStdString(rt::Formato(graf.MinX(), "###0.0")));
@@ -243,7 +244,7 @@ private slots:
         frmPolical *hub = s.Hub();
         hub->mnuConsGraf()->trigger();
         QVERIFY(!zoom->isEnabled());
-        ConceptoResuelto.fill(true); // all solved: revealed at the next activation
+        s.sesion.ConceptoResuelto.fill(true); // all solved: revealed at the next activation
         hub->alActivar();
         QVERIFY(zoom->isEnabled());
         SesionPrueba::Pulsa(hub->cmdCancelar());
@@ -260,7 +261,7 @@ private slots:
         s.DaPolinomio(QStringLiteral("x^3-3x"));
         const PictureEjes &graf = s.Grafica()->picejGraf();
         QVERIFY(graf.isHidden());
-        frmZoom *z = frmZoom::AbrePolinomios({PoliActual->Polin()});
+        frmZoom *z = frmZoom::AbrePolinomios({s.sesion.PoliActual->Polin()});
         QVERIFY(z->CmdListaEscala()->isHidden());
         Limites(*z, {"-2", "2", "-3", "3"});
         SesionPrueba::Pulsa(z->CmdRecuadro());
