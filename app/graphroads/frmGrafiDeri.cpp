@@ -3,13 +3,13 @@
 #include "ControlesProblema.h"
 
 #include "CalculoAparte.h"
+#include "CreaFuncPolin.h"
 #include "Globales.h"
 #include "SesionPolinomio.h"
 #include "VentanaDibujo.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "dibujo.h"
-#include "generapoli.h"
 #include "modTexto.h"
 
 #include "PictureEjes.h"

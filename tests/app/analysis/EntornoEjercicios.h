@@ -8,12 +8,12 @@
 #include "frmMdiCalcDife.h"
 #include "frmMensaje.h"
 
+#include "CreaFuncPolin.h"
 #include "FilasMensajes.h"
 #include "Globales.h"
 #include "VentanaDibujo.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
-#include "generapoli.h"
 #include "princip.h"
 
 #include "EsperaModal.h"

@@ -1,7 +1,7 @@
 // The report's numbered list of real roots.
+#include "CreaFuncPolin.h"
 #include "Globales.h"
 #include "Historia.h"
-#include "generapoli.h"
 
 #include "RichTextBox.h"
 
