@@ -59,7 +59,6 @@ public:
     // The real-root finder: stores every real root of P (t = 0), P' (1) or
     // P'' (2).
     void CalculaRaices(std::int16_t t);
-    void RaicesDirectas(PoliPtr &pol, std::int16_t t);
     // Stores every root found, each as many times as its multiplicity, in
     // ascending order. Agrupadas: their merging is already decided (roots
     // meant to be one share their value), and a root joins only one that

@@ -209,35 +209,6 @@ void CollFuncPolin::AgregaHalladas(std::span<const RaizMultiple> halladas, std::
             Coloca(RaizPtr(bloque, &bloque[k++]), r.valor, t, desde, agrupadas ? bloque.get() : nullptr, total);
 }
 
-void CollFuncPolin::RaicesDirectas(PoliPtr &pol, std::int16_t t)
-{
-    if (pol && pol->Cuenta() >= 1) {
-        const auto &terminos = pol->terminos();
-        const double c1 = terminos[0]->coef();
-        const double c2 = terminos.size() > 1 ? terminos[1]->coef() : 0.0;
-        const double q = -c2 / c1;
-        const std::int16_t n = terminos[0]->expon();
-        RaizMultiple halladas[2];
-        std::size_t k = 0;
-        if (n == 1) {
-            halladas[k++].valor = q;
-        } else if (n > 1) {
-            const double r = std::pow(std::fabs(q), 1.0 / n);
-            if (n % 2 == 0) {
-                if (q > 0) {
-                    halladas[k++].valor = r;
-                    halladas[k++].valor = -r;
-                }
-            } else {
-                const double signo = q > 0 ? 1.0 : (q < 0 ? -1.0 : 0.0);
-                halladas[k++].valor = signo * r;
-            }
-        }
-        AgregaHalladas({halladas, k}, t);
-    }
-    pol = PoliVacio();
-}
-
 bool CollFuncPolin::RaicesCuadrat(PoliPtr &pol, double &x1, double &x2)
 {
     if (!pol || pol->Grado() != 2) {

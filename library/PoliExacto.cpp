@@ -133,23 +133,6 @@ void PoliExacto::Doubles(std::vector<double> &d) const
         d[static_cast<std::size_t>(k)] = Cociente(num + k, den);
 }
 
-Racional PoliExacto::NumeradorComun(int expon) const
-{
-    Racional c;
-    const fmpq_poly_struct *p = Flint(*this);
-    if (expon >= 0 && expon < p->length)
-        fmpz_set(fmpq_numref(Flint(c)), p->coeffs + expon);
-    return c;
-}
-
-double PoliExacto::CoeficienteDouble(int expon) const
-{
-    const fmpq_poly_struct *p = Flint(*this);
-    if (expon < 0 || expon >= p->length)
-        return 0.0;
-    return Cociente(p->coeffs + expon, p->den);
-}
-
 int PoliExacto::Terminos() const
 {
     const slong n = fmpq_poly_length(Flint(*this));

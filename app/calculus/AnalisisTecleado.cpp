@@ -1,8 +1,8 @@
 #include "AnalisisTecleado.h"
 
 #include "CotaTrabajo.h"
+#include "CreaFuncPolin.h"
 #include "ExtremosExactos.h"
-#include "generapoli.h"
 
 #include <cmath>
 

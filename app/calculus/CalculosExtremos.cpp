@@ -3,7 +3,6 @@
 
 #include "CalculosRaices.h"
 #include "ExtremosExactos.h"
-#include "generapoli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,11 +68,6 @@ PuntoExtremo ExtremoMasIzquierdo(const Collpolinomio &p, const std::vector<doubl
 }
 
 } // namespace
-
-PuntosCriticos ClasificaPuntosCriticos(const PoliPtr &p)
-{
-    return ClasificaPuntosCriticos(*CreaFuncPolin(p));
-}
 
 PuntosCriticos ClasificaPuntosCriticos(const CollFuncPolin &fp)
 {

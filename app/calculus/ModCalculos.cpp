@@ -1,7 +1,6 @@
 #include "ModCalculos.h"
 
 #include "CalculosRaices.h"
-#include "generapoli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,11 +26,6 @@ std::vector<double> RaicesReales(const CollFuncPolin &fp)
 ResultadoRaices RaicesRealesDistintas(const CollFuncPolin &fp)
 {
     return DistintasDeTipo(fp, 0);
-}
-
-ResultadoRaices RaicesDistintas(const PoliPtr &p)
-{
-    return RaicesDistintas(*CreaFuncPolin(p));
 }
 
 ResultadoRaices RaicesDistintas(const CollFuncPolin &fp)
@@ -61,11 +55,6 @@ std::int16_t EvaluaPrimaAux(const CollFuncPolin &fp, double x)
 {
     const std::int16_t s = SignoExacto(Poli(fp.Polder1()), x);
     return s == 0 ? CODIGO_CONSTANTE : s;
-}
-
-std::int16_t EvaluaSegundaAux(const CollFuncPolin &fp, double x)
-{
-    return SignoExacto(Poli(fp.Polder2()), x);
 }
 
 bool CasiIgual(double a, double b, double tol)

@@ -92,20 +92,17 @@ std::vector<double> RaicesReales(const CollFuncPolin &fp);
 // Distinct real roots of P, ascending.
 ResultadoRaices RaicesRealesDistintas(const CollFuncPolin &fp);
 
-// Distinct real roots of p': its critical points. Builds p's own record.
-ResultadoRaices RaicesDistintas(const PoliPtr &p);
-// The same, read from a record that already holds the roots of P'.
+// Distinct real roots of P': its critical points.
 ResultadoRaices RaicesDistintas(const CollFuncPolin &fp);
 
 // Abscissas of the inflection points: distinct roots of P'' where P''
 // changes sign. sinRaices is set when none qualifies.
 ResultadoRaices CalculaInflexiones(const CollFuncPolin &fp);
 
-// Sign of P, P' or P'' at x: 1 or -1; 0 where the value is 0 (P' gives
+// Sign of P or P' at x: 1 or -1; 0 where the value is 0 (P' gives
 // CODIGO_CONSTANTE there).
 std::int16_t EvaluaSignoAux(const CollFuncPolin &fp, double x);
 std::int16_t EvaluaPrimaAux(const CollFuncPolin &fp, double x);
-std::int16_t EvaluaSegundaAux(const CollFuncPolin &fp, double x);
 
 // Sign bands of P, cut at its distinct real roots (a root of even
 // multiplicity still separates two bands). n = number of distinct roots,
@@ -121,8 +118,7 @@ ResultadoIntervalos IntervalosMonotonia(const CollFuncPolin &fp);
 // inflection abscissas, m = roots of P'' counted with multiplicity.
 ResultadoConcavidad IntervalosConcavidad(const CollFuncPolin &fp);
 
-// Distinct critical points of p with their class. Builds p's own record.
-PuntosCriticos ClasificaPuntosCriticos(const PoliPtr &p);
+// Distinct critical points with their class.
 PuntosCriticos ClasificaPuntosCriticos(const CollFuncPolin &fp);
 
 // Absolute maximum (negative leading coefficient) or minimum (positive) of

@@ -2,13 +2,15 @@
 
 #include "Azar.h"
 #include "Entero16.h"
-#include "generapoli.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <numeric>
 #include <vector>
+
+std::array<double, 16> Coef{};
+std::array<Racional, 16> CoefExacto{};
 
 int SignoAzar()
 {

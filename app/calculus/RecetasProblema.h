@@ -2,8 +2,16 @@
 // The bank of recipes for random problem polynomials. A kind is the degree
 // (1 to 15), the parity option (0: the parity of the degree, 1: none) and
 // the quality (the number of a recipe within that degree and parity).
+#include "Racional.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
+
+// Coefficient of x^k in element k, filled by GeneraCoeficientes: the
+// exact number the recipe means, and the double nearest to it.
+extern std::array<double, 16> Coef;
+extern std::array<Racional, 16> CoefExacto;
 
 // Clears Coef and fills it with the coefficients of a random polynomial of
 // the kind asked for; a kind without a recipe leaves the terms drawn so far

@@ -3,25 +3,8 @@
 #include "Azar.h"
 #include "Entero16.h"
 #include "RecetasProblema.h"
-#include "VentanaGrafica.h"
 
-std::array<double, 16> Coef{};
-std::array<Racional, 16> CoefExacto{};
 PoliPtr PoliAzar;
-
-FuncPolinPtr CreaFuncPolin(PoliPtr p)
-{
-    auto f = CollFuncPolin::Nuevo();
-    f->Precis(6);
-    f->Polin(p);
-    f->CalculaRaices(0);
-    f->Polder1((p ? p : f->PoliVacio())->Prima());
-    f->Polder2(f->Polder1()->Prima());
-    f->CalculaRaices(1);
-    f->CalculaRaices(2);
-    CalculaVentana(*f);
-    return f;
-}
 
 void DamePolinomioProblema(std::int16_t grado, std::int16_t paridad, std::int16_t cualidad)
 {

@@ -1,24 +1,12 @@
 #pragma once
-// The current polynomial and the random problem polynomials: a polynomial
-// becomes a function record with its derivatives, roots and window, and
-// random polynomials and sorted lists of random integers are made here.
-#include "CollFuncPolin.h"
+// The random problem polynomials and sorted lists of random integers.
 #include "Collpolinomio.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
-// Coefficient of x^k in element k, filled by GeneraCoeficientes: the
-// exact number the recipe means, and the double nearest to it.
-extern std::array<double, 16> Coef;
-extern std::array<Racional, 16> CoefExacto;
 // The last polynomial made by DamePolinomioProblema.
 extern PoliPtr PoliAzar;
-
-// A new record for p (shared, not copied): precision 6, P', P'', the real
-// roots of the three and a fitted window.
-FuncPolinPtr CreaFuncPolin(PoliPtr p);
 
 // Replaces PoliAzar with a new random polynomial of the kind asked for.
 void DamePolinomioProblema(std::int16_t grado, std::int16_t paridad, std::int16_t cualidad);

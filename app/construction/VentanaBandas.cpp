@@ -4,6 +4,7 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "CreaFuncPolin.h"
 #include "RaicesPedidas.h"
 #include "ModCalculos.h"
 #include "generapoli.h"

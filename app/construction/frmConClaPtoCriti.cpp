@@ -5,6 +5,7 @@
 #include "dibujo.h"
 
 #include "CambiosDeSigno.h"
+#include "CreaFuncPolin.h"
 #include "FilasMensajes.h"
 #include "ModCalculos.h"
 #include "RaicesPedidas.h"

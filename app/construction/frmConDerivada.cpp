@@ -8,8 +8,8 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "CreaFuncPolin.h"
 #include "FilasMensajes.h"
-#include "generapoli.h"
 
 #include "PictureEjes.h"
 #include "QBColor.h"

@@ -5,8 +5,8 @@
 #include "Ventanas.h"
 #include "dibujo.h"
 
+#include "CreaFuncPolin.h"
 #include "FilasMensajes.h"
-#include "generapoli.h"
 
 #include "PictureEjes.h"
 #include "QBColor.h"

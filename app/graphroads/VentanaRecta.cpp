@@ -4,6 +4,7 @@
 #include "PanelHerramientas.h"
 
 #include "CalculoAparte.h"
+#include "CreaFuncPolin.h"
 #include "EntradaNumerica.h"
 #include "EntradaPolinomio.h"
 #include "Globales.h"

@@ -3,6 +3,7 @@
 #include "ControlesProblema.h"
 
 #include "CalculoAparte.h"
+#include "CreaFuncPolin.h"
 #include "Globales.h"
 #include "Sesion.h"
 #include "SesionPolinomio.h"
@@ -10,7 +11,6 @@
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "dibujo.h"
-#include "generapoli.h"
 #include "modTexto.h"
 
 #include "PictureEjes.h"

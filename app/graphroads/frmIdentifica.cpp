@@ -3,6 +3,7 @@
 #include "ControlesProblema.h"
 #include "MarcaAcierto.h"
 
+#include "CreaFuncPolin.h"
 #include "FilasMensajes.h"
 #include "Globales.h"
 #include "Sesion.h"

@@ -2,7 +2,7 @@
 
 #include "AnalisisTecleado.h"
 #include "CachesDelHilo.h"
-#include "generapoli.h"
+#include "CreaFuncPolin.h"
 
 namespace {
 // The record the last analysis of a typed polynomial made, for the window

@@ -4,24 +4,23 @@
 // at random), the thirteen concepts that open the analysis exercises, the
 // graph construction in which solving concepts reveals the graph step by
 // step, and the menus to the other problems.
+#include "ConstruccionGrafica.h"
 #include "ContextoVentana.h"
+#include "ControlesHub.h"
+#include "GraficaYCualidades.h"
 #include "HubSesion.h"
-#include "ListaOpciones.h"
 #include "LlamadorPolinomio.h"
 #include "VentanaBase.h"
 
 #include "Collpolinomio.h"
 
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QMenu;
 class QMenuBar;
 class QRadioButton;
 class RichTextBox;
@@ -51,7 +50,7 @@ public:
     void alDescargar() override;
 
     // The concept options as the opener of the exercises.
-    ListaOpciones &opciones() { return m_lista; }
+    ListaOpciones &opciones() { return m_controles.panel().lista(); }
 
     // LlamadorPolinomio: "Continuar" in the entry window makes the typed
     // polynomial current; "Cancelar" goes back to choosing.
@@ -59,42 +58,42 @@ public:
     void sinPolinomio() override;
 
     // Controls.
-    QGroupBox *fraTitulo() const { return m_fraTitulo; }
-    QLabel *lbldaspoli() const { return m_lbldaspoli; }
-    RichTextBox *RtfDasPoli2() const { return m_rtfDasPoli2; }
-    QFrame *UCMarcoMedio() const { return m_ucMarcoMedio; }
-    QFrame *FraConceptos() const { return m_fraConceptos; }
-    QLabel *Lblconceptos1() const { return m_lblconceptos1; }
-    QRadioButton *OptCalcConcepto(int k) const;
-    Usc *cmdCancelar() const { return m_cmdCancelar; }
-    Usc *CmdGraficar() const { return m_cmdGraficar; }
-    QLabel *lblProductName() const { return m_lblProductName; }
-    QLabel *LblLogo2() const { return m_lblLogo2; }
+    QGroupBox *fraTitulo() const { return m_controles.fraTitulo; }
+    QLabel *lbldaspoli() const { return m_controles.lbldaspoli; }
+    RichTextBox *RtfDasPoli2() const { return m_controles.rtfDasPoli2; }
+    QFrame *UCMarcoMedio() const { return m_controles.panel().UCMarcoMedio; }
+    QFrame *FraConceptos() const { return m_controles.panel().FraConceptos; }
+    QLabel *Lblconceptos1() const { return m_controles.panel().Lblconceptos1; }
+    QRadioButton *OptCalcConcepto(int k) const { return m_controles.panel().opcion(k); }
+    Usc *cmdCancelar() const { return m_controles.panel().cmdCancelar; }
+    Usc *CmdGraficar() const { return m_controles.panel().CmdGraficar; }
+    QLabel *lblProductName() const { return m_controles.lblProductName; }
+    QLabel *LblLogo2() const { return m_controles.lblLogo2; }
 
     // Menus: the five top menus and their entries.
     // The menu rows: the ways to a polynomial and its graph; the problems and the way out.
-    QMenuBar *barraMenus() const { return m_barra; }
-    QMenuBar *barraMenus2() const { return m_barra2; }
-    QAction *mnuSePropoPoli() const { return m_mnuSePropoPoli; }
-    QAction *mnutupropo() const { return m_mnutupropo; }
-    QAction *mnuPolicalPropo() const { return m_mnuPolicalPropo; }
-    QAction *mnuTuEliges() const { return m_mnuTuEliges; }
-    QAction *mnuPolicalElige() const { return m_mnuPolicalElige; }
-    QAction *mnuMenuConPoli() const { return m_mnuMenuConPoli; }
-    QAction *mnuConsGraf() const { return m_mnuConsGraf; }
-    QAction *mnuGrafyCuali() const { return m_mnuGrafyCuali; }
-    QAction *mnuSinPoli() const { return m_mnuSinPoli; }
-    QAction *mnuConceptos() const { return m_mnuConceptos; }
-    QAction *mnuIdentCarac() const { return m_mnuIdentCarac; }
-    QAction *mnuDoyGrafiPoli() const { return m_mnuDoyGrafiPoli; }
-    QAction *mnuGrafiDeri() const { return m_mnuGrafiDeri; }
-    QAction *mnuProbDiver() const { return m_mnuProbDiver; }
-    QAction *mnuIdentificoGrafis() const { return m_mnuIdentificoGrafis; }
-    QAction *mnuRectang() const { return m_mnuRectang; }
-    QAction *mnuRectaNormal() const { return m_mnuRectaNormal; }
-    QAction *mnupoliadios() const { return m_mnupoliadios; }
-    QAction *mnuRegInicio() const { return m_mnuRegInicio; }
-    QAction *mnuRegNuevoPoli() const { return m_mnuRegNuevoPoli; }
+    QMenuBar *barraMenus() const { return m_controles.barra; }
+    QMenuBar *barraMenus2() const { return m_controles.barra2; }
+    QAction *mnuSePropoPoli() const { return m_controles.menus().mnuSePropoPoli; }
+    QAction *mnutupropo() const { return m_controles.menus().mnutupropo; }
+    QAction *mnuPolicalPropo() const { return m_controles.menus().mnuPolicalPropo; }
+    QAction *mnuTuEliges() const { return m_controles.menus().mnuTuEliges; }
+    QAction *mnuPolicalElige() const { return m_controles.menus().mnuPolicalElige; }
+    QAction *mnuMenuConPoli() const { return m_controles.menus().mnuMenuConPoli; }
+    QAction *mnuConsGraf() const { return m_controles.menus().mnuConsGraf; }
+    QAction *mnuGrafyCuali() const { return m_controles.menus().mnuGrafyCuali; }
+    QAction *mnuSinPoli() const { return m_controles.menus().mnuSinPoli; }
+    QAction *mnuConceptos() const { return m_controles.menus().mnuConceptos; }
+    QAction *mnuIdentCarac() const { return m_controles.menus().mnuIdentCarac; }
+    QAction *mnuDoyGrafiPoli() const { return m_controles.menus().mnuDoyGrafiPoli; }
+    QAction *mnuGrafiDeri() const { return m_controles.menus().mnuGrafiDeri; }
+    QAction *mnuProbDiver() const { return m_controles.menus().mnuProbDiver; }
+    QAction *mnuIdentificoGrafis() const { return m_controles.menus().mnuIdentificoGrafis; }
+    QAction *mnuRectang() const { return m_controles.menus().mnuRectang; }
+    QAction *mnuRectaNormal() const { return m_controles.menus().mnuRectaNormal; }
+    QAction *mnupoliadios() const { return m_controles.menus().mnupoliadios; }
+    QAction *mnuRegInicio() const { return m_controles.menus().mnuRegInicio; }
+    QAction *mnuRegNuevoPoli() const { return m_controles.menus().mnuRegNuevoPoli; }
 
     // Handlers.
     void OptCalcConcepto_Click(int k);
@@ -131,62 +130,15 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void creaMenus();
-    void distribuye();
-    void abreOtraVentana(const QString &menu);
     void ejecutaAccion(std::uint8_t n);
-    // Whether the menu of the tour's action n is on, and if not, why.
-    bool accionDisponible(std::uint8_t n) const;
     FaltaHub faltaPara(std::uint8_t n) const;
-    static void interruptor(QAction *menu, bool encendido);
     // The zoom key follows the graph of P: on while the hub has drawn P and
     // the graph is on show, off otherwise (the graph kept secret).
     void ponZoom(bool graficaDeP);
-    // The product labels, while they are on: at their places, or below the
-    // polynomial's box where it has grown over them; hidden where even
-    // there they would not fit whole. Nothing is drawn over P.
-    void colocaLogos();
-    void ocultaLogos();
 
     ContextoVentana m_contexto{sesion()};
-    ListaOpciones m_lista;
-    int m_ultimaOpcion = 0;
-    // The caption the hub had before the graph construction, while it runs.
-    std::optional<std::string> m_tituloElegido;
+    ControlesHub m_controles;
+    ConstruccionGrafica m_construccion;
+    GraficaYCualidades m_graficaYCualidades;
     bool m_graficaDeP = false;
-    bool m_conLogos = true;
-
-    QMenuBar *m_barra;
-    QMenuBar *m_barra2;
-    QGroupBox *m_fraTitulo;
-    QLabel *m_lbldaspoli;
-    RichTextBox *m_rtfDasPoli2;
-    QFrame *m_ucMarcoMedio;
-    QFrame *m_fraConceptos;
-    QLabel *m_lblconceptos1;
-    Usc *m_cmdCancelar;
-    Usc *m_cmdGraficar;
-    QLabel *m_lblProductName;
-    QLabel *m_lblLogo2;
-
-    QAction *m_mnuSePropoPoli = nullptr;
-    QAction *m_mnutupropo = nullptr;
-    QAction *m_mnuPolicalPropo = nullptr;
-    QAction *m_mnuTuEliges = nullptr;
-    QAction *m_mnuPolicalElige = nullptr;
-    QAction *m_mnuMenuConPoli = nullptr;
-    QAction *m_mnuConsGraf = nullptr;
-    QAction *m_mnuGrafyCuali = nullptr;
-    QAction *m_mnuSinPoli = nullptr;
-    QAction *m_mnuConceptos = nullptr;
-    QAction *m_mnuIdentCarac = nullptr;
-    QAction *m_mnuDoyGrafiPoli = nullptr;
-    QAction *m_mnuGrafiDeri = nullptr;
-    QAction *m_mnuProbDiver = nullptr;
-    QAction *m_mnuIdentificoGrafis = nullptr;
-    QAction *m_mnuRectang = nullptr;
-    QAction *m_mnuRectaNormal = nullptr;
-    QAction *m_mnupoliadios = nullptr;
-    QAction *m_mnuRegInicio = nullptr;
-    QAction *m_mnuRegNuevoPoli = nullptr;
 };

@@ -1,34 +1,12 @@
 #include "SuperficieEjes.h"
 
 #include "Avisos.h"
-#include "Entero16.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace {
 
-constexpr double LIMITE_PIXEL = 32760;
-
 const char *const NOMBRES_EXTREMOS[4] = {"MinX", "MaxX", "MinY", "MaxY"};
-
-// A world value made pixel: clamped so that two pixels on the same side of
-// the box stay within 32760 of each other, half pixels going up. Only an
-// invalid result (not a number) falls back on the plain value.
-int APixel(double v, double respaldo)
-{
-    if (std::isnan(v)) {
-        if (std::isnan(respaldo))
-            return 0;
-        return int(rt::RedondeaPar(std::clamp(respaldo, -LIMITE_PIXEL, LIMITE_PIXEL)));
-    }
-    if (v > LIMITE_PIXEL)
-        v = LIMITE_PIXEL;
-    else if (v < -LIMITE_PIXEL)
-        v = -LIMITE_PIXEL;
-    return int(std::floor(v + 0.5));
-}
 
 } // namespace
 
@@ -46,13 +24,10 @@ void SuperficieEjes::Notifica(const QString &nombre)
         AlCambiarPropiedad(nombre);
 }
 
-int SuperficieEjes::AnchoCaja() const { return m_caja.Ancho(); }
-int SuperficieEjes::AltoCaja() const { return m_caja.Alto(); }
-
 void SuperficieEjes::ValidaExtremo(double nuevo, int indice)
 {
     const bool esMinimo = indice % 2 == 0;
-    const bool acepta = esMinimo ? nuevo < m_extremos[indice + 1] : nuevo > m_extremos[indice - 1];
+    const bool acepta = esMinimo ? nuevo < m_escala.Extremo(indice + 1) : nuevo > m_escala.Extremo(indice - 1);
     if (!acepta) {
         // The same text whichever end of the axis was written.
         const int minimo = esMinimo ? indice : indice - 1;
@@ -61,7 +36,7 @@ void SuperficieEjes::ValidaExtremo(double nuevo, int indice)
                          "ERROR: Extremo mal definido");
         return;
     }
-    m_extremos[indice] = nuevo;
+    m_escala.Extremo(indice, nuevo);
     Notifica(QString::fromLatin1(NOMBRES_EXTREMOS[indice]));
     Redibuja();
 }
@@ -74,69 +49,69 @@ void SuperficieEjes::ValidaEscala(double nuevo, const QString &nombre)
         return;
     }
     if (nombre == QLatin1String("EscX"))
-        m_escx = nuevo;
+        m_ajustes.escx = nuevo;
     else if (nombre == QLatin1String("EscY"))
-        m_escy = nuevo;
+        m_ajustes.escy = nuevo;
     Notifica(nombre);
     Redibuja();
 }
 
 void SuperficieEjes::EjesVisibles(bool valor)
 {
-    if (valor == m_ejesVisibles)
+    if (valor == m_ajustes.ejesVisibles)
         return;
-    m_ejesVisibles = valor;
+    m_ajustes.ejesVisibles = valor;
     Notifica(QStringLiteral("EjesVisibles"));
     Redibuja();
 }
 
 void SuperficieEjes::ReticulaVisible(bool valor)
 {
-    if (valor == m_reticulaVisible)
+    if (valor == m_ajustes.reticulaVisible)
         return;
-    m_reticulaVisible = valor;
+    m_ajustes.reticulaVisible = valor;
     Notifica(QStringLiteral("ReticulaVisible"));
     Redibuja();
 }
 
 void SuperficieEjes::NumDeEscVisible(bool valor)
 {
-    m_numerosVisibles = valor;
+    m_ajustes.numerosVisibles = valor;
     Notifica(QStringLiteral("NumDeEscVisible"));
     Redibuja();
 }
 
 void SuperficieEjes::FrecNumEscX(int valor)
 {
-    m_frecX = valor;
+    m_ajustes.frecX = valor;
     Notifica(QStringLiteral("FrecNumEscX"));
     Redibuja();
 }
 
 void SuperficieEjes::FrecNumEscY(int valor)
 {
-    m_frecY = valor;
+    m_ajustes.frecY = valor;
     Notifica(QStringLiteral("FrecNumEscY"));
     Redibuja();
 }
 
 void SuperficieEjes::EtiquetaX(const QString &valor)
 {
-    m_etiquetaX = valor;
+    m_ajustes.etiquetaX = valor;
     Notifica(QStringLiteral("EtiquetaX"));
     Redibuja();
 }
 
 void SuperficieEjes::EtiquetaY(const QString &valor)
 {
-    m_etiquetaY = valor;
+    m_ajustes.etiquetaY = valor;
     Notifica(QStringLiteral("EtiquetaY"));
     Redibuja();
 }
 
 void SuperficieEjes::ColorEjes(std::int32_t valor)
 {
-    m_colorEjes = valor;
+    m_ajustes.colorEjes = valor;
     Notifica(QStringLiteral("ColorEjes"));
 }
 
@@ -196,60 +171,6 @@ void SuperficieEjes::Font(const QFont &valor)
     Redibuja();
 }
 
-double SuperficieEjes::Xactual() const
-{
-    return PixelToReal(SOBREX, int(rt::RedondeaPar(m_caja.CurrentX())));
-}
-
-void SuperficieEjes::Xactual(double valor)
-{
-    m_caja.CurrentX(float(EscalaX(valor)));
-}
-
-double SuperficieEjes::Yactual() const
-{
-    return PixelToReal(SOBREY, int(rt::RedondeaPar(m_caja.CurrentY())));
-}
-
-void SuperficieEjes::Yactual(double valor)
-{
-    m_caja.CurrentY(float(EscalaY(valor)));
-}
-
-int SuperficieEjes::EscalaX(double x) const
-{
-    const double w = AnchoCaja();
-    const double v = ((x - MinX()) / (MaxX() - MinX())) * w;
-    return APixel(v, x - MinX());
-}
-
-int SuperficieEjes::EscalaY(double y) const
-{
-    const double h = AltoCaja();
-    const double v = (1 - (y - MinY()) / (MaxY() - MinY())) * h;
-    return APixel(v, (1 - (y - MinY())) * h);
-}
-
-double SuperficieEjes::PixelToReal(int eje, int p) const
-{
-    if (eje == SOBREX)
-        return ((MaxX() - MinX()) * p) / AnchoCaja() + MinX();
-    if (eje == SOBREY)
-        return ((MaxY() - MinY()) * (AltoCaja() - p)) / AltoCaja() + MinY();
-    return 0;
-}
-
-double SuperficieEjes::muevepixel(int eje, double coorR, int despl) const
-{
-    if (eje != SOBREX && eje != SOBREY)
-        return 0;
-    const int p = eje == SOBREX ? EscalaX(coorR) : EscalaY(coorR);
-    const long long q = static_cast<long long>(p) + despl;
-    // A move that would leave the pixel range is refused, not clamped.
-    const int destino = (q > LIMITE_PIXEL || q < -LIMITE_PIXEL) ? p : int(q);
-    return PixelToReal(eje, destino);
-}
-
 void SuperficieEjes::EscalaVentana(double xinf, double yinf, double xsup, double ysup)
 {
     if (xinf > xsup)
@@ -270,12 +191,12 @@ void SuperficieEjes::EscalaVentana(double xinf, double yinf, double xsup, double
     const bool ejes = EjesVisibles();
     EjesVisibles(false);
     if (xValido) {
-        m_extremos[MINIMAX] = xinf;
-        m_extremos[MAXIMAX] = xsup;
+        m_escala.Extremo(MINIMAX, xinf);
+        m_escala.Extremo(MAXIMAX, xsup);
     }
     if (yValido) {
-        m_extremos[MINIMAY] = yinf;
-        m_extremos[MAXIMAY] = ysup;
+        m_escala.Extremo(MINIMAY, yinf);
+        m_escala.Extremo(MAXIMAY, ysup);
     }
     EjesVisibles(ejes);
     Redibuja();
@@ -284,8 +205,8 @@ void SuperficieEjes::EscalaVentana(double xinf, double yinf, double xsup, double
 void SuperficieEjes::Redibuja()
 {
     m_caja.Borra();
-    if (m_ejesVisibles)
-        TrazaEjes(0, 0);
+    if (m_ajustes.ejesVisibles)
+        m_trazo.Traza(0, 0);
     if (AlBorrar)
         AlBorrar();
 }

@@ -1,8 +1,5 @@
 #include "Regional.h"
 
-#include "TextoNumero.h"
-
-#include <cmath>
 #include <locale>
 #include <stdexcept>
 #include <string>
@@ -32,12 +29,10 @@ char SeparadorDelSistema()
 
 char SeparadorDecimal()
 {
-    const std::string s = Formato(4.0 * std::atan(1.0), "###0.000");
-    if (s.find('.') != std::string::npos)
-        return '.';
-    if (s.find(',') != std::string::npos)
-        return ',';
-    return '.';
+    // Formatting pi with "###0.000" writes "3", the locale's separator and
+    // "142", so the rule comes down to the separator itself: the comma is
+    // kept, any other reads as the point.
+    return g_separador == ',' ? ',' : '.';
 }
 
 } // namespace rt

@@ -1,12 +1,25 @@
 #include "MotorHabla.h"
 
-#include "VozQt.h"
-
 #include <QTextToSpeech>
 
 MotorHabla::MotorHabla(const QString &motor)
     : m_pedido(motor)
 {
+}
+
+QLocale MotorHabla::eligeEspanol(const QList<QLocale> &idiomas)
+{
+    QLocale otro = QLocale::c();
+    for (const QLocale &l : idiomas) {
+        if (l.language() != QLocale::Spanish)
+            continue;
+        if (l.territory() == QLocale::Mexico)
+            return l;
+        // Latin American Spanish before any other.
+        if (otro.language() != QLocale::Spanish || l.territory() == QLocale::LatinAmerica)
+            otro = l;
+    }
+    return otro;
 }
 
 void MotorHabla::arranca()
@@ -25,7 +38,7 @@ void MotorHabla::arranca()
             delete habla;
             continue;
         }
-        const QLocale espanol = VozQt::eligeEspanol(habla->availableLocales());
+        const QLocale espanol = eligeEspanol(habla->availableLocales());
         if (espanol.language() == QLocale::Spanish) {
             delete m_habla;
             m_habla = habla;

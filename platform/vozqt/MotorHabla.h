@@ -5,6 +5,7 @@
 // decides how long to wait for them.
 #include "Exporta.h"
 
+#include <QList>
 #include <QLocale>
 #include <QObject>
 
@@ -14,6 +15,10 @@ class VOZQT_EXPORTA MotorHabla : public QObject {
     Q_OBJECT
 public:
     explicit MotorHabla(const QString &motor);
+
+    // The Spanish to speak among the languages offered: Mexican Spanish,
+    // else Latin American, else any other; QLocale::c() when none.
+    static QLocale eligeEspanol(const QList<QLocale> &idiomas);
 
 public slots:
     // Looks for an engine (Spanish first); emits listo().

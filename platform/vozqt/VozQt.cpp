@@ -98,21 +98,6 @@ QString VozQt::respaldo()
     return QStringLiteral("QtTextToSpeech");
 }
 
-QLocale VozQt::eligeEspanol(const QList<QLocale> &idiomas)
-{
-    QLocale otro = QLocale::c();
-    for (const QLocale &l : idiomas) {
-        if (l.language() != QLocale::Spanish)
-            continue;
-        if (l.territory() == QLocale::Mexico)
-            return l;
-        // Latin American Spanish before any other.
-        if (otro.language() != QLocale::Spanish || l.territory() == QLocale::LatinAmerica)
-            otro = l;
-    }
-    return otro;
-}
-
 void VozQt::di(const QString &frase)
 {
     if (!disponible()) {

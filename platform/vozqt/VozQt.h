@@ -14,7 +14,6 @@
 #include "Exporta.h"
 #include "Voz.h"
 
-#include <QList>
 #include <QLocale>
 #include <QTimer>
 
@@ -57,10 +56,6 @@ public:
     // before, or without one).
     QString motor() const { return m_motor; }
     QLocale idioma() const { return m_idioma; }
-
-    // The Spanish to speak among the languages offered: Mexican Spanish,
-    // else Latin American, else any other; QLocale::c() when none.
-    static QLocale eligeEspanol(const QList<QLocale> &idiomas);
 
 signals:
     // The engine has been looked for (motor() tells whether one was found).

@@ -1,7 +1,9 @@
 #include "Regional.h"
+#include "TextoNumero.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -14,6 +16,18 @@ TEST(Regional, DecimalSeparatorRule)
     for (const auto &c : casos) {
         rt::ConSeparadorLocal sep(c.local);
         EXPECT_EQ(rt::SeparadorDecimal(), c.decimal) << c.local;
+    }
+}
+
+TEST(Regional, DecimalSeparatorIsWhatFormattingPiShows)
+{
+    // The rule as it reads: pi with "###0.000", then "." if the text holds
+    // one, else "," if it holds one, else "."; for every separator.
+    for (int c = 0; c < 256; ++c) {
+        rt::ConSeparadorLocal sep(static_cast<char>(c));
+        const std::string pi = rt::Formato(4.0 * std::atan(1.0), "###0.000");
+        const char regla = pi.find('.') != std::string::npos ? '.' : pi.find(',') != std::string::npos ? ',' : '.';
+        EXPECT_EQ(rt::SeparadorDecimal(), regla) << c;
     }
 }
 

@@ -8,13 +8,13 @@
 #include "frmMdiCalcDife.h"
 #include "frmMensaje.h"
 
+#include "CreaFuncPolin.h"
 #include "FilasMensajes.h"
 #include "Globales.h"
 #include "Sesion.h"
 #include "VentanaDibujo.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
-#include "generapoli.h"
 #include "princip.h"
 
 #include "EsperaModal.h"

@@ -1,9 +1,9 @@
 #pragma once
 // Polynomials as a teacher writes them: a leading factor times (x - r)^m,
 // expanded into the current polynomial.
+#include "CreaFuncPolin.h"
 #include "Sesion.h"
 #include "PoliExacto.h"
-#include "generapoli.h"
 
 #include <utility>
 #include <vector>

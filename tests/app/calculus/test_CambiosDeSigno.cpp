@@ -1,8 +1,8 @@
 // Sign changes of P' and P'' away from, and at, required abscissas.
 #include "CambiosDeSigno.h"
+#include "CreaFuncPolin.h"
 #include "ModCalculos.h"
 #include "RaicesPedidas.h"
-#include "generapoli.h"
 
 #include "Collpolinomio.h"
 #include "PoliExacto.h"

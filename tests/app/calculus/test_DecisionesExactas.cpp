@@ -2,9 +2,9 @@
 // exact polynomial: crowded multiple roots a hundredth to a fifth apart,
 // P typed as its factors or as the exact primitive of factored P' or P'',
 // judged against those factors.
+#include "CreaFuncPolin.h"
 #include "ExtremosExactos.h"
 #include "ModCalculos.h"
-#include "generapoli.h"
 
 #include "ClsParserPoli.h"
 #include "Collpolinomio.h"

@@ -1,6 +1,6 @@
 #include "CambiosDeSigno.h"
+#include "CreaFuncPolin.h"
 #include "ModCalculos.h"
-#include "generapoli.h"
 
 #include "test_ModCalculosAyuda.h"
 #include "../../library/PolinomiosAula.h"
@@ -70,7 +70,7 @@ TEST(RaicesDistintas, CriticalPointsOncePerValue)
     }
 }
 
-TEST(RaicesDistintas, PolynomialGetsItsOwnRecord)
+TEST(RaicesDistintas, FromTheRecordCreaFuncPolinMakes)
 {
     struct Caso {
         PoliPtr p;
@@ -83,17 +83,17 @@ TEST(RaicesDistintas, PolynomialGetsItsOwnRecord)
         {Poli({{5, 0}}), {}},
     };
     for (const auto &c : casos) {
-        const auto r = RaicesDistintas(c.p);
+        const auto r = RaicesDistintas(*CreaFuncPolin(c.p));
         ASSERT_EQ(r.raices.size(), c.raices.size());
         for (std::size_t i = 0; i < c.raices.size(); ++i)
             EXPECT_NEAR(r.raices[i], c.raices[i], 1e-6);
         EXPECT_EQ(r.sinRaices, c.raices.empty());
     }
 
-    const auto clases = ClasificaPuntosCriticos(Poli({{1, 3}, {-3, 1}}));
+    const auto clases = ClasificaPuntosCriticos(*CreaFuncPolin(Poli({{1, 3}, {-3, 1}})));
     EXPECT_EQ(clases.clase, (std::vector<std::int16_t>{CLASE_MAXIMO, CLASE_MINIMO}));
-    EXPECT_TRUE(ClasificaPuntosCriticos(Poli({{1, 1}})).sinPuntos);
-    EXPECT_EQ(ClasificaPuntosCriticos(Poli({{1, 4}})).clase, std::vector<std::int16_t>{CLASE_MINIMO});
+    EXPECT_TRUE(ClasificaPuntosCriticos(*CreaFuncPolin(Poli({{1, 1}}))).sinPuntos);
+    EXPECT_EQ(ClasificaPuntosCriticos(*CreaFuncPolin(Poli({{1, 4}}))).clase, std::vector<std::int16_t>{CLASE_MINIMO});
 }
 
 TEST(ClasePorCambioDeSigno, ThePointsOwnSignChangeOfTheDerivative)
@@ -309,7 +309,7 @@ TEST(ClasificaPuntosCriticos, CrowdedMultipleRootsByTheirMultiplicity)
     };
     for (const auto &c : casos) {
         const auto r = ClasificaPuntosCriticos(
-            DesdeRaices(c.principal, {{-0.5, 3}, {-0.5 + c.separacion, 2}, {3, 1}})->Integral());
+            *CreaFuncPolin(DesdeRaices(c.principal, {{-0.5, 3}, {-0.5 + c.separacion, 2}, {3, 1}})->Integral()));
         EXPECT_EQ(std::vector<double>(r.clase.begin(), r.clase.end()), c.clase)
             << "leading " << c.principal << ", apart " << c.separacion;
     }

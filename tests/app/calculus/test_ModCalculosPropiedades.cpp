@@ -2,7 +2,7 @@
 // random polynomials built from known roots.
 #include "ModCalculos.h"
 
-#include "generapoli.h"
+#include "CreaFuncPolin.h"
 #include "test_ModCalculosAyuda.h"
 
 #include <gtest/gtest.h>

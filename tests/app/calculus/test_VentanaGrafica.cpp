@@ -1,6 +1,6 @@
 // The plotting window fitted to a function record.
+#include "CreaFuncPolin.h"
 #include "VentanaGrafica.h"
-#include "generapoli.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The current polynomial record and the sorted random lists.
 #include "Azar.h"
+#include "CreaFuncPolin.h"
 #include "generapoli.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // named kinds have the qualities their names promise, and the coincidence
 // rules keep roots and critical points apart.
 #include "Azar.h"
+#include "CreaFuncPolin.h"
 #include "RecetasProblema.h"
 #include "generapoli.h"
 

@@ -7,7 +7,7 @@
 #include "frmConDerivada.h"
 #include "frmConDerivada2.h"
 
-#include "generapoli.h"
+#include "CreaFuncPolin.h"
 
 #include "RichTextBox.h"
 #include "Usc.h"

@@ -1,7 +1,7 @@
 // The report's sentences for each concept, from the analysis routines.
+#include "CreaFuncPolin.h"
 #include "Globales.h"
 #include "TextosHistoria.h"
-#include "generapoli.h"
 
 #include "Regional.h"
 

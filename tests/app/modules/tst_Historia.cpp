@@ -1,8 +1,8 @@
 // The report's numbered list of real roots.
+#include "CreaFuncPolin.h"
 #include "Globales.h"
 #include "Sesion.h"
 #include "Historia.h"
-#include "generapoli.h"
 
 #include "RichTextBox.h"
 

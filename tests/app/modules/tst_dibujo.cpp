@@ -1,11 +1,11 @@
 // Drawing on the graph window: tick steps, scale legends, curves, marks
 // and bands, on real plotting surfaces.
 #include "../../library/CurvasVerdad.h"
+#include "CreaFuncPolin.h"
 #include "DoblesVentanas.h"
 #include "Globales.h"
 #include "VentanaDibujo.h"
 #include "dibujo.h"
-#include "generapoli.h"
 
 #include "EnumeracionesEjes.h"
 #include "PictureEjes.h"

@@ -4,6 +4,7 @@
 // line names), critical points and inflection points that the line reads.
 #include "Azar.h"
 #include "CalculosRaices.h"
+#include "CreaFuncPolin.h"
 #include "ListasCualidades.h"
 #include "ModCalculos.h"
 #include "generapoli.h"

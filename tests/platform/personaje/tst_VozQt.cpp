@@ -1,4 +1,5 @@
 // The voice the program is built with, and the Spanish it picks.
+#include "MotorHabla.h"
 #include "VozQt.h"
 
 #include <QSignalSpy>
@@ -14,12 +15,12 @@ private slots:
         const QLocale mx(QLocale::Spanish, QLocale::Mexico);
         const QLocale es(QLocale::Spanish, QLocale::Spain);
         const QLocale en(QLocale::English, QLocale::UnitedStates);
-        QCOMPARE(VozQt::eligeEspanol({en, es, mx}), mx);
+        QCOMPARE(MotorHabla::eligeEspanol({en, es, mx}), mx);
         const QLocale latam(QLocale::Spanish, QLocale::LatinAmerica);
-        QCOMPARE(VozQt::eligeEspanol({en, es, latam}), latam);
-        QCOMPARE(VozQt::eligeEspanol({en, es}), es);
-        QCOMPARE(VozQt::eligeEspanol({en}).language(), QLocale::C);
-        QCOMPARE(VozQt::eligeEspanol({}).language(), QLocale::C);
+        QCOMPARE(MotorHabla::eligeEspanol({en, es, latam}), latam);
+        QCOMPARE(MotorHabla::eligeEspanol({en, es}), es);
+        QCOMPARE(MotorHabla::eligeEspanol({en}).language(), QLocale::C);
+        QCOMPARE(MotorHabla::eligeEspanol({}).language(), QLocale::C);
     }
 
     // An engine that is not there: silent, and a sentence ends at once.
