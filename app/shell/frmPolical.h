@@ -118,7 +118,7 @@ public:
 
     // The polynomial just given, shown in the title frame (nothing is
     // drawn: the graph is the construction game's secret); the graph menu on.
-    void MuestraPolinomio();
+    void MuestraPolinomio() override;
     // Help topic and support row while the hub is in front (a polynomial
     // given changes them).
     void PoneAyuda(std::int16_t ayuda, std::int16_t apoyo);
