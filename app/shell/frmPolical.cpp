@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QResizeEvent>
 
+#include <array>
+
 namespace {
 // The hub's toolbar: help, support, book, about and exit.
 const std::array<bool, 10> kBarraHub = ContextoVentana::Barra({true, true, true, false, true, true, false, false});

@@ -3,7 +3,10 @@
 // offers the three ways of getting the current polynomial (typed, to order,
 // at random), the thirteen concepts that open the analysis exercises, the
 // graph construction in which solving concepts reveals the graph step by
-// step, and the menus to the other problems.
+// step, and the menus to the other problems. The hub wires its parts and
+// keeps its intent methods; each part has its own class: ControlesHub (the
+// widgets and their places, with MenusHub and PanelConceptos),
+// ConstruccionGrafica and GraficaYCualidades.
 #include "ConstruccionGrafica.h"
 #include "ContextoVentana.h"
 #include "ControlesHub.h"
