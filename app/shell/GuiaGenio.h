@@ -12,11 +12,14 @@
 #include <memory>
 
 class Personaje;
-class frmMdiCalcDife;
+class QWidget;
+class VentanaPrincipal;
 
 class GuiaGenio {
 public:
-    explicit GuiaGenio(frmMdiCalcDife &principal);
+    // marco: the window the character stands over; principal: the main
+    // window as the tour asks it to open the session.
+    GuiaGenio(QWidget &marco, VentanaPrincipal &principal);
     ~GuiaGenio();
 
     // Start-up: the character is made, hidden, at (70, 70), with the start
@@ -52,7 +55,8 @@ private:
     void abreNavegador();
     void cierraNavegador();
 
-    frmMdiCalcDife &m_principal;
+    QWidget &m_marco;
+    VentanaPrincipal &m_principal;
     std::unique_ptr<Personaje> m_personaje;
     bool m_asistenteListo = false;
 };

@@ -2,9 +2,9 @@
 
 #include "BotonVentana.h"
 #include "GestorVentanas.h"
+#include "HubSesion.h"
 #include "ListasCualidades.h"
 #include "SesionPolinomio.h"
-#include "frmPolical.h"
 
 #include "Globales.h"
 #include "generapoli.h"
@@ -26,11 +26,6 @@
 
 namespace {
 using plataforma::TwipsAPixeles;
-
-frmPolical *Hub()
-{
-    return GestorVentanas::instancia().existente<frmPolical>();
-}
 
 Usc *Boton(const QString &caption, const QString &nombre, QWidget *padre)
 {
@@ -143,7 +138,7 @@ void frmDoyPoli::alCargar()
     m_rtfdoypoli->resize(m_fraraices->x() + m_fraraices->width() - m_rtfdoypoli->x(), m_rtfdoypoli->height());
     const int ancho = std::max(T(5490), m_fraraices->x() + m_fraraices->width() + T(190));
     coloca(0, 0, ancho, std::min(AltoUtil, T(7305)));
-    if (frmPolical *hub = Hub())
+    if (HubSesion *hub = HubAbierto())
         hub->PoneEstadoMenus(EstadoHub::AOrden);
     setWindowTitle(QStringLiteral("Elegir grado y cualidades del polinomio por analizar"));
     m_fragradoi->setTitle(QStringLiteral("Elegir Grado"));
@@ -246,7 +241,7 @@ void frmDoyPoli::CmdPasa_Click()
     if (!PoliAzar)
         return;
     TomaPoliActual(PoliAzar);
-    if (frmPolical *hub = Hub()) {
+    if (HubSesion *hub = HubAbierto()) {
         hub->PoneEstadoMenus(EstadoHub::Elegido);
         hub->MuestraPolinomio();
     }
@@ -260,7 +255,7 @@ void frmDoyPoli::CmdPasa_Click()
 
 void frmDoyPoli::cmdcancela_Click()
 {
-    if (frmPolical *hub = Hub())
+    if (HubSesion *hub = HubAbierto())
         hub->PoneEstadoMenus(EstadoHub::Eligiendo);
     m_contexto.sale();
     m_saliendo = true;
