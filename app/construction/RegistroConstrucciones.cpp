@@ -20,11 +20,11 @@
 
 namespace {
 
-using Abridor = std::function<void(AbridorEjercicio &)>;
+using Abridor = std::function<void(AbridorEjercicio &, const VentanaConstruccion::Regreso &)>;
 
 template <class T> Abridor Ventana()
 {
-    return [](AbridorEjercicio &a) { VentanaConstruccion::Abre<T>(a); };
+    return [](AbridorEjercicio &a, const VentanaConstruccion::Regreso &r) { VentanaConstruccion::Abre<T>(a, r); };
 }
 
 // By concept; a concept without its window yet stays empty.
@@ -55,10 +55,10 @@ bool HayConstruccion(int concepto)
     return concepto >= 0 && concepto < 13 && static_cast<bool>(Construcciones()[static_cast<std::size_t>(concepto)]);
 }
 
-bool AbreConstruccion(int concepto, AbridorEjercicio &abridor)
+bool AbreConstruccion(int concepto, AbridorEjercicio &abridor, const std::function<VentanaBase *()> &regreso)
 {
     if (!HayConstruccion(concepto))
         return false;
-    Construcciones()[static_cast<std::size_t>(concepto)](abridor);
+    Construcciones()[static_cast<std::size_t>(concepto)](abridor, regreso);
     return true;
 }

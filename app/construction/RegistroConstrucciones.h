@@ -4,6 +4,11 @@
 // that have one.
 #include "CatalogoEjercicios.h"
 
+#include <functional>
+
+class VentanaBase;
+
 bool HayConstruccion(int concepto);
-// Opens the construction of the concept for the chooser's option list.
-bool AbreConstruccion(int concepto, AbridorEjercicio &abridor);
+// Opens the construction of the concept for the chooser's option list;
+// regreso makes the chooser the construction's way back brings in front.
+bool AbreConstruccion(int concepto, AbridorEjercicio &abridor, const std::function<VentanaBase *()> &regreso);

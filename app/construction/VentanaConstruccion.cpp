@@ -1,7 +1,5 @@
 #include "VentanaConstruccion.h"
 
-#include "frmConceptos.h"
-
 #include "CalculoAparte.h"
 #include "EntradaPolinomio.h"
 #include "ExpresionRtf.h"
@@ -148,9 +146,10 @@ VentanaConstruccion::VentanaConstruccion(Sesion &sesion, const DatosConstruccion
     connect(m_cmdNo, &Usc::Click, this, [this](int) { responde(false); });
 }
 
-void VentanaConstruccion::inicia(AbridorEjercicio &abridor)
+void VentanaConstruccion::inicia(AbridorEjercicio &abridor, Regreso regreso)
 {
     m_abridor = Enlace<AbridorEjercicio>(&abridor);
+    m_regreso = std::move(regreso);
     ocupaPanel();
     lbltitulo()->setText(m_datos.titulo);
     if (m_datos.sinRecorrido)
@@ -341,10 +340,12 @@ void VentanaConstruccion::Regresa()
     // A fresh chooser comes in front before this window goes, so that it
     // is the one made current.
     auto &gestor = GestorVentanas::instancia();
-    frmConceptos *selector = gestor.ventana<frmConceptos>();
-    gestor.muestra(selector);
+    VentanaBase *selector = m_regreso ? m_regreso() : nullptr;
+    if (selector)
+        gestor.muestra(selector);
     descarga();
-    selector->alActivar();
+    if (selector)
+        selector->alActivar();
 }
 
 void VentanaConstruccion::Reinicia()

@@ -26,8 +26,10 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QComboBox;
 class QGroupBox;
@@ -83,14 +85,19 @@ struct Rechazo {
 class VentanaConstruccion : public VentanaPanel {
     Q_OBJECT
 public:
-    // Loads the construction T, hands it its opener and shows it.
-    template <class T> static T *Abre(AbridorEjercicio &abridor)
+    // What the way back brings in front: the chooser the construction was
+    // opened from, made anew (it closed when the construction opened).
+    using Regreso = std::function<VentanaBase *()>;
+
+    // Loads the construction T, hands it its opener and its way back, and
+    // shows it.
+    template <class T> static T *Abre(AbridorEjercicio &abridor, Regreso regreso)
     {
         GestorVentanas &g = GestorVentanas::instancia();
         T *w = g.existente<T>();
         if (!w) {
             w = g.ventana<T>();
-            static_cast<VentanaConstruccion *>(w)->inicia(abridor);
+            static_cast<VentanaConstruccion *>(w)->inicia(abridor, std::move(regreso));
         }
         g.muestra(w);
         w->alActivar();
@@ -164,7 +171,7 @@ protected:
     static std::string Texto(double x);
 
 private:
-    void inicia(AbridorEjercicio &abridor);
+    void inicia(AbridorEjercicio &abridor, Regreso regreso);
     void revisa();
     std::optional<Rechazo> pruebaAcotada(const PoliPtr &p);
     void rechaza(int k, const Rechazo &r);
@@ -177,6 +184,7 @@ private:
     DatosConstruccion m_datos;
     ContextoVentana m_contexto{sesion()};
     Enlace<AbridorEjercicio> m_abridor;
+    Regreso m_regreso;
     std::string m_nombreGuia;
     int m_indiceCaja = 0;
     std::array<PoliPtr, 2> m_poliAlumno;

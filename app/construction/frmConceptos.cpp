@@ -111,7 +111,8 @@ void frmConceptos::OptConcepto_Click(int k)
     m_contexto.sale();
     if (VentanaDibujo *g = VentanaGraficaActual())
         g->MuestraGrafica();
-    AbreConstruccion(k, m_lista);
+    // The construction's way back makes a fresh chooser.
+    AbreConstruccion(k, m_lista, []() -> VentanaBase * { return GestorVentanas::instancia().ventana<frmConceptos>(); });
     descarga();
 }
 

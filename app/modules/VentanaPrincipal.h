@@ -1,7 +1,8 @@
 #pragma once
 // What the shared routines read and write of the main window: its caption,
 // the enabled state of its eight toolbar buttons and of its two top menus,
-// and the measures taken at start-up. The shell's main window implements it.
+// and the measures taken at start-up; and what the guided tour asks of it.
+// The shell's main window implements it.
 #include <string>
 
 class VentanaPrincipal {
@@ -24,4 +25,8 @@ public:
 
     // Switches the two top menus ("&Inicio", "&Salida") on or off together.
     virtual void HabilitaMenus(bool si) { (void)si; }
+
+    // "&Iniciar sesión en Quorvane": the hub beside the graph window, or the
+    // session already open brought forward as it stands.
+    virtual void AbreSesion() {}
 };

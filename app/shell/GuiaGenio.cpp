@@ -4,18 +4,19 @@
 #include "HubSesion.h"
 #include "frmBrowser.h"
 #include "frmDoyPoli.h"
-#include "frmMdiCalcDife.h"
 #include "frmpidepoli.h"
 
 #include "Globales.h"
 #include "Sesion.h"
 #include "Personaje.h"
+#include "VentanaPrincipal.h"
 #include "Voz.h"
 
 #include "Usc.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <cstdint>
 
@@ -62,9 +63,8 @@ QString PasoParaDarlo()
 }
 } // namespace
 
-GuiaGenio::GuiaGenio(frmMdiCalcDife &principal, Sesion &sesion)
-    : m_principal(principal)
-    , m_sesion(sesion)
+GuiaGenio::GuiaGenio(QWidget &marco, VentanaPrincipal &principal, Sesion &sesion)
+    : m_marco(marco), m_principal(principal), m_sesion(sesion)
 {
 }
 
@@ -90,13 +90,13 @@ QList<ComandoPersonaje> GuiaGenio::ListaEleccion()
 void GuiaGenio::carga()
 {
     // The voice is made when the character first speaks.
-    m_personaje = std::make_unique<Personaje>(Personaje::FabricaVoz(FabricaDeVoz()), &m_principal);
-    QObject::connect(m_personaje.get(), &Personaje::clic, &m_principal,
-                     [this](int boton) { m_principal.Agent1_Click(QStringLiteral("genie"), boton, 0, 0, 0); });
-    QObject::connect(m_personaje.get(), &Personaje::comando, &m_principal,
-                     [this](const QString &nombre) { m_principal.Agent1_Command(nombre); });
-    QObject::connect(m_personaje.get(), &Personaje::marca, &m_principal,
-                     [this](int numero) { m_principal.Agent1_Bookmark(numero); });
+    m_personaje = std::make_unique<Personaje>(Personaje::FabricaVoz(FabricaDeVoz()), &m_marco);
+    QObject::connect(m_personaje.get(), &Personaje::clic, &m_marco,
+                     [this](int boton) { Agent1_Click(QStringLiteral("genie"), boton, 0, 0, 0); });
+    QObject::connect(m_personaje.get(), &Personaje::comando, &m_marco,
+                     [this](const QString &nombre) { Agent1_Command(nombre); });
+    QObject::connect(m_personaje.get(), &Personaje::marca, &m_marco,
+                     [this](int numero) { Agent1_Bookmark(numero); });
     ponComandos(ListaInicio());
     PasoGuia = "Rollo";
     m_asistenteListo = true;
@@ -168,7 +168,7 @@ void GuiaGenio::Agent1_Command(const QString &nombre)
 void GuiaGenio::comandoGenio()
 {
     // The screen's bottom right, within what the desktop leaves to windows.
-    QScreen *pantalla = m_principal.screen() ? m_principal.screen() : QGuiApplication::primaryScreen();
+    QScreen *pantalla = m_marco.screen() ? m_marco.screen() : QGuiApplication::primaryScreen();
     const QRect util = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
     m_personaje->mueveA(util.right() + 1 - kRinconAncho, util.bottom() + 1 - kRinconAlto);
     m_personaje->actua(Q("congratulate"));
@@ -255,7 +255,7 @@ FaltaHub GuiaGenio::abreHub(std::uint8_t accion)
 {
     // The session opens (or comes forward as it stands); the hub runs the
     // action now if it is in front, else when it next is.
-    m_principal.mnupoli_Click();
+    m_principal.AbreSesion();
     if (accion != 0)
         if (HubSesion *hub = HubAbierto())
             return hub->PideAccion(accion);

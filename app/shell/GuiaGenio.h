@@ -12,12 +12,16 @@
 #include <memory>
 
 class Personaje;
-class frmMdiCalcDife;
+class QWidget;
+class VentanaPrincipal;
 struct Sesion;
 
 class GuiaGenio {
 public:
-    GuiaGenio(frmMdiCalcDife &principal, Sesion &sesion);
+    // marco: the window the character stands over; principal: the main
+    // window as the tour asks it to open the session; sesion: the run the
+    // tour reads and steps.
+    GuiaGenio(QWidget &marco, VentanaPrincipal &principal, Sesion &sesion);
     ~GuiaGenio();
 
     // Start-up: the character is made, hidden, at (70, 70), with the start
@@ -53,7 +57,8 @@ private:
     void abreNavegador();
     void cierraNavegador();
 
-    frmMdiCalcDife &m_principal;
+    QWidget &m_marco;
+    VentanaPrincipal &m_principal;
     Sesion &m_sesion;
     std::unique_ptr<Personaje> m_personaje;
     bool m_asistenteListo = false;

@@ -26,61 +26,15 @@
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
 
-#include <QAction>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QPointer>
-#include <QScreen>
-#include <QToolBar>
 #include <cmath>
 
 namespace {
 
-// The main window as the shared routines see it.
-class PrincipalAdaptador : public VentanaPrincipal {
-public:
-    explicit PrincipalAdaptador(frmMdiCalcDife &v) : m_v(&v) {}
-
-    std::string Titulo() const override { return m_v ? m_v->windowTitle().toStdString() : std::string(); }
-    void PoneTitulo(const std::string &titulo) override
-    {
-        if (m_v)
-            m_v->setWindowTitle(QString::fromStdString(titulo));
-    }
-    bool BotonHabilitado(int boton) const override
-    {
-        QAction *a = m_v ? m_v->boton(boton) : nullptr;
-        return a && a->isEnabled();
-    }
-    void HabilitaBoton(int boton, bool habilitado) override
-    {
-        if (QAction *a = m_v ? m_v->boton(boton) : nullptr)
-            a->setEnabled(habilitado);
-    }
-    // The window's inner size (menu bar, toolbar and work area); the
-    // routines take the usable height as this less 1.9 toolbar heights.
-    int Ancho() const override { return m_v ? m_v->width() : 0; }
-    int Alto() const override { return m_v ? m_v->height() : 0; }
-    int AltoBarra() const override { return m_v ? m_v->Tlbpoli()->height() : 0; }
-    int AnchoEscritorio() const override
-    {
-        QScreen *s = QGuiApplication::primaryScreen();
-        return s ? s->geometry().width() : 0;
-    }
-    void HabilitaMenus(bool si) override
-    {
-        if (m_v)
-            m_v->habilitaMenus(si);
-    }
-
-private:
-    QPointer<frmMdiCalcDife> m_v;
-};
-
 QPointer<frmMensaje> g_error;
 QPointer<frmMensaje> g_exito;
 QPointer<frmAnuncio> g_anuncio;
-std::unique_ptr<PrincipalAdaptador> g_principal;
 QPointer<frmMdiCalcDife> g_ventanaPrincipal;
 
 } // namespace
@@ -89,9 +43,9 @@ void RegistraVentanasPrograma(frmMdiCalcDife &principal)
 {
     Sesion &sesion = principal.sesion();
     g_ventanaPrincipal = &principal;
-    g_principal = std::make_unique<PrincipalAdaptador>(principal);
     ProveedoresVentanas &v = Ventanas();
-    v.principal = [] { return static_cast<VentanaPrincipal *>(g_principal.get()); };
+    // None once the main window is gone.
+    v.principal = []() -> VentanaPrincipal * { return g_ventanaPrincipal.data(); };
     v.error = []() -> VentanaMensaje * {
         if (!g_error)
             g_error = new frmMensaje(frmMensaje::Tipo::Error, g_ventanaPrincipal);

@@ -2,11 +2,12 @@
 
 #include "BotonVentana.h"
 #include "GestorVentanas.h"
+#include "HubSesion.h"
 #include "ListasCualidades.h"
 #include "SesionPolinomio.h"
-#include "frmPolical.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "generapoli.h"
 
 #include "RichTextBox.h"
@@ -26,11 +27,6 @@
 
 namespace {
 using plataforma::TwipsAPixeles;
-
-frmPolical *Hub()
-{
-    return GestorVentanas::instancia().existente<frmPolical>();
-}
 
 Usc *Boton(const QString &caption, const QString &nombre, QWidget *padre)
 {
@@ -144,7 +140,7 @@ void frmDoyPoli::alCargar()
     m_rtfdoypoli->resize(m_fraraices->x() + m_fraraices->width() - m_rtfdoypoli->x(), m_rtfdoypoli->height());
     const int ancho = std::max(T(5490), m_fraraices->x() + m_fraraices->width() + T(190));
     coloca(0, 0, ancho, std::min(AltoUtil, T(7305)));
-    if (frmPolical *hub = Hub())
+    if (HubSesion *hub = HubAbierto())
         hub->PoneEstadoMenus(EstadoHub::AOrden);
     setWindowTitle(QStringLiteral("Elegir grado y cualidades del polinomio por analizar"));
     m_fragradoi->setTitle(QStringLiteral("Elegir Grado"));
@@ -247,7 +243,7 @@ void frmDoyPoli::CmdPasa_Click()
     if (!PoliAzar)
         return;
     TomaPoliActual(sesion(), PoliAzar);
-    if (frmPolical *hub = Hub()) {
+    if (HubSesion *hub = HubAbierto()) {
         hub->PoneEstadoMenus(EstadoHub::Elegido);
         hub->MuestraPolinomio();
     }
@@ -261,7 +257,7 @@ void frmDoyPoli::CmdPasa_Click()
 
 void frmDoyPoli::cmdcancela_Click()
 {
-    if (frmPolical *hub = Hub())
+    if (HubSesion *hub = HubAbierto())
         hub->PoneEstadoMenus(EstadoHub::Eligiendo);
     m_contexto.sale();
     m_saliendo = true;

@@ -64,7 +64,7 @@ frmMdiCalcDife::frmMdiCalcDife(Sesion &sesion, QWidget *parent)
     m_area = new QMdiArea(this);
     m_area->setBackground(QColor(0xE6, 0xE8, 0xEC));
     setCentralWidget(m_area);
-    m_guia = std::make_unique<GuiaGenio>(*this, m_sesion);
+    m_guia = std::make_unique<GuiaGenio>(*this, *this, m_sesion);
     creaMenus();
     creaBarra();
     GestorVentanas::instancia().fijaSesion(m_sesion);
@@ -133,6 +133,60 @@ void frmMdiCalcDife::habilitaMenus(bool si)
 {
     m_mnuInicioAccion->setEnabled(si);
     m_mnuSalida->setEnabled(si);
+}
+
+std::string frmMdiCalcDife::Titulo() const
+{
+    return windowTitle().toStdString();
+}
+
+void frmMdiCalcDife::PoneTitulo(const std::string &titulo)
+{
+    setWindowTitle(QString::fromStdString(titulo));
+}
+
+bool frmMdiCalcDife::BotonHabilitado(int indice) const
+{
+    const QAction *a = boton(indice);
+    return a && a->isEnabled();
+}
+
+void frmMdiCalcDife::HabilitaBoton(int indice, bool habilitado)
+{
+    if (QAction *a = boton(indice))
+        a->setEnabled(habilitado);
+}
+
+int frmMdiCalcDife::Ancho() const
+{
+    return width();
+}
+
+int frmMdiCalcDife::Alto() const
+{
+    return height();
+}
+
+int frmMdiCalcDife::AltoBarra() const
+{
+    return m_tlbpoli->height();
+}
+
+int frmMdiCalcDife::AnchoEscritorio() const
+{
+    QScreen *s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+void frmMdiCalcDife::HabilitaMenus(bool si)
+{
+    habilitaMenus(si);
+}
+
+void frmMdiCalcDife::AbreSesion()
+{
+    // The hub and the graph window arrive with their own windows.
+    ::AbreSesion(*this);
 }
 
 QRect frmMdiCalcDife::lugarDelMarco() const
@@ -209,8 +263,7 @@ bool frmMdiCalcDife::MDIForm_Load()
 
 void frmMdiCalcDife::mnupoli_Click()
 {
-    // The hub and the graph window arrive with their own windows.
-    AbreSesion(*this);
+    AbreSesion();
 }
 
 void frmMdiCalcDife::mnuAyudante_Click()

@@ -2,6 +2,8 @@
 // The program's frame window: menus, the main toolbar and the work area in
 // which the panel windows and the graph window stand. It runs the program
 // on the session it is given, which it hands to the window manager.
+#include "VentanaPrincipal.h"
+
 #include <QMainWindow>
 #include <QMargins>
 #include <QString>
@@ -15,7 +17,7 @@ class QToolBar;
 class GuiaGenio;
 struct Sesion;
 
-class frmMdiCalcDife : public QMainWindow {
+class frmMdiCalcDife : public QMainWindow, public VentanaPrincipal {
     Q_OBJECT
 public:
     explicit frmMdiCalcDife(Sesion &sesion, QWidget *parent = nullptr);
@@ -41,6 +43,21 @@ public:
 
     // Both top menus are always switched together.
     void habilitaMenus(bool si);
+
+    // VentanaPrincipal: the main window as the shared routines and the
+    // tour reach it.
+    std::string Titulo() const override;
+    void PoneTitulo(const std::string &titulo) override;
+    bool BotonHabilitado(int boton) const override;
+    void HabilitaBoton(int boton, bool habilitado) override;
+    // The window's inner size (menu bar, toolbar and work area); the
+    // routines take the usable height as this less 1.9 toolbar heights.
+    int Ancho() const override;
+    int Alto() const override;
+    int AltoBarra() const override;
+    int AnchoEscritorio() const override;
+    void HabilitaMenus(bool si) override;
+    void AbreSesion() override;
 
     void mnupoli_Click();
     void mnuSalida_Click();

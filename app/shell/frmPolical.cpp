@@ -4,7 +4,6 @@
 #include "GestorVentanas.h"
 #include "Reinicio.h"
 #include "SesionPolinomio.h"
-#include "VentanaMadre.h"
 #include "frmDoyPoli.h"
 #include "frmGrafica2.h"
 #include "frmHistoria.h"
@@ -13,6 +12,8 @@
 
 #include "Globales.h"
 #include "Sesion.h"
+#include "VentanaPrincipal.h"
+#include "Ventanas.h"
 #include "generapoli.h"
 
 #include "Azar.h"
@@ -26,6 +27,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QResizeEvent>
+
+#include <array>
 
 namespace {
 // The hub's toolbar: help, support, book, about and exit.
@@ -238,7 +241,8 @@ void frmPolical::CmdGraficar_Click()
 void frmPolical::mnutupropo_Click()
 {
     PoneEstadoMenus(EstadoHub::Proponiendo);
-    HabilitaMenusMadre(false);
+    if (VentanaPrincipal *principal = VentanaPrincipalActual())
+        principal->HabilitaMenus(false);
     AbrePidePoli()(*this);
 }
 

@@ -3,7 +3,10 @@
 // offers the three ways of getting the current polynomial (typed, to order,
 // at random), the thirteen concepts that open the analysis exercises, the
 // graph construction in which solving concepts reveals the graph step by
-// step, and the menus to the other problems.
+// step, and the menus to the other problems. The hub wires its parts and
+// keeps its intent methods; each part has its own class: ControlesHub (the
+// widgets and their places, with MenusHub and PanelConceptos),
+// ConstruccionGrafica and GraficaYCualidades.
 #include "ConstruccionGrafica.h"
 #include "ContextoVentana.h"
 #include "ControlesHub.h"
@@ -118,7 +121,7 @@ public:
 
     // The polynomial just given, shown in the title frame (nothing is
     // drawn: the graph is the construction game's secret); the graph menu on.
-    void MuestraPolinomio();
+    void MuestraPolinomio() override;
     // Help topic and support row while the hub is in front (a polynomial
     // given changes them).
     void PoneAyuda(std::int16_t ayuda, std::int16_t apoyo);

@@ -2,10 +2,10 @@
 
 #include "AnimacionPortada.h"
 #include "GestorVentanas.h"
-#include "frmMdiCalcDife.h"
 
 #include "Globales.h"
 #include "Usc.h"
+#include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "princip.h"
 
@@ -50,18 +50,12 @@ void frmPortada::alCargar()
 {
     for (std::size_t i = 1; i <= 9; ++i)
         EstadoBarra[i] = false;
-    if (frmMdiCalcDife *p = principal())
-        p->habilitaMenus(false);
+    if (VentanaPrincipal *p = VentanaPrincipalActual())
+        p->HabilitaMenus(false);
     EntraPantalla(0, 1, EstadoBarra, "Quorvane");
     const int ancho = std::max(480, AnchoPantalla / 2);
     const int alto = std::max(420, AltoUtil * 2 / 3);
     coloca(static_cast<int>(AnchoPantalla * 0.05), static_cast<int>(AltoPantalla * 0.05), ancho, alto);
-}
-
-frmMdiCalcDife *frmPortada::principal() const
-{
-    // The cover stands in the main window's work area.
-    return qobject_cast<frmMdiCalcDife *>(window());
 }
 
 void frmPortada::cmdCancelar_Click()
@@ -81,7 +75,7 @@ void frmPortada::termina()
     if (m_terminada)
         return;
     m_terminada = true;
-    frmMdiCalcDife *p = principal();
+    VentanaPrincipal *p = VentanaPrincipalActual();
     m_shwaFla1->Playing(false);
     m_shwaFla2->Playing(false);
     descarga();
@@ -89,7 +83,7 @@ void frmPortada::termina()
     if (Ventanas().anuncio)
         Ventanas().anuncio();
     if (p)
-        p->habilitaMenus(true);
+        p->HabilitaMenus(true);
 }
 
 void frmPortada::alDescargar()

@@ -5,7 +5,6 @@
 
 class AnimacionPortada;
 class QLabel;
-class frmMdiCalcDife;
 class Usc;
 
 class frmPortada : public VentanaBase {
@@ -29,7 +28,6 @@ private:
     // Leaves the cover: movies stopped, window unloaded, the start context
     // back in force, the notice window shown and the menus on.
     void termina();
-    frmMdiCalcDife *principal() const;
 
     AnimacionPortada *m_shwaFla1;
     AnimacionPortada *m_shwaFla2;

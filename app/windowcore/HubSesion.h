@@ -42,6 +42,9 @@ public:
     virtual void MuestraLogos() = 0;
     // Shows the hub (modeless) and makes it the window in front.
     virtual void AlFrente() = 0;
+    // The polynomial just given (PoliActual), shown in the hub's title
+    // frame with the graph menu on; nothing is drawn.
+    virtual void MuestraPolinomio() = 0;
 };
 
 // Where the open hub is (the shell registers it); nullptr without a hub.

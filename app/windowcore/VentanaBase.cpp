@@ -43,6 +43,11 @@ void VentanaBase::descarga()
     GestorVentanas::instancia().descarga(this);
 }
 
+void VentanaBase::cierraAlReiniciar()
+{
+    descarga();
+}
+
 void VentanaBase::closeEvent(QCloseEvent *event)
 {
     // Closing by the frame is the same as unloading: ask, then unload.

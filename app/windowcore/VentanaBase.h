@@ -32,7 +32,7 @@ public:
     virtual bool vuelveAlClic() const { return false; }
     // What "start again" does to this window: unload it. Windows that own
     // more than a context (exercises) leave as their "Cancelar" instead.
-    virtual void cierraAlReiniciar() { descarga(); }
+    virtual void cierraAlReiniciar();
 
     // Places the window in the main window's work area, in pixels.
     void coloca(int izquierda, int arriba, int ancho, int alto);
