@@ -82,7 +82,7 @@ PanelHerramientas *VentanaEjercicio::agregaHerramientas(const OpcionesHerramient
 
 void VentanaEjercicio::entraContexto(std::int16_t ayuda, std::int16_t apoyo, const std::string &titulo)
 {
-    EntraPantalla(ayuda, apoyo, EstadoBarra, titulo);
+    EntraPantalla(sesion(), ayuda, apoyo, sesion().EstadoBarra, titulo);
     ++m_niveles;
 }
 
@@ -143,7 +143,7 @@ void VentanaEjercicio::inicia(Camino camino, AbridorEjercicio &abridor)
     if (m_datos.recorre)
         ponRecorreGraf(*m_datos.recorre);
     for (const auto &[boton, valor] : m_datos.barra)
-        EstadoBarra.at(static_cast<std::size_t>(boton)) = valor;
+        sesion().EstadoBarra.at(static_cast<std::size_t>(boton)) = valor;
     entraContexto(m_datos.ayuda, m_datos.apoyo, m_datos.titulo);
 }
 

@@ -5,6 +5,7 @@
 #include "ExpresionRtf.h"
 #include "FilasMensajes.h"
 #include "Globales.h"
+#include "Sesion.h"
 #include "ModCadena.h"
 #include "Reinicio.h"
 #include "VentanaDibujo.h"
@@ -174,10 +175,10 @@ void VentanaConstruccion::inicia(AbridorEjercicio &abridor, Regreso regreso)
         w->hide();
     m_cmdListo->Enabled(true);
 
-    EstadoBarra[4] = true;
+    sesion().EstadoBarra[4] = true;
     m_contexto.ayuda = m_datos.ayuda0;
     m_contexto.apoyo = m_datos.apoyo0;
-    m_contexto.barra = EstadoBarra;
+    m_contexto.barra = sesion().EstadoBarra;
     m_contexto.titulo = "Quorvane: Del concepto a la expresión analítica y visualización gráfica de un "
                         "polinomio: Concepto "
         + m_datos.nombre;

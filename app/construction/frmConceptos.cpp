@@ -90,7 +90,7 @@ void frmConceptos::alCargar()
         hub->PoneEstadoMenus(EstadoHub::CaminoAbierto);
     m_contexto.ayuda = 29;
     m_contexto.apoyo = 83;
-    m_contexto.barra = EstadoBarra;
+    m_contexto.barra = sesion().EstadoBarra;
     m_contexto.titulo = kTitulo;
     m_contexto.entra();
 }

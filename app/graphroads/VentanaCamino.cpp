@@ -86,7 +86,7 @@ void VentanaCamino::entraPantalla(std::int16_t ayuda, std::int16_t apoyo, const 
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;
-    m_contexto.barra = EstadoBarra;
+    m_contexto.barra = sesion().EstadoBarra;
     m_contexto.barra[8] = zoom;
     m_contexto.titulo = titulo;
     m_contexto.entra();
@@ -101,8 +101,8 @@ void VentanaCamino::ponAyuda(std::int16_t ayuda, std::int16_t apoyo)
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;
-    NumAyuda = ayuda;
-    NumApoyo = apoyo;
+    sesion().NumAyuda = ayuda;
+    sesion().NumApoyo = apoyo;
 }
 
 void VentanaCamino::sorteaProblema()

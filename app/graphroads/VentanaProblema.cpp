@@ -32,7 +32,7 @@ void VentanaProblema::entraPantalla(std::int16_t ayuda, std::int16_t apoyo, cons
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;
-    m_contexto.barra = EstadoBarra;
+    m_contexto.barra = sesion().EstadoBarra;
     m_contexto.titulo = titulo;
     m_contexto.entra();
     // The hub's ways to a polynomial and its problems wait while this works.
@@ -44,8 +44,8 @@ void VentanaProblema::ponAyuda(std::int16_t ayuda, std::int16_t apoyo)
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;
-    NumAyuda = ayuda;
-    NumApoyo = apoyo;
+    sesion().NumAyuda = ayuda;
+    sesion().NumApoyo = apoyo;
 }
 
 void VentanaProblema::pidePoliAlumno()

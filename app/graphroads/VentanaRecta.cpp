@@ -198,7 +198,7 @@ void VentanaRecta::alCargar()
     opcionHerramienta(0);
 
     for (const auto &[boton, valor] : m_datos.barra)
-        EstadoBarra.at(static_cast<std::size_t>(boton)) = valor;
+        sesion().EstadoBarra.at(static_cast<std::size_t>(boton)) = valor;
     entraPantalla(66, m_datos.apoyo, m_datos.tituloVentana);
     if (VentanaDibujo *g = VentanaGraficaActual())
         g->RestauraDiseno();

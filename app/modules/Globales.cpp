@@ -6,12 +6,6 @@
 
 #include <map>
 
-std::int16_t NumAyuda = 0;
-std::int16_t NumApoyo = 0;
-std::array<bool, 10> EstadoBarra{};
-int NivelPila = 0;
-std::vector<ContextoPantalla> PilaPantallas;
-
 std::string PasoGuia;
 std::string PaginaGuia;
 std::string DireccionGuia;
@@ -44,10 +38,6 @@ std::map<std::string, std::function<void()>> &Olvidos()
 
 void ReiniciaGlobales()
 {
-    NumAyuda = NumApoyo = 0;
-    EstadoBarra.fill(true);
-    NivelPila = 0;
-    PilaPantallas.clear();
     PasoGuia.clear();
     PaginaGuia.clear();
     DireccionGuia.clear();

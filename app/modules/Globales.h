@@ -2,7 +2,6 @@
 // Shared state of the program: what the windows and the shared routines
 // read and write between them. One definition of each, in Globales.cpp;
 // tests put it back to the start-of-run state with ReiniciaGlobales().
-#include "ContextoPantalla.h"
 #include "Sesion.h"
 #include "TablaTextos.h"
 
@@ -11,18 +10,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-// Help topic and support row of the screen in front.
-extern std::int16_t NumAyuda;
-extern std::int16_t NumApoyo;
-// Toolbar flags the next EntraPantalla applies (elements 1 to 8 drive buttons).
-constexpr int NumBotonesBarra = 8;
-extern std::array<bool, 10> EstadoBarra;
-// Level of the screen-context stack (0 = nothing pushed).
-extern int NivelPila;
-// Saved contexts: element k was saved by the push that reached level k;
-// element 0 holds the start context, which a pop at level 0 applies.
-extern std::vector<ContextoPantalla> PilaPantallas;
 
 // Guided tour: step word, page number, the browser's last address.
 extern std::string PasoGuia;

@@ -19,30 +19,30 @@ constexpr const char *TituloInicial = "Quorvane";
 // Buttons that the start context disables.
 constexpr int BotonesApagadosAlInicio[] = {2, 3, 4, 7, 8};
 
-ContextoPantalla ContextoInicial()
+ContextoPantalla ContextoInicial(const Sesion &sesion)
 {
     ContextoPantalla c;
     c.ayuda = 0;
     c.apoyo = 1;
-    c.barra = EstadoBarra;
+    c.barra = sesion.EstadoBarra;
     for (int i : BotonesApagadosAlInicio)
         c.barra[static_cast<std::size_t>(i)] = false;
     c.titulo = TituloInicial;
     return c;
 }
 
-void Aplica(const ContextoPantalla &c)
+void Aplica(Sesion &sesion, const ContextoPantalla &c)
 {
     if (VentanaPrincipal *v = VentanaPrincipalActual()) {
         for (int i = 1; i <= NumBotonesBarra; ++i)
             v->HabilitaBoton(i, c.barra[static_cast<std::size_t>(i)]);
         v->PoneTitulo(c.titulo);
     }
-    NumAyuda = c.ayuda;
-    NumApoyo = c.apoyo;
+    sesion.NumAyuda = c.ayuda;
+    sesion.NumApoyo = c.apoyo;
 }
 
-ContextoPantalla ContextoEnVigor()
+ContextoPantalla ContextoEnVigor(const Sesion &sesion)
 {
     ContextoPantalla c;
     if (const VentanaPrincipal *v = VentanaPrincipalActual()) {
@@ -50,8 +50,8 @@ ContextoPantalla ContextoEnVigor()
             c.barra[static_cast<std::size_t>(i)] = v->BotonHabilitado(i);
         c.titulo = v->Titulo();
     }
-    c.ayuda = NumAyuda;
-    c.apoyo = NumApoyo;
+    c.ayuda = sesion.NumAyuda;
+    c.apoyo = sesion.NumApoyo;
     return c;
 }
 
@@ -80,13 +80,13 @@ void TomaMedidas()
         PantallaMayor = true;
 }
 
-bool Inicia()
+bool Inicia(Sesion &sesion)
 {
     SeparadorDecimal.assign(1, rt::SeparadorDecimal());
     TomaMedidas();
-    EstadoBarra.fill(true);
-    NivelPila = 0;
-    PilaPantallas.assign(1, ContextoInicial());
+    sesion.EstadoBarra.fill(true);
+    sesion.NivelPila = 0;
+    sesion.PilaPantallas.assign(1, ContextoInicial(sesion));
 
     const TablaInicial tablas[] = {
         {LeeTablaPares, "\\apoyo\\ListaApoyos.txt", &ListaApoyos,
@@ -111,54 +111,55 @@ bool Inicia()
 
 bool ArranquePrograma(Sesion &sesion)
 {
-    if (!Inicia())
+    if (!Inicia(sesion))
         return false;
     RegresaPantalla(sesion, 0);
     rt::Randomize();
     return true;
 }
 
-void EntraPantalla(std::int16_t ayuda, std::int16_t apoyo, const std::array<bool, 10> &habilitados,
+void EntraPantalla(Sesion &sesion, std::int16_t ayuda, std::int16_t apoyo, const std::array<bool, 10> &habilitados,
                    const std::string &titulo)
 {
-    if (PilaPantallas.empty())
-        PilaPantallas.assign(1, ContextoInicial());
-    ++NivelPila;
-    if (PilaPantallas.size() <= static_cast<std::size_t>(NivelPila))
-        PilaPantallas.resize(static_cast<std::size_t>(NivelPila) + 1);
-    PilaPantallas[static_cast<std::size_t>(NivelPila)] = ContextoEnVigor();
+    auto &pila = sesion.PilaPantallas;
+    if (pila.empty())
+        pila.assign(1, ContextoInicial(sesion));
+    ++sesion.NivelPila;
+    if (pila.size() <= static_cast<std::size_t>(sesion.NivelPila))
+        pila.resize(static_cast<std::size_t>(sesion.NivelPila) + 1);
+    pila[static_cast<std::size_t>(sesion.NivelPila)] = ContextoEnVigor(sesion);
 
     ContextoPantalla nuevo;
     nuevo.ayuda = ayuda;
     nuevo.apoyo = apoyo;
     nuevo.barra = habilitados;
     nuevo.titulo = titulo;
-    Aplica(nuevo);
+    Aplica(sesion, nuevo);
 }
 
 void RegresaPantalla(Sesion &sesion, int niveles)
 {
     if (niveles == 0) {
-        NivelPila = 0;
+        sesion.NivelPila = 0;
         for (int i : BotonesApagadosAlInicio)
-            EstadoBarra[static_cast<std::size_t>(i)] = false;
+            sesion.EstadoBarra[static_cast<std::size_t>(i)] = false;
         // The start context lies under every level, so that no pop can go
         // below it; applying it first makes the push below save it too.
-        PilaPantallas.assign(1, ContextoInicial());
-        Aplica(PilaPantallas.front());
+        sesion.PilaPantallas.assign(1, ContextoInicial(sesion));
+        Aplica(sesion, sesion.PilaPantallas.front());
         if (Ventanas().anuncio)
             Ventanas().anuncio();
-        EntraPantalla(0, 1, EstadoBarra, TituloInicial);
+        EntraPantalla(sesion, 0, 1, sesion.EstadoBarra, TituloInicial);
         sesion.ConceptoResuelto.fill(false);
         sesion.ConceptoActual = 0;
         return;
     }
-    if (PilaPantallas.empty())
-        PilaPantallas.assign(1, ContextoInicial());
+    if (sesion.PilaPantallas.empty())
+        sesion.PilaPantallas.assign(1, ContextoInicial(sesion));
     for (int i = 0; i < niveles; ++i) {
-        Aplica(PilaPantallas[static_cast<std::size_t>(NivelPila)]);
-        if (NivelPila > 0)
-            --NivelPila;
+        Aplica(sesion, sesion.PilaPantallas[static_cast<std::size_t>(sesion.NivelPila)]);
+        if (sesion.NivelPila > 0)
+            --sesion.NivelPila;
     }
 }
 

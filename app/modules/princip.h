@@ -21,7 +21,7 @@ struct Sesion;
 // ends before the last row the windows show) it shows that table's
 // message, titled "ERRor Fatal", and returns false without reading the
 // others.
-bool Inicia();
+bool Inicia(Sesion &sesion);
 // The screen and layout measures from the main window as it stands (Inicia
 // takes them too); the main window takes them again once its frame is on.
 void TomaMedidas();
@@ -33,7 +33,7 @@ bool ArranquePrograma(Sesion &sesion);
 
 // Saves the context in force one level up the stack and applies the new
 // one; flags 1 to 8 of habilitados enable the toolbar buttons.
-void EntraPantalla(std::int16_t ayuda, std::int16_t apoyo, const std::array<bool, 10> &habilitados,
+void EntraPantalla(Sesion &sesion, std::int16_t ayuda, std::int16_t apoyo, const std::array<bool, 10> &habilitados,
                    const std::string &titulo);
 
 // niveles > 0: restores that many saved contexts, one level each. Below

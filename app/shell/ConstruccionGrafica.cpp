@@ -157,7 +157,7 @@ void ConstruccionGrafica::grafica()
     // Stays on the hub's own context: no push of its own at every press,
     // and the caption still names the construction.
     m_contexto.barra[4] = false;
-    EstadoBarra[4] = false;
+    m_sesion.EstadoBarra[4] = false;
     m_contexto.ayuda = 3;
     m_contexto.apoyo = 1;
     m_contexto.aplica();

@@ -138,9 +138,9 @@ void AccionBarra(frmMdiCalcDife &principal, const QString &clave)
             return;
         frmZoom::AbrePolinomios({sesion.PoliActual->Polin()});
     } else if (clave == QLatin1String("ayuda")) {
-        frmAyuda::AbreTema(NumAyuda);
+        frmAyuda::AbreTema(sesion.NumAyuda);
     } else if (clave == QLatin1String("apoyo")) {
-        frmApoyoRtf::Abre(NumApoyo);
+        frmApoyoRtf::Abre(sesion.NumApoyo);
     } else if (clave == QLatin1String("pasado")) {
         frmHistoria::AbreResueltos(sesion);
     } else if (clave == QLatin1String("calculadora")) {

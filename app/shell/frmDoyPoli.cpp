@@ -166,7 +166,7 @@ void frmDoyPoli::alCargar()
     m_contexto.apoyo = 2;
     m_contexto.barra = ContextoVentana::Barra({true, true, true, false, true, false, false, false});
     m_contexto.titulo = "Quorvane: Propone un polinomio";
-    EstadoBarra = m_contexto.barra;
+    sesion().EstadoBarra = m_contexto.barra;
     m_contexto.entra();
 }
 
@@ -248,8 +248,8 @@ void frmDoyPoli::CmdPasa_Click()
         hub->MuestraPolinomio();
     }
     m_contexto.sale();
-    NumAyuda = 7;
-    NumApoyo = 5;
+    sesion().NumAyuda = 7;
+    sesion().NumApoyo = 5;
     PasoGuia = "instrucciones";
     m_saliendo = true;
     descarga();

@@ -263,8 +263,8 @@ void frmHistoria::alCargar()
         m_contexto.titulo = "Quorvane: Muestra gráfica y conceptos";
     } else {
         m_contexto.ayuda = 10;
-        m_contexto.apoyo = NumApoyo;
-        m_contexto.barra = EstadoBarra;
+        m_contexto.apoyo = sesion().NumApoyo;
+        m_contexto.barra = sesion().EstadoBarra;
         m_contexto.titulo = "Quorvane: Resolución de conceptos ";
     }
     setWindowTitle(QString::fromStdString(m_contexto.titulo).trimmed());

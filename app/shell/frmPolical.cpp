@@ -73,7 +73,7 @@ void frmPolical::alCargar()
     UCMarcoMedio()->hide();
     FraConceptos()->hide();
     MenusHub::interruptor(mnuRegNuevoPoli(), false);
-    EstadoBarra = kBarraHub;
+    sesion().EstadoBarra = kBarraHub;
     m_contexto.ayuda = 3;
     m_contexto.apoyo = 1;
     m_contexto.barra = kBarraHub;
@@ -110,8 +110,8 @@ void frmPolical::PoneAyuda(std::int16_t ayuda, std::int16_t apoyo)
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;
-    NumAyuda = ayuda;
-    NumApoyo = apoyo;
+    sesion().NumAyuda = ayuda;
+    sesion().NumApoyo = apoyo;
 }
 
 void frmPolical::PoneTitulo(const std::string &titulo)

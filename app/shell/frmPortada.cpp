@@ -4,6 +4,7 @@
 #include "GestorVentanas.h"
 
 #include "Globales.h"
+#include "Sesion.h"
 #include "Usc.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
@@ -49,10 +50,10 @@ frmPortada::frmPortada(Sesion &sesion)
 void frmPortada::alCargar()
 {
     for (std::size_t i = 1; i <= 9; ++i)
-        EstadoBarra[i] = false;
+        sesion().EstadoBarra[i] = false;
     if (VentanaPrincipal *p = VentanaPrincipalActual())
         p->HabilitaMenus(false);
-    EntraPantalla(0, 1, EstadoBarra, "Quorvane");
+    EntraPantalla(sesion(), 0, 1, sesion().EstadoBarra, "Quorvane");
     const int ancho = std::max(480, AnchoPantalla / 2);
     const int alto = std::max(420, AltoUtil * 2 / 3);
     coloca(static_cast<int>(AnchoPantalla * 0.05), static_cast<int>(AltoPantalla * 0.05), ancho, alto);

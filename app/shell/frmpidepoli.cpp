@@ -141,9 +141,9 @@ void frmpidepoli::alCargar()
     m_lblSimplificaPx->hide();
     m_lugares.clear();
 
-    std::array<bool, 10> barra = EstadoBarra;
+    std::array<bool, 10> barra = sesion().EstadoBarra;
     barra[4] = true;
-    EstadoBarra[4] = true;
+    sesion().EstadoBarra[4] = true;
     m_contexto.barra = barra;
     m_contexto.apoyo = 2;
     if (!m_algebra) {
@@ -295,8 +295,8 @@ void frmpidepoli::CmdContinuar_Click()
     }
     m_contexto.sale();
     if (!sesion().PidePoliDesdeEjercicio) {
-        NumAyuda = 7;
-        NumApoyo = 5;
+        sesion().NumAyuda = 7;
+        sesion().NumApoyo = 5;
     }
     sale();
 }

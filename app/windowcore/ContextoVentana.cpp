@@ -1,6 +1,5 @@
 #include "ContextoVentana.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
@@ -12,16 +11,16 @@ void ContextoVentana::entra()
         aplica();
         return;
     }
-    EntraPantalla(ayuda, apoyo, barra, titulo);
+    EntraPantalla(*m_sesion, ayuda, apoyo, barra, titulo);
     m_dentro = true;
 }
 
 void ContextoVentana::aplica() const
 {
-    NumAyuda = ayuda;
-    NumApoyo = apoyo;
+    m_sesion->NumAyuda = ayuda;
+    m_sesion->NumApoyo = apoyo;
     // The flags in force, for the next window that pushes from them.
-    EstadoBarra = barra;
+    m_sesion->EstadoBarra = barra;
     if (VentanaPrincipal *principal = VentanaPrincipalActual()) {
         for (int i = 1; i <= NumBotonesBarra; ++i)
             principal->HabilitaBoton(i, barra[static_cast<std::size_t>(i)]);

@@ -143,8 +143,8 @@ public:
         Asienta();
         Ventanas().grafica = [this] { return static_cast<VentanaDibujo *>(&grafica); };
         // The hub's own context, below the exercise's.
-        EntraPantalla(1, 2, EstadoBarra, "Quorvane: hub");
-        nivelOpener = NivelPila;
+        EntraPantalla(sesion, 1, 2, sesion.EstadoBarra, "Quorvane: hub");
+        nivelOpener = sesion.NivelPila;
         SalidasEjercicios() = {};
         mensajes.clear();
     }

@@ -54,7 +54,7 @@ private slots:
         Asienta();
         QVERIFY(!e->sesion.ConceptoResuelto[7]);
         QVERIFY(e->abridor.deshabilitadas.isEmpty());
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 
     void sinPuntosCriticosSalirEsResolver()
@@ -71,7 +71,7 @@ private slots:
         QVERIFY(e->sesion.ConceptoResuelto[7]);
         QCOMPARE(e->sesion.ConceptoActual, std::int16_t(8));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{7});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 
     void inflexionHorizontal()
@@ -118,7 +118,7 @@ private slots:
 
         w = abre(Camino::GraficaPoli);
         QVERIFY(e->grafica.recorre);
-        QCOMPARE(NumApoyo, std::int16_t(65));
+        QCOMPARE(e->sesion.NumApoyo, std::int16_t(65));
         elige(*w, 1);
         elige(*w, 2);
         QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsMaximo), Exito(FilaExito::ClasificoTodos)}));

@@ -57,7 +57,7 @@ private slots:
         QVERIFY(e->sesion.ConceptoResuelto[10]);
         QCOMPARE(e->sesion.ConceptoActual, std::int16_t(11));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{10});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmConcavidad>());
     }
 

@@ -30,7 +30,7 @@ private slots:
     {
         auto *w = e->Abre<frmderivada1>(4);
         QVERIFY(w);
-        QCOMPARE(NivelPila, e->nivelOpener + 1);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener + 1);
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                              "Calculando la primer derivada"));
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(e->sesion.ConceptoActual, 5);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{4});
         QVERIFY(!e->sesion.PoliRespuesta1);
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmderivada1>());
     }
 
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(e->abridor.desmarcadas.isEmpty());
         QVERIFY(!e->sesion.ConceptoResuelto[4]);
         QCOMPARE(e->sesion.ConceptoActual, 0);
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QCOMPARE(VentanaPrincipalActual()->Titulo(), std::string("Quorvane: hub"));
     }
 

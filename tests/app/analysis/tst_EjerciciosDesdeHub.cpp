@@ -32,11 +32,11 @@ private slots:
         SesionPrueba s;
         s.DaPolinomio(QStringLiteral("x^3-3x"));
         frmPolical *hub = s.Hub();
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         hub->OptCalcConcepto(4)->click();
         auto *w = SesionPrueba::Ventana<frmderivada1>();
         QVERIFY(w);
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
 
         SesionPrueba::Escribe(*w->RtpPidePoliR(), QStringLiteral("3x^2"));
         SesionPrueba::Pulsa(w->cmdListo());
@@ -52,7 +52,7 @@ private slots:
         QVERIFY(!hub->OptCalcConcepto(4)->isEnabled());
         QVERIFY(s.sesion.ConceptoResuelto[4]);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(5));
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
     }
 
     void extensionDibujaSusLeyendasEnLaGrafica()
@@ -130,7 +130,7 @@ private slots:
     void otroPolinomioYAlInicio()
     {
         SesionPrueba s;
-        const int antes = NivelPila - 1; // below the hub's own context
+        const int antes = s.sesion.NivelPila - 1; // below the hub's own context
         s.DaPolinomio(QStringLiteral("x^3-x"));
         s.Hub()->OptCalcConcepto(2)->click();
         auto *w = SesionPrueba::Ventana<frmParidad>();
@@ -144,7 +144,7 @@ private slots:
         QVERIFY(s.Hub()->lblProductName()->isVisible());
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
         // The exercise's context and the old hub's are gone; the new hub has its own.
-        QCOMPARE(NivelPila, antes + 1);
+        QCOMPARE(s.sesion.NivelPila, antes + 1);
 
         s.DaPolinomio(QStringLiteral("x^2"));
         s.Hub()->OptCalcConcepto(2)->click();
@@ -156,7 +156,7 @@ private slots:
         QVERIFY(!s.Hub());
         QVERIFY(!s.Grafica());
         QVERIFY(!s.sesion.PoliActual);
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(s.sesion.NivelPila, 1);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
         QVERIFY(s.principal->mnupoliAccion()->isEnabled());
     }

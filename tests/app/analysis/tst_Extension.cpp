@@ -75,7 +75,7 @@ private slots:
         QVERIFY(e->sesion.ConceptoResuelto[3]);
         QCOMPARE(e->sesion.ConceptoActual, 4);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{3});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmextension>());
     }
 
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(w->RtfDasPoli2()->Text(), std::string("¿...?"));
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: De gráfica de derivada a concepto: Calculando la Extensión de la Función"));
-        QCOMPARE(NumApoyo, 74);
+        QCOMPARE(e->sesion.NumApoyo, 74);
         QVERIFY(e->grafica.recorre);
         PanelHerramientas *h = w->herramientas();
         QCOMPARE(h->lblPuntual1()->text(), QStringLiteral("P'("));
@@ -268,7 +268,7 @@ private slots:
         QVERIFY(e->abridor.deshabilitadas.isEmpty());
         if (camino == int(Camino::GraficaPoli))
             QVERIFY(!e->grafica.recorre);
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!e->sesion.ConceptoResuelto[3]);
     }
 };

@@ -269,7 +269,7 @@ private slots:
         w->mnuReProPoli()->trigger();
         Asienta();
         // The exercise's context and its opener's are gone.
-        QCOMPARE(NivelPila, e->nivelOpener - 1);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener - 1);
         QVERIFY(!EntornoEjercicios::Abierta<frmextension>());
         QCOMPARE(e->abridor.caminosCerrados, c == Camino::Analitico ? 0 : 1);
         QCOMPARE(hub, 1);
@@ -292,7 +292,7 @@ private slots:
         w->mnuReinicio()->trigger();
         Asienta();
         // Only the start context is left.
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(e->sesion.NivelPila, 1);
         QCOMPARE(VentanaPrincipalActual()->Titulo(), std::string("Quorvane"));
         QVERIFY(GestorVentanas::instancia().cargadas().isEmpty());
         QCOMPARE(e->abridor.caminosCerrados, c == Camino::Analitico ? 0 : 1);
@@ -316,7 +316,7 @@ private slots:
         GestorVentanas::instancia().marcoDe(w)->close();
         Asienta();
         QVERIFY(!EntornoEjercicios::Abierta<frmextension>());
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QCOMPARE(VentanaPrincipalActual()->Titulo(), std::string("Quorvane: hub"));
         QCOMPARE(e->abridor.desmarcadas, c == Camino::Analitico ? QList<int>{} : QList<int>{c == Camino::GraficaPoli ? 3 : 1});
         QVERIFY(e->abridor.deshabilitadas.isEmpty());
@@ -341,7 +341,7 @@ private slots:
         QFETCH(int, bajoElAbridor);
         SalidasEjercicios().otroPolinomio = [this] { RegresaPantalla(e->sesion, 1); };
         EjercicioPrueba *w = VentanaEjercicio::Abre<EjercicioPrueba>(Camino::GraficaPoli, e->abridor);
-        QCOMPARE(NivelPila, e->nivelOpener + 2);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener + 2);
         QCOMPARE(w->nivelesPropios(), 2);
         if (salida == QLatin1String("termina"))
             w->termina();
@@ -355,7 +355,7 @@ private slots:
             w->mnuReinicio()->trigger();
         Asienta();
         QVERIFY(!EntornoEjercicios::Abierta<EjercicioPrueba>());
-        QCOMPARE(NivelPila, bajoElAbridor < 0 ? 1 : e->nivelOpener - bajoElAbridor);
+        QCOMPARE(e->sesion.NivelPila, bajoElAbridor < 0 ? 1 : e->nivelOpener - bajoElAbridor);
     }
 
     // The finish by road: the success row and ConceptoActual where the
@@ -416,7 +416,7 @@ private slots:
         w->termina();
         Asienta();
         QVERIFY(!EntornoEjercicios::Abierta<EjercicioPrueba>());
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 
     // After an invalid number the focus is back in the box, its text
@@ -588,7 +588,7 @@ private slots:
         Asienta();
         QVERIFY(!EntornoEjercicios::Abierta<frmParidad>());
         QCOMPARE(e->abridor.desmarcadas, QList<int>{2});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 };
 

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(e->sesion.ConceptoActual, std::int16_t(12));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{12});
         QCOMPARE(e->abridor.todasDesmarcadas, 1);
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmMaxMinAbs>());
         QCOMPARE(e->mensajes.size(), 3);
     }
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(!EntornoEjercicios::Abierta<frmMaxMinAbs>());
         QVERIFY(e->sesion.ConceptoResuelto[12]);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{5});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 
     // The graph road reads the value within 10 %.

@@ -57,7 +57,7 @@ private slots:
         QVERIFY(e->sesion.ConceptoResuelto[6]);
         QCOMPARE(e->sesion.ConceptoActual, std::int16_t(7));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{6});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmMonotonia>());
     }
 

@@ -51,7 +51,7 @@ private slots:
         QVERIFY(e->sesion.ConceptoResuelto[2]);
         QCOMPARE(e->sesion.ConceptoActual, 3);
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{2});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmParidad>());
     }
 
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(w->herramientas()->cmdGraficaPtos()->isHidden());
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: De gráfica de polinomio a concepto: Paridad de la función."));
-        QCOMPARE(NumApoyo, 61);
+        QCOMPARE(e->sesion.NumApoyo, 61);
 
         // Cancel unchecks the chooser's option, so it can be chosen again.
         Pulsa(*w->cmdCancelar());

@@ -43,7 +43,7 @@ private slots:
         QVERIFY(e->sesion.ConceptoResuelto[5]);
         QCOMPARE(e->sesion.ConceptoActual, std::int16_t(6));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{5});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 
     void toleranciaPorCamino_data()
@@ -149,7 +149,7 @@ private slots:
         e->Polinomio({{1, 3}, {-3, 1}});
         frmPuntosCriticos *w = criticos(Camino::GraficaDeri);
         QCOMPARE(w->RtfDasPoli2()->Text(), std::string("¿...?"));
-        QCOMPARE(NumApoyo, std::int16_t(75));
+        QCOMPARE(e->sesion.NumApoyo, std::int16_t(75));
         Pulsa(*w->cmdcalcelar());
         Asienta();
         QCOMPARE(e->abridor.desmarcadas, QList<int>{2});

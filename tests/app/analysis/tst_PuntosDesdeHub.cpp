@@ -36,7 +36,7 @@ private slots:
     {
         SesionPrueba s;
         s.DaPolinomio(QStringLiteral("x^3-3x+2")); // roots -2, 1, 1
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         auto *w = abre<frmraices>(s, 0);
         QVERIFY(w);
         QCOMPARE(w->lblraicesm()->text(),
@@ -49,9 +49,9 @@ private slots:
                               SesionPrueba::Error(FilaError::MasRaicesReales),
                               Exito(FilaExito::NumeroRaicesIgualGrado)}));
         // The second phase has a context of its own.
-        QCOMPARE(NivelPila, nivel + 2);
-        QCOMPARE(NumAyuda, std::int16_t(6));
-        QCOMPARE(NumApoyo, std::int16_t(7));
+        QCOMPARE(s.sesion.NivelPila, nivel + 2);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(6));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(7));
         QCOMPARE(s.principal->windowTitle(),
                  QStringLiteral("Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                                 "Calculando las Raíces Reales"));
@@ -72,7 +72,7 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmraices>());
         QVERIFY(s.sesion.ConceptoResuelto[0]);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(1));
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(!s.Hub()->OptCalcConcepto(0)->isEnabled());
         QVERIFY(HayMarca(graf, -2, 0, Verde));
         QVERIFY(HayMarca(graf, 1, 0, Verde));
@@ -95,7 +95,7 @@ private slots:
     void otroPolinomioDesdeLaSegundaFase()
     {
         SesionPrueba s;
-        const int antes = NivelPila - 1; // below the hub's own context
+        const int antes = s.sesion.NivelPila - 1; // below the hub's own context
         s.DaPolinomio(QStringLiteral("x^2-1"));
         auto *w = abre<frmraices>(s, 0);
         Da(*w, QStringLiteral("2"));
@@ -103,7 +103,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmraices>());
         // Both of the window's contexts and the old hub's are gone.
-        QCOMPARE(NivelPila, antes + 1);
+        QCOMPARE(s.sesion.NivelPila, antes + 1);
         QVERIFY(!s.sesion.PoliActual);
     }
 
@@ -111,7 +111,7 @@ private slots:
     {
         SesionPrueba s;
         s.DaPolinomio(QStringLiteral("x^3-3x"));
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         PictureEjes &graf = s.Grafica()->picejGraf();
 
         // Before the critical points are found there is nothing to classify.
@@ -141,7 +141,7 @@ private slots:
                                           SesionPrueba::Error(FilaError::NoEsPuntoCriticoYaDioTodos), Exito(FilaExito::TerminoPuntosCriticos)}));
         QVERIFY(!s.Hub()->OptCalcConcepto(5)->isEnabled());
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(6));
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
 
         s.mensajes.clear();
         c = abre<frmClaPtoCri>(s, 7);
@@ -165,14 +165,14 @@ private slots:
         QVERIFY(s.sesion.ConceptoResuelto[7]);
         QVERIFY(!s.Hub()->OptCalcConcepto(7)->isEnabled());
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(8));
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
     }
 
     void inflexion()
     {
         SesionPrueba s;
         s.DaPolinomio(QStringLiteral("x^3-3x"));
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         auto *w = abre<frmPuntosInfle>(s, 9);
         QVERIFY(w);
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("PUNTOS  DE  INFLEXIÓN"));
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(s.sesion.ConceptoResuelto[9]);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(10));
         QVERIFY(!s.Hub()->OptCalcConcepto(9)->isEnabled());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
     }
 };
 

@@ -66,7 +66,7 @@ private slots:
                                            Exito(FilaExito::NumeroRaicesPosible), Error(FilaError::NoQuedanRaices),
                                            Exito(FilaExito::TerminoRaices)}));
         QVERIFY(e->sesion.ConceptoResuelto[0]);
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 
     void erroresAlAzarYMarcaRoja()
@@ -170,19 +170,19 @@ private slots:
     {
         e->Polinomio({{1, 3}, {-3, 1}, {2, 0}});
         frmraices *w = abre();
-        QCOMPARE(NivelPila, e->nivelOpener + 1);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener + 1);
         Pulsa(*w->cmdcalcelar());
         Asienta();
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
 
         w = abreConCuenta(QStringLiteral("3"));
-        QCOMPARE(NivelPila, e->nivelOpener + 2);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener + 2);
         Da(*w, QStringLiteral("1"));
         QVERIFY(HayMarca(e->grafica.graf, 1, 0, Verde));
         w->mnuReConceptos()->trigger();
         Asienta();
         QVERIFY(!EntornoEjercicios::Abierta<frmraices>());
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!e->sesion.ConceptoResuelto[0]);
         // The analytic road leaves the hub's option alone and the graph clean.
         QVERIFY(e->abridor.desmarcadas.isEmpty());
@@ -225,8 +225,8 @@ private slots:
         QVERIFY(e->grafica.recorre);
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: A partir de la gráfica del polinomio y su tabulación, calcular las raíces."));
-        QCOMPARE(NumAyuda, std::int16_t(6));
-        QCOMPARE(NumApoyo, std::int16_t(59));
+        QCOMPARE(e->sesion.NumAyuda, std::int16_t(6));
+        QCOMPARE(e->sesion.NumApoyo, std::int16_t(59));
 
         Da(*w, QStringLiteral("2"));
         Da(*w, QStringLiteral("1"));
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{0});
         QVERIFY(!e->grafica.recorre);
         QCOMPARE(e->sesion.ConceptoActual, std::int16_t(1));
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 
     void cancelarEnElCaminoDeLaGrafica()
@@ -253,7 +253,7 @@ private slots:
         Asienta();
         QCOMPARE(e->abridor.desmarcadas, QList<int>{0});
         QVERIFY(!e->grafica.recorre);
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 };
 

@@ -55,7 +55,7 @@ private slots:
         QVERIFY(e->sesion.ConceptoResuelto[11]);
         QCOMPARE(e->sesion.ConceptoActual, std::int16_t(13));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{11});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmRango>());
     }
 
@@ -196,7 +196,7 @@ private slots:
         Pulsa(*w->cmdCancelar());
         Asienta();
         QCOMPARE(e->abridor.desmarcadas, QList<int>{opcion});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 };
 

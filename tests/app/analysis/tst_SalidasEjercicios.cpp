@@ -129,18 +129,18 @@ private slots:
         QFETCH(bool, segundaFase);
         QFETCH(Salida, salida);
         SesionPrueba s;
-        const int nivelEspera = NivelPila;
+        const int nivelEspera = s.sesion.NivelPila;
         const QString tituloEspera = s.principal->windowTitle();
         frmPolical *hub = Construccion(s, QStringLiteral("x^3-3x"));
         QVERIFY(hub);
-        const int nivelHub = NivelPila;
+        const int nivelHub = s.sesion.NivelPila;
         const QString tituloHub = s.principal->windowTitle();
 
         hub->OptCalcConcepto(concepto)->click();
         SesionPrueba::Suelta();
         VentanaEjercicio *w = EjercicioAbiertoAhora();
         QVERIFY(w);
-        QCOMPARE(NivelPila, nivelHub + 1);
+        QCOMPARE(s.sesion.NivelPila, nivelHub + 1);
         QVERIFY(s.principal->windowTitle() != tituloHub);
         if (segundaFase) {
             auto *raices = qobject_cast<frmraices *>(w);
@@ -148,7 +148,7 @@ private slots:
             QTest::keyClicks(raices->txtRespuesta()->Caja(), QStringLiteral("3"));
             SesionPrueba::Pulsa(raices->cmdListo());
             QVERIFY(!raices->PideCuantas());
-            QCOMPARE(NivelPila, nivelHub + 2);
+            QCOMPARE(s.sesion.NivelPila, nivelHub + 2);
             s.mensajes.clear();
         }
 
@@ -192,7 +192,7 @@ private slots:
         case Destino::Hub:
             QCOMPARE(s.Hub(), hub);
             QCOMPARE(gestor.actual(), hub);
-            QCOMPARE(NivelPila, nivelHub);
+            QCOMPARE(s.sesion.NivelPila, nivelHub);
             QCOMPARE(s.principal->windowTitle(), tituloHub);
             QVERIFY(hub->OptCalcConcepto(concepto)->isEnabled());
             QVERIFY(!hub->OptCalcConcepto(concepto)->isChecked());
@@ -201,7 +201,7 @@ private slots:
             QVERIFY(s.Hub());
             QCOMPARE(gestor.actual(), s.Hub());
             QVERIFY(!s.sesion.PoliActual);
-            QCOMPARE(NivelPila, nivelEspera);
+            QCOMPARE(s.sesion.NivelPila, nivelEspera);
             QCOMPARE(s.principal->windowTitle(), tituloEspera);
             QVERIFY(!s.Hub()->FraConceptos()->isVisible());
             QVERIFY(s.Hub()->mnutupropo()->isEnabled());
@@ -209,7 +209,7 @@ private slots:
         case Destino::Inicio:
             QVERIFY(!s.Hub());
             QVERIFY(!s.Grafica());
-            QCOMPARE(NivelPila, 1);
+            QCOMPARE(s.sesion.NivelPila, 1);
             QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
             QVERIFY(s.principal->mnupoliAccion()->isEnabled());
             break;
@@ -230,7 +230,7 @@ private slots:
         SesionPrueba s;
         frmPolical *hub = Construccion(s, QStringLiteral("x^3-3x"));
         QVERIFY(hub);
-        const int nivelHub = NivelPila;
+        const int nivelHub = s.sesion.NivelPila;
         const QString tituloHub = s.principal->windowTitle();
         auto &gestor = GestorVentanas::instancia();
 
@@ -246,7 +246,7 @@ private slots:
         auto *extension = SesionPrueba::Ventana<frmextension>();
         QVERIFY(extension);
         QVERIFY(!SesionPrueba::Ventana<frmParidad>());
-        QCOMPARE(NivelPila, nivelHub + 1);
+        QCOMPARE(s.sesion.NivelPila, nivelHub + 1);
         const QString tituloExtension = s.principal->windowTitle();
         QVERIFY(tituloExtension != tituloHub);
         QVERIFY(!hub->OptCalcConcepto(2)->isChecked());
@@ -260,13 +260,13 @@ private slots:
         SesionPrueba::Suelta();
         QCOMPARE(SesionPrueba::Ventana<frmextension>(), extension);
         QCOMPARE(extension->txtLimite(0)->Text(), escrito);
-        QCOMPARE(NivelPila, nivelHub + 1);
+        QCOMPARE(s.sesion.NivelPila, nivelHub + 1);
         QCOMPARE(s.principal->windowTitle(), tituloExtension);
 
         SesionPrueba::Pulsa(extension->CmdExtensaCancelar());
         SesionPrueba::Suelta();
         QVERIFY(!EjercicioAbiertoAhora());
-        QCOMPARE(NivelPila, nivelHub);
+        QCOMPARE(s.sesion.NivelPila, nivelHub);
         QCOMPARE(s.principal->windowTitle(), tituloHub);
         QCOMPARE(s.mensajes, QStringList{});
     }
@@ -278,7 +278,7 @@ private slots:
         SesionPrueba s;
         frmPolical *hub = Construccion(s, QStringLiteral("x^3-3x"));
         QVERIFY(hub);
-        const int nivelHub = NivelPila;
+        const int nivelHub = s.sesion.NivelPila;
         hub->OptCalcConcepto(2)->click();
         SesionPrueba::Suelta();
         QVERIFY(EjercicioAbiertoAhora());
@@ -286,7 +286,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!EjercicioAbiertoAhora());
         QVERIFY(!hub->FraConceptos()->isVisible());
-        QCOMPARE(NivelPila, nivelHub);
+        QCOMPARE(s.sesion.NivelPila, nivelHub);
         QCOMPARE(GestorVentanas::instancia().actual(), hub);
         // The construction left: the hub's own caption, as the polynomial was given.
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Proponer una sesión"));
@@ -346,13 +346,13 @@ private slots:
         SesionPrueba::Suelta();
         VentanaEjercicio *w = EjercicioAbiertoAhora();
         QVERIFY(w);
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         const QString titulo = s.principal->windowTitle();
         auto &gestor = GestorVentanas::instancia();
         const auto siguePorDelante = [&] {
             QCOMPARE(EjercicioAbiertoAhora(), w);
             QCOMPARE(gestor.actual(), static_cast<VentanaBase *>(w));
-            QCOMPARE(NivelPila, nivel);
+            QCOMPARE(s.sesion.NivelPila, nivel);
             QCOMPARE(s.principal->windowTitle(), titulo);
         };
         for (const char *clave : {"ayuda", "apoyo", "texto"}) {
@@ -381,7 +381,7 @@ private slots:
         SesionPrueba s;
         frmPolical *hub = Construccion(s, QStringLiteral("x^3-3x"));
         QVERIFY(hub);
-        const int nivelHub = NivelPila;
+        const int nivelHub = s.sesion.NivelPila;
         const QString tituloHub = s.principal->windowTitle();
         hub->OptCalcConcepto(2)->click();
         auto *w = SesionPrueba::Ventana<frmParidad>();
@@ -390,13 +390,13 @@ private slots:
         SesionPrueba::Pulsa(w->cmdListo());
         QCOMPARE(s.mensajes.size(), 1);
         QCOMPARE(SesionPrueba::Ventana<frmParidad>(), w);
-        QCOMPARE(NivelPila, nivelHub + 1);
+        QCOMPARE(s.sesion.NivelPila, nivelHub + 1);
         w->OptParidad(0)->click();
         SesionPrueba::Pulsa(w->cmdListo());
         SesionPrueba::Suelta();
         QVERIFY(!EjercicioAbiertoAhora());
         QCOMPARE(GestorVentanas::instancia().actual(), hub);
-        QCOMPARE(NivelPila, nivelHub);
+        QCOMPARE(s.sesion.NivelPila, nivelHub);
         QCOMPARE(s.principal->windowTitle(), tituloHub);
         QVERIFY(!hub->OptCalcConcepto(2)->isEnabled());
         QVERIFY(!hub->OptCalcConcepto(2)->isChecked());
@@ -404,13 +404,13 @@ private slots:
 
         SesionPrueba::Pulsa(hub->CmdGraficar());
         const QString tituloGrafica = s.principal->windowTitle();
-        QCOMPARE(NivelPila, nivelHub);
+        QCOMPARE(s.sesion.NivelPila, nivelHub);
         hub->OptCalcConcepto(3)->click();
         SesionPrueba::Suelta();
-        QCOMPARE(NivelPila, nivelHub + 1);
+        QCOMPARE(s.sesion.NivelPila, nivelHub + 1);
         SesionPrueba::Pulsa(SesionPrueba::Ventana<frmextension>()->CmdExtensaCancelar());
         SesionPrueba::Suelta();
-        QCOMPARE(NivelPila, nivelHub);
+        QCOMPARE(s.sesion.NivelPila, nivelHub);
         QCOMPARE(s.principal->windowTitle(), tituloGrafica);
         QVERIFY(!hub->OptCalcConcepto(2)->isEnabled());
         QVERIFY(hub->OptCalcConcepto(3)->isEnabled());

@@ -61,7 +61,7 @@ private slots:
         QVERIFY(e->sesion.ConceptoResuelto[1]);
         QCOMPARE(e->sesion.ConceptoActual, std::int16_t(2));
         QCOMPARE(e->abridor.deshabilitadas, QList<int>{1});
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
         QVERIFY(!EntornoEjercicios::Abierta<frmposi>());
     }
 
@@ -214,7 +214,7 @@ private slots:
         Asienta();
         QCOMPARE(e->abridor.desmarcadas, QList<int>{1});
         QVERIFY(!e->grafica.recorre);
-        QCOMPARE(NivelPila, e->nivelOpener);
+        QCOMPARE(e->sesion.NivelPila, e->nivelOpener);
     }
 };
 

@@ -2,6 +2,7 @@
 // pages of the stage the student is at (the requirement, then the question
 // once p is accepted).
 #include "EscenaConstruccion.h"
+#include "Sesion.h"
 
 #include "../shell/TextoPagina.h"
 
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(Abre(s, "ayuda"), Ayuda(40));
         QCOMPARE(Abre(s, "apoyo"), Apoyo(21));
         // The pages closed, the construction is still the screen in front.
-        QCOMPARE(NumAyuda, 40);
+        QCOMPARE(s.sesion.NumAyuda, 40);
         QCOMPARE(SesionPrueba::Ventana<frmConRaices>(), w);
     }
 };

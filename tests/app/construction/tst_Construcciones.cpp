@@ -27,19 +27,19 @@ private slots:
         EscenaConstruccion s;
         QVERIFY(s.Hub()->mnuConceptos()->isEnabled());
         const QString tituloHub = s.principal->windowTitle();
-        const int nivelHub = NivelPila;
+        const int nivelHub = s.sesion.NivelPila;
         frmConceptos *w = s.abreSelector();
         QVERIFY(w);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Te doy conceptos y me das un polinomio"));
-        QCOMPARE(NumAyuda, 29);
-        QCOMPARE(NumApoyo, 83);
+        QCOMPARE(s.sesion.NumAyuda, 29);
+        QCOMPARE(s.sesion.NumApoyo, 83);
         QCOMPARE(w->LblConcep()->text().toStdString(), TextoInstrucciones(59, ""));
         const auto r = plataforma::RectanguloVentana(*w->cmdCancelar());
         QCOMPARE(plataforma::UltimaPosicionCursor(), PuntoCentral(r.izquierda, r.arriba, r.derecha, r.abajo));
         QCOMPARE(w->OptConcepto(9)->text(), QStringLiteral("Puntos de  Inflexión"));
         for (int k = 0; k < 13; ++k)
             QVERIFY2(w->OptConcepto(k)->isEnabled(), qPrintable(QString::number(k)));
-        const int nivelSelector = NivelPila;
+        const int nivelSelector = s.sesion.NivelPila;
         QCOMPARE(nivelSelector, nivelHub + 1);
 
         // Forty rounds of choosing and leaving keep the stack where it was.
@@ -48,8 +48,8 @@ private slots:
             QVERIFY(c);
             QVERIFY(!s.Ventana<frmConceptos>());
             QVERIFY(!s.Grafica()->picejGraf().isHidden());
-            QCOMPARE(NumAyuda, 30);
-            QCOMPARE(NivelPila, nivelSelector);
+            QCOMPARE(s.sesion.NumAyuda, 30);
+            QCOMPARE(s.sesion.NivelPila, nivelSelector);
             SesionPrueba::Pulsa(c->cmdCancelar());
             SesionPrueba::Suelta();
             QVERIFY(!s.Ventana<frmConRaices>());
@@ -57,14 +57,14 @@ private slots:
             QVERIFY(nuevo);
             QVERIFY(!nuevo->OptConcepto(0)->isChecked());
             QVERIFY(s.Grafica()->picejGraf().isHidden());
-            QCOMPARE(NivelPila, nivelSelector);
-            QCOMPARE(NumAyuda, 29);
+            QCOMPARE(s.sesion.NivelPila, nivelSelector);
+            QCOMPARE(s.sesion.NumAyuda, 29);
         }
 
         SesionPrueba::Pulsa(s.Ventana<frmConceptos>()->cmdCancelar());
         SesionPrueba::Suelta();
         QVERIFY(!s.Ventana<frmConceptos>());
-        QCOMPARE(NivelPila, nivelHub);
+        QCOMPARE(s.sesion.NivelPila, nivelHub);
         QCOMPARE(s.principal->windowTitle(), tituloHub);
         QVERIFY(!s.Hub()->lblProductName()->isHidden());
         QVERIFY(!s.Hub()->LblLogo2()->isHidden());
@@ -83,7 +83,7 @@ private slots:
         QVERIFY(!s.Ventana<frmConRaices>());
         QVERIFY(!s.Ventana<frmConceptos>());
         QVERIFY(!s.Hub());
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(s.sesion.NivelPila, 1);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
         QVERIFY(s.principal->mnuSalida()->isEnabled());
     }
@@ -97,7 +97,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!s.Ventana<frmConceptos>());
         QVERIFY(!s.Hub());
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(s.sesion.NivelPila, 1);
         QVERIFY(s.principal->mnuSalida()->isEnabled());
     }
 
@@ -138,8 +138,8 @@ private slots:
         QVERIFY(!w->LblConRai(1)->isHidden());
         QVERIFY(!w->cmdListo()->Enabled());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdSi()));
-        QCOMPARE(NumAyuda, 40);
-        QCOMPARE(NumApoyo, 21);
+        QCOMPARE(s.sesion.NumAyuda, 40);
+        QCOMPARE(s.sesion.NumApoyo, 21);
         // p in green on the refitted graph.
         QVERIFY(EscenaConstruccion::HayColor(QColor(0, 128, 0)));
 
@@ -154,8 +154,8 @@ private slots:
         QVERIFY(w->CmdSi()->isHidden());
         QVERIFY(!w->RtpPidePoliR(1)->isHidden());
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Escribe ahora otro polinomio que tenga las mismas raíces:"));
-        QCOMPARE(NumAyuda, 31);
-        QCOMPARE(NumApoyo, 22);
+        QCOMPARE(s.sesion.NumAyuda, 31);
+        QCOMPARE(s.sesion.NumApoyo, 22);
 
         // Enter in the p box now checks the q box, still empty.
         s.mensajes.clear();

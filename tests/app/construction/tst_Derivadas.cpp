@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(s.responde(*w, "x^2-3x"), QStringList{E::Exito(FilaExito::TieneDerivadaDibujada)});
         QCOMPARE(w->LblConRai(0)->text(), QStringLiteral("Polinomio p(x) con la derivada indicada:"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdSi()));
-        QCOMPARE(NumApoyo, 33);
+        QCOMPARE(s.sesion.NumApoyo, 33);
         s.mensajes.clear();
         QCOMPARE(w->CmdSi()->Caption(), QStringLiteral("Sí"));
         SesionPrueba::Pulsa(w->CmdSi());

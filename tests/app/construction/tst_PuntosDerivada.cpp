@@ -51,25 +51,25 @@ private slots:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
         const QString titulo = s.principal->windowTitle();
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         SesionPrueba::Pulsa(w->CmdExpande());
         frmpidepoli *algebra = s.Ventana<frmpidepoli>();
         QVERIFY(algebra);
-        QCOMPARE(NumAyuda, 65);
+        QCOMPARE(s.sesion.NumAyuda, 65);
         const QString tituloAlgebra = s.principal->windowTitle();
         QVERIFY(tituloAlgebra != titulo);
         QTest::mouseClick(w->LblConRai4(), Qt::LeftButton);
         SesionPrueba::Suelta();
         QCOMPARE(s.principal->windowTitle(), titulo);
-        QCOMPARE(NumAyuda, 41);
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NumAyuda, 41);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->RtpPidePoliR(0)->Caja()));
         // And back into the algebra window: its own caption and help again.
         QTest::mouseClick(algebra->lblpidepoli(0), Qt::LeftButton);
         SesionPrueba::Suelta();
         QCOMPARE(s.principal->windowTitle(), tituloAlgebra);
-        QCOMPARE(NumAyuda, 65);
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NumAyuda, 65);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
     }
 
     void puntosCriticos()
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
         QCOMPARE(E::Lista(*w->Cmbraices()), (QStringList{"Los puntos críticos son:", "-1", "0", "2"}));
-        QCOMPARE(NumAyuda, 41);
+        QCOMPARE(s.sesion.NumAyuda, 41);
         QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(FilaError::GradoBajoParaCriticos)});
         QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(FilaError::DerivadaNoSeAnulaEnCritico, "-1")});
         QCOMPARE(s.responde(*w, "3x^4-4x^3-12x^2"), QStringList{E::Exito(FilaExito::TienePuntosCriticos)});
@@ -115,22 +115,22 @@ private slots:
     {
         EscenaConstruccion s;
         s.abreSelector();
-        const int nivelSelector = NivelPila;
+        const int nivelSelector = s.sesion.NivelPila;
         auto *w = s.elige<frmConPtoCritico>(5, kCriticos);
         QVERIFY(w);
-        QCOMPARE(NivelPila, nivelSelector);
+        QCOMPARE(s.sesion.NivelPila, nivelSelector);
         QCOMPARE(w->CmdExpande()->Caption(), QStringLiteral("Algebra"));
         SesionPrueba::Pulsa(w->CmdExpande());
         QVERIFY(s.Ventana<frmpidepoli>());
         QVERIFY(s.sesion.ModoAlgebra);
-        const int conAlgebra = NivelPila;
+        const int conAlgebra = s.sesion.NivelPila;
         QCOMPARE(conAlgebra, nivelSelector + 1);
         for (int vuelta = 0; vuelta < 3; ++vuelta) {
             GestorVentanas::instancia().muestra(w);
             w->alActivar();
         }
-        QCOMPARE(NivelPila, conAlgebra);
-        QCOMPARE(NumAyuda, 41);
+        QCOMPARE(s.sesion.NivelPila, conAlgebra);
+        QCOMPARE(s.sesion.NumAyuda, 41);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Del concepto a la expresión analítica y "
                                                             "visualización gráfica de un polinomio: Concepto "
                                                             "Puntos críticos"));
@@ -140,8 +140,8 @@ private slots:
         QVERIFY(!s.Ventana<frmConPtoCritico>());
         QVERIFY(!s.sesion.ModoAlgebra);
         QVERIFY(s.Ventana<frmConceptos>());
-        QCOMPARE(NivelPila, nivelSelector);
-        QCOMPARE(NumAyuda, 29);
+        QCOMPARE(s.sesion.NivelPila, nivelSelector);
+        QCOMPARE(s.sesion.NumAyuda, 29);
     }
 
     // "Graficar" in the algebra window: the expanded product is drawn in
@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(s.responde(*w, "x^4-2x^3-12x^2+100x"), QStringList{E::Exito(FilaExito::TienePuntosInflexion)});
         QVERIFY(E::HayColor(QColor(0, 128, 0), 2, 152, 4));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdNo()));
-        QCOMPARE(NumApoyo, 48);
+        QCOMPARE(s.sesion.NumApoyo, 48);
         SesionPrueba::Pulsa(w->CmdNo());
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Escribe otro poli que tenga los mismos puntos de inflexión."));
         QCOMPARE(s.responde(*w, "x^4-2x^3-12x^2"), QStringList{E::Exito(FilaExito::SegundoCumplePuntos)});

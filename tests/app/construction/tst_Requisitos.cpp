@@ -1,6 +1,7 @@
 // The parity, extension and range constructions: each requirement as it is
 // drawn, and the check of answers against it.
 #include "EscenaConstruccion.h"
+#include "Sesion.h"
 
 #include "frmConExtension.h"
 #include "frmConParidad.h"
@@ -102,7 +103,7 @@ private slots:
         SesionPrueba::Pulsa(w->CmdNo());
         QCOMPARE(s.mensajes, QStringList{E::Error(FilaError::SiHayOtros)});
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Dame otro polinomio q(x), que pase por los puntos"));
-        QCOMPARE(NumAyuda, 37);
+        QCOMPARE(s.sesion.NumAyuda, 37);
     }
 
     void extensionLimitesDistintos()

@@ -9,6 +9,7 @@
 // at its own level, or the first screen at level 1, and no other window is
 // left.
 #include "EscenaConstruccion.h"
+#include "Sesion.h"
 
 #include <QPointer>
 
@@ -66,7 +67,7 @@ private slots:
         EscenaConstruccion s;
         QVERIFY(s.Hub());
         QVERIFY(s.abreSelector());
-        const int nivelSelector = NivelPila;
+        const int nivelSelector = s.sesion.NivelPila;
         const QString tituloSelector = s.principal->windowTitle();
         auto &gestor = GestorVentanas::instancia();
 
@@ -74,7 +75,7 @@ private slots:
         QPointer<VentanaConstruccion> c = Abierta();
         QVERIFY(c);
         QVERIFY(s.principal->windowTitle() != tituloSelector);
-        const int nivelConstruccion = NivelPila;
+        const int nivelConstruccion = s.sesion.NivelPila;
         const QString tituloConstruccion = s.principal->windowTitle();
         QPointer<frmpidepoli> ventanaAlgebra;
         if (algebra) {
@@ -83,7 +84,7 @@ private slots:
             SesionPrueba::Suelta();
             ventanaAlgebra = SesionPrueba::Ventana<frmpidepoli>();
             QVERIFY(ventanaAlgebra && ventanaAlgebra->modoAlgebra());
-            QVERIFY(NivelPila > nivelConstruccion);
+            QVERIFY(s.sesion.NivelPila > nivelConstruccion);
         }
         s.mensajes.clear();
         if (salida.startsWith(QLatin1String("vuelta: "))) {
@@ -122,7 +123,7 @@ private slots:
             QCOMPARE(bool(ventanaAlgebra), salida == QLatin1String("Iniciar sesion") && algebra);
             if (!ventanaAlgebra) {
                 QCOMPARE(gestor.actual(), c.data());
-                QCOMPARE(NivelPila, nivelConstruccion);
+                QCOMPARE(s.sesion.NivelPila, nivelConstruccion);
                 QCOMPARE(s.principal->windowTitle(), tituloConstruccion);
             }
             SesionPrueba::Pulsa(c->cmdCancelar());
@@ -135,7 +136,7 @@ private slots:
             QVERIFY(gestor.cargadas().isEmpty());
         } else if (salida.contains(QLatin1String("nicio")) || salida == QLatin1String("hub: caja")) {
             QVERIFY(gestor.cargadas().isEmpty());
-            QCOMPARE(NivelPila, 1);
+            QCOMPARE(s.sesion.NivelPila, 1);
             QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
             QVERIFY(s.principal->mnuSalida()->isEnabled());
             QVERIFY(s.principal->mnupoliAccion()->isEnabled());
@@ -143,7 +144,7 @@ private slots:
             frmConceptos *selector = SesionPrueba::Ventana<frmConceptos>();
             QVERIFY(selector);
             QCOMPARE(gestor.actual(), static_cast<VentanaBase *>(selector));
-            QCOMPARE(NivelPila, nivelSelector);
+            QCOMPARE(s.sesion.NivelPila, nivelSelector);
             QCOMPARE(s.principal->windowTitle(), tituloSelector);
             QVERIFY(s.Grafica()->picejGraf().isHidden());
             QCOMPARE(Sobrantes().join(QLatin1Char(',')), QString());

@@ -1,5 +1,6 @@
 // The sign construction: its bands under the graph and its check.
 #include "EscenaConstruccion.h"
+#include "Sesion.h"
 
 #include "frmConPosi.h"
 
@@ -55,13 +56,13 @@ private slots:
         QCOMPARE(s.responde(*w, "0.0005x^3-0.0015x+0.001"), QStringList{E::Error(FilaError::SignoEquivocadoEnBanda, "-2")});
         QCOMPARE(s.responde(*w, "-0.0005x^3+0.0015x-0.001"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdNo()));
-        QCOMPARE(NumAyuda, 32);
-        QCOMPARE(NumApoyo, 23);
+        QCOMPARE(s.sesion.NumAyuda, 32);
+        QCOMPARE(s.sesion.NumApoyo, 23);
         s.mensajes.clear();
         SesionPrueba::Pulsa(w->CmdNo());
         QCOMPARE(s.mensajes, QStringList{E::Error(FilaError::SiHayOtros)});
-        QCOMPARE(NumAyuda, 33);
-        QCOMPARE(NumApoyo, 25);
+        QCOMPARE(s.sesion.NumAyuda, 33);
+        QCOMPARE(s.sesion.NumApoyo, 25);
         QCOMPARE(s.responde(*w, "-(x+2)(x-1)^2"), QStringList{E::Exito(FilaExito::SegundoMismoSigno)});
         QVERIFY(E::HayColor(QColor(0, 0, 128)));
     }

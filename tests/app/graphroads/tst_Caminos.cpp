@@ -103,18 +103,18 @@ private slots:
     {
         SesionPrueba s;
         s.sesion.ConceptoResuelto.fill(true); // work on an earlier polynomial
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         frmGrafiConcepto *w = AbreCaminoP(s);
         QVERIFY(w);
         QCOMPARE(Coef(s.sesion.PoliActual->Polin(), 3), 1.0);
         QCOMPARE(Coef(s.sesion.PoliActual->Polin(), 1), -3.0);
         QVERIFY(std::none_of(s.sesion.ConceptoResuelto.begin(), s.sesion.ConceptoResuelto.end(), [](bool b) { return b; }));
         QVERIFY(!s.sesion.PoliDado);
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(s.principal->windowTitle(),
                  QStringLiteral("Quorvane: A partir de la gráfica del polinomio, identifica cada concepto"));
-        QCOMPARE(NumAyuda, std::int16_t(64));
-        QCOMPARE(NumApoyo, std::int16_t(79));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(64));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(79));
         QVERIFY(ZoomActivo(s));
         QCOMPARE(w->LblGrafiCon()->text(), Instruccion(66));
         // The text says where the graph is, and it is there.
@@ -136,7 +136,7 @@ private slots:
     {
         SesionPrueba s;
         frmGrafiConcepto *w = AbreCaminoP(s);
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         w->OptGraCon(0)->click();
         auto *r = SesionPrueba::Ventana<frmraices>();
         QVERIFY(r);
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(s.sesion.ConceptoResuelto[0]);
         QVERIFY(Gris(w->OptGraCon(0)));
         QVERIFY(!w->OptGraCon(0)->isChecked());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QCOMPARE(GestorVentanas::instancia().actual(), static_cast<VentanaBase *>(w));
         QVERIFY(CursorEn(*w->cmdCancelar()));
 
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(w->OptGraCon(5)->isEnabled());
         QVERIFY(!w->OptGraCon(5)->isChecked());
         QVERIFY(!s.Grafica()->RecorreGraf());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
     }
 
     void revelaConLosOnceConceptos()
@@ -196,13 +196,13 @@ private slots:
     void cancelarVuelveAlHub()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         frmGrafiConcepto *w = AbreCaminoP(s);
         QVERIFY(w);
         SesionPrueba::Pulsa(w->cmdCancelar());
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmGrafiConcepto>());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
         QVERIFY(!s.Grafica()->picejGraf().isVisible());
         QCOMPARE(Pixeles(s, 1), 0);
@@ -305,13 +305,13 @@ private slots:
     void caminoDesdeDerivadaPropuestaYRevelada()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         frmGrafiDeri *w = AbreCaminoDeri(s);
         QVERIFY(w);
         QCOMPARE(w->LblGrafiCon()->text(), Instruccion(47));
         QCOMPARE(w->LblDeri()->text(), QStringLiteral("AVISO"));
         QVERIFY(!w->OptGraCon(1)->isEnabled());
-        QCOMPARE(NumAyuda, std::int16_t(63));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(63));
         ProgramaCubica();
         w->mnuMaquinaPropone()->trigger();
         s.sesion.ConceptoResuelto[0] = true;
@@ -374,7 +374,7 @@ private slots:
         for (std::size_t k = 1; k < s.sesion.ConceptoResuelto.size(); ++k)
             QVERIFY(!s.sesion.ConceptoResuelto[k]);
         QVERIFY(!s.sesion.PoliActual);
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
     }
 
     void derivadaPropuestaPorElAlumno_data()
@@ -480,7 +480,7 @@ private slots:
             QVERIFY(!SesionPrueba::Ventana<frmGrafiConcepto>());
             QVERIFY(!SesionPrueba::Ventana<frmGrafiDeri>());
             QVERIFY(!SesionPrueba::Ventana<frmPuntosCriticos>());
-            QCOMPARE(NivelPila, 1); // the start context only
+            QCOMPARE(s.sesion.NivelPila, 1); // the start context only
             QVERIFY(!s.sesion.PidePoliDesdeEjercicio);
             QVERIFY(MenusPrincipalesActivos(s));
             // A new session works on the analytic road again.
@@ -497,7 +497,7 @@ private slots:
     void otroPolinomioDesdeUnEjercicioDelCamino()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         AbreCaminoP(s)->OptGraCon(4)->click();
         auto *c = SesionPrueba::Ventana<frmPuntosCriticos>();
         QVERIFY(c);
@@ -506,7 +506,7 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmGrafiConcepto>());
         QVERIFY(!SesionPrueba::Ventana<frmPuntosCriticos>());
         QVERIFY(s.Hub());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(!s.sesion.PidePoliDesdeEjercicio);
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
     }

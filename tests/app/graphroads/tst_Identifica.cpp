@@ -50,13 +50,13 @@ private slots:
     {
         SesionPrueba s;
         QVERIFY(s.Hub()->mnuIdentificoGrafis()->isEnabled());
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         s.Hub()->mnuIdentificoGrafis()->trigger();
         auto *w = SesionPrueba::Ventana<frmIdentifica>();
         QVERIFY(w);
         // Loaded: the explanation, the buttons off, only the menus work.
-        QCOMPARE(NivelPila, nivel + 1);
-        QCOMPARE(NumAyuda, std::int16_t(67));
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(67));
         QCOMPARE(s.principal->windowTitle(),
                  QStringLiteral("Quorvane: Identificar función y su primera y segunda derivada."));
         QVERIFY(w->UCMarcoDeri()->isVisible());
@@ -85,8 +85,8 @@ private slots:
                 QCOMPARE(parte->y(), TwipsAPixeles(tops[i]));
             QVERIFY2(PixelesDeColor(graf.Imagen(), colores[i]) > 50, qPrintable(QString::number(colores[i])));
         }
-        QCOMPARE(NumAyuda, std::int16_t(60));
-        QCOMPARE(NumApoyo, std::int16_t(70));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(60));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(70));
         QVERIFY(w->cmdListo()->Enabled() && w->CmdOtroI()->Enabled() && w->CmdCerrar()->Enabled());
         QVERIFY(!w->mnuElige()->isEnabled());
         // The focus on the top row (P'').
@@ -185,7 +185,7 @@ private slots:
     void otroYSalida()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         frmIdentifica *w = AbrePropuesta(s);
         QVERIFY(w);
         Responde(w, {"0", "1", "2"});
@@ -199,7 +199,7 @@ private slots:
         SesionPrueba::Pulsa(w->CmdCerrar());
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmIdentifica>());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(!s.sesion.PoliActual && !s.sesion.PoliDado && !s.sesion.PidePoliDesdeEjercicio);
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
         QVERIFY(!s.Grafica()->picejGraf().isVisible());
@@ -223,7 +223,7 @@ private slots:
         QVERIFY(!s.sesion.PoliDado);
         QVERIFY(w->UCMarcoMedio()->isVisible());
         QVERIFY(!w->CmdOtroI()->Enabled());
-        QCOMPARE(NumAyuda, std::int16_t(60));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(60));
         const int top = w->LblIdentificaColor(0)->y();
         const int color = ColorDe(w->LblIdentificaColor(0));
         QCOMPARE(top, TwipsAPixeles(1920));
@@ -265,7 +265,7 @@ private slots:
     void constanteCierraLaVentana()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         s.Hub()->mnuIdentificoGrafis()->trigger();
         auto *w = SesionPrueba::Ventana<frmIdentifica>();
         QVERIFY(w);
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::IdentificaSinGrado)});
         QVERIFY(!SesionPrueba::Ventana<frmIdentifica>());
         QVERIFY(MenusPrincipalesActivos(s));
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(!s.sesion.PoliActual && !s.sesion.PidePoliDesdeEjercicio);
     }
 
@@ -297,7 +297,7 @@ private slots:
         w->mnuInicio()->trigger();
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmIdentifica>() && !s.Hub());
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(s.sesion.NivelPila, 1);
         QVERIFY(!s.sesion.PidePoliDesdeEjercicio && !s.sesion.PoliDado);
     }
 };

@@ -83,14 +83,14 @@ private slots:
     {
         SesionPrueba s;
         QVERIFY(s.Hub()->mnuRectang()->isEnabled());
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         frmRectang *w = AbreTangente(s);
         QVERIFY(w);
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("RECTA  TANGENTE"));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Cálculo de Recta Tangente"));
-        QCOMPARE(NumAyuda, std::int16_t(66));
-        QCOMPARE(NumApoyo, std::int16_t(71));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(66));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(71));
         QVERIFY(w->UCMarcoDeri()->isVisible());
         QCOMPARE(w->LblGrafiCon()->text(), Instruccion(51));
         QVERIFY(!w->UCMarcoMedio()->isVisible() && !w->fraHerramienta()->isVisible());
@@ -118,7 +118,7 @@ private slots:
         QFETCH(bool, destello);
         SesionPrueba s;
         frmRectang *w = AbreTangente(s);
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         ProgramaParabola(AbscisaUno);
         w->mnuMaquinaPropone()->trigger();
         QCOMPARE(QString::fromStdString(w->RtfDasPoli2()->Text()), QStringLiteral("x2-4"));
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(w->LblRecTan(2)->text(), QStringLiteral("En el punto de abscisa x =  1"));
         QCOMPARE(w->LblRecTan(1)->text(), Instruccion(54));
         QVERIFY(!w->mnuOpciones()->isEnabled());
-        QCOMPARE(NumAyuda, std::int16_t(61));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(61));
         PictureEjes &graf = s.Grafica()->picejGraf();
         QVERIFY(graf.isVisible());
         // P in cyan and the point (1, -3) in red.
@@ -149,7 +149,7 @@ private slots:
             QVERIFY(nueva->mnuOpciones()->isEnabled());
             QVERIFY(nueva->RtpPidePoliR()->Text().isEmpty() && nueva->RtpPidePoliR()->Locked());
             QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
-            QCOMPARE(NivelPila, nivel);
+            QCOMPARE(s.sesion.NivelPila, nivel);
             QVERIFY(!s.sesion.PoliActual);
         } else {
             QCOMPARE(vista.imagenes[0] != antes, destello);
@@ -181,7 +181,7 @@ private slots:
     {
         SesionPrueba s;
         frmRectang *w = AbreTangente(s);
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         ProgramaParabola(AbscisaUno);
         w->mnuMaquinaPropone()->trigger();
         PanelHerramientas *h = w->herramientas();
@@ -202,14 +202,14 @@ private slots:
         frmRectang *nueva = SesionPrueba::Ventana<frmRectang>();
         QVERIFY(nueva && nueva != w);
         QVERIFY(nueva->UCMarcoDeri()->isVisible() && nueva->mnuOpciones()->isEnabled());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(MenusPrincipalesActivos(s));
 
         // "al menú anterior": back to the hub, no current polynomial.
         nueva->mnuAnterior()->trigger();
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmRectang>());
-        QCOMPARE(NivelPila, nivel - 1);
+        QCOMPARE(s.sesion.NivelPila, nivel - 1);
         QVERIFY(!s.sesion.PoliActual && !s.sesion.PidePoliDesdeEjercicio);
         QVERIFY(s.Hub()->mnuProbDiver()->isEnabled());
     }
@@ -237,8 +237,8 @@ private slots:
         QCOMPARE(w->LblRecTan(0)->text(), QStringLiteral("P(x) ="));
         QCOMPARE(w->LblRecTan(1)->text(), Instruccion(53));
         QCOMPARE(w->LblRecTan(2)->text(), QStringLiteral("En el punto de abscisa x = -1"));
-        QCOMPARE(NumAyuda, std::int16_t(1));
-        QCOMPARE(NumApoyo, std::int16_t(80));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(1));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(80));
         QCOMPARE(w->herramientas()->lblPuntual1()->text(), QStringLiteral("y("));
         QVERIFY(w->RectaDada());
         Contesta(w, respuesta);
@@ -270,7 +270,7 @@ private slots:
         QVERIFY(w->fraPunto()->isVisible());
         QVERIFY(MenusPrincipalesActivos(s));
         QCOMPARE(w->LblRecTan(3)->text(), Instruccion(61));
-        QCOMPARE(NumAyuda, std::int16_t(61));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(61));
         QVERIFY(w->RtpPidePoliR()->Locked());
 
         // A bad abscissa is reported and the frame stays.
@@ -321,12 +321,12 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("RECTA  NORMAL"));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Cálculo de Recta Normal"));
-        QCOMPARE(NumApoyo, std::int16_t(72));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(72));
         ProgramaParabola(sorteo);
         w->mnuMaquinaPropone()->trigger();
         const bool vertical = sorteo == AbscisaCero;
         QCOMPARE(w->LblRecTan(0)->text(), vertical ? QStringLiteral(" x = ") : QStringLiteral(" y = "));
-        QCOMPARE(NumAyuda, std::int16_t(62));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(62));
         PictureEjes &graf = s.Grafica()->picejGraf();
         const double a = w->AbscisaPunto();
         QVERIFY(MarcaEn(graf, a, a * a - 4, qRgb(128, 0, 0)));
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(QString::fromStdString(w->RtfDasPoli2()->Text()), QStringLiteral("2x+1"));
         QCOMPARE(w->AbscisaPunto(), 1.0);
         QCOMPARE(w->LblRecTan(1)->text(), Instruccion(57));
-        QCOMPARE(NumApoyo, std::int16_t(81));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(81));
         // The tool evaluates the line only.
         PanelHerramientas *h = w->herramientas();
         QVERIFY(!h->OptPuntPolioDeri(0)->isVisible() && !h->OptPuntPolioDeri(1)->isVisible());
@@ -413,7 +413,7 @@ private slots:
         w->mnuInicio()->trigger();
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmRectaNormal>() && !SesionPrueba::Ventana<frmpidepoli>());
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(s.sesion.NivelPila, 1);
         QVERIFY(MenusPrincipalesActivos(s));
         QVERIFY(!s.sesion.PidePoliDesdeEjercicio && !s.sesion.PoliDado && !s.sesion.PoliActual);
     }
@@ -430,7 +430,7 @@ private slots:
     {
         QFETCH(bool, porElMarco);
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         const QString titulo = s.principal->windowTitle();
         QPointer<frmRectang> w = AbreTangente(s);
         w->mnuProponePoli()->trigger();
@@ -444,7 +444,7 @@ private slots:
             w->mnuAnterior()->trigger();
         SesionPrueba::Suelta();
         QVERIFY(!w && !entrada);
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QCOMPARE(s.principal->windowTitle(), titulo);
         QVERIFY(MenusPrincipalesActivos(s));
         QVERIFY(!s.sesion.PidePoliDesdeEjercicio);

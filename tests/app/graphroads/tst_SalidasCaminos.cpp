@@ -159,7 +159,7 @@ private slots:
         QFETCH(Ventanilla, ventana);
         QFETCH(Salida, salida);
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         const QString titulo = s.principal->windowTitle();
         for (int ronda = 0; ronda < 3; ++ronda) {
             if (!s.Hub()) {
@@ -167,11 +167,11 @@ private slots:
                 SesionPrueba::Suelta();
             }
             QVERIFY(s.Hub());
-            QCOMPARE(NivelPila, nivel);
+            QCOMPARE(s.sesion.NivelPila, nivel);
             QPointer<VentanaBase> w = Abre(s, ventana);
             SesionPrueba::Suelta();
             QVERIFY(w);
-            QVERIFY(NivelPila > nivel);
+            QVERIFY(s.sesion.NivelPila > nivel);
             // The window in front: the one opened, or its algebra window.
             const QPointer<VentanaBase> delante = GestorVentanas::instancia().actual();
             // A step of work: the report and the calculator on top, both closed.
@@ -245,7 +245,7 @@ private slots:
                 // An exercise goes back to the chooser, which goes back to the hub.
                 auto *selector = SesionPrueba::Ventana<frmConceptos>();
                 QVERIFY(selector);
-                QCOMPARE(NivelPila, nivel + 1);
+                QCOMPARE(s.sesion.NivelPila, nivel + 1);
                 QCOMPARE(s.principal->windowTitle(),
                          QStringLiteral("Quorvane: Te doy conceptos y me das un polinomio"));
                 SesionPrueba::Pulsa(selector->cmdCancelar());
@@ -254,11 +254,11 @@ private slots:
             QCOMPARE(Sobrantes().join(QLatin1Char(',')), QString());
             if (alHub) {
                 QVERIFY(s.Hub());
-                QCOMPARE(NivelPila, nivel);
+                QCOMPARE(s.sesion.NivelPila, nivel);
                 QCOMPARE(s.principal->windowTitle(), titulo);
             } else {
                 QVERIFY(!s.Hub());
-                QCOMPARE(NivelPila, 1);
+                QCOMPARE(s.sesion.NivelPila, 1);
                 QVERIFY(MenusPrincipalesActivos(s));
             }
         }
@@ -280,7 +280,7 @@ private slots:
         QFETCH(Ventanilla, ventana);
         QFETCH(QString, encima);
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         const QString titulo = s.principal->windowTitle();
         const bool historia = encima.startsWith(QLatin1String("historia"));
         for (int ronda = 0; ronda < 3; ++ronda) {
@@ -288,7 +288,7 @@ private slots:
             SesionPrueba::Suelta();
             QVERIFY(w);
             const QPointer<VentanaBase> delante = GestorVentanas::instancia().actual();
-            const int nivelVentana = NivelPila;
+            const int nivelVentana = s.sesion.NivelPila;
             const QString tituloVentana = s.principal->windowTitle();
             QAction *boton = s.principal->botonPorClave(historia ? QStringLiteral("pasado") : QStringLiteral("calculadora"));
             if (!boton->isEnabled())
@@ -313,7 +313,7 @@ private slots:
             SesionPrueba::Suelta();
             if (!encima.endsWith(QLatin1String("Abierta"))) {
                 QVERIFY(!arriba || !arriba->isVisible());
-                QCOMPARE(NivelPila, nivelVentana);
+                QCOMPARE(s.sesion.NivelPila, nivelVentana);
                 QCOMPARE(s.principal->windowTitle(), tituloVentana);
                 QCOMPARE(GestorVentanas::instancia().actual(), delante.data());
             }
@@ -335,7 +335,7 @@ private slots:
             }
             QCOMPARE(Sobrantes().join(QLatin1Char(',')), QString());
             QVERIFY(s.Hub());
-            QCOMPARE(NivelPila, nivel);
+            QCOMPARE(s.sesion.NivelPila, nivel);
             QCOMPARE(s.principal->windowTitle(), titulo);
         }
     }
@@ -355,7 +355,7 @@ private slots:
     {
         QFETCH(Salida, salida);
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         const QString titulo = s.principal->windowTitle();
         for (int ronda = 0; ronda < 2; ++ronda) {
             if (!s.Hub())
@@ -391,10 +391,10 @@ private slots:
             QVERIFY(MenusPrincipalesActivos(s));
             QVERIFY(!s.sesion.PidePoliDesdeEjercicio);
             if (s.Hub()) {
-                QCOMPARE(NivelPila, nivel);
+                QCOMPARE(s.sesion.NivelPila, nivel);
                 QCOMPARE(s.principal->windowTitle(), titulo);
             } else {
-                QCOMPARE(NivelPila, 1);
+                QCOMPARE(s.sesion.NivelPila, 1);
             }
         }
     }
@@ -434,7 +434,7 @@ private slots:
     {
         QFETCH(Ventanilla, ventana);
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         const QString titulo = s.principal->windowTitle();
         for (int ronda = 0; ronda < 2; ++ronda) {
             QPointer<VentanaCamino> w = qobject_cast<VentanaCamino *>(Abre(s, ventana));
@@ -442,10 +442,10 @@ private slots:
             if (auto *d = qobject_cast<frmGrafiDeri *>(w.data()))
                 d->mnuMaquinaPropone()->trigger();
             SesionPrueba::Suelta();
-            const int nivelCamino = NivelPila;
+            const int nivelCamino = s.sesion.NivelPila;
             w->OptGraCon(2)->click();
             SesionPrueba::Suelta();
-            QVERIFY(NivelPila > nivelCamino);
+            QVERIFY(s.sesion.NivelPila > nivelCamino);
             GestorVentanas::instancia().muestra(w);
             w->alActivar();
             w->OptGraCon(3)->click();
@@ -456,7 +456,7 @@ private slots:
             SesionPrueba::Suelta();
             QVERIFY(!w);
             QCOMPARE(Sobrantes().join(QLatin1Char(',')), QString());
-            QCOMPARE(NivelPila, nivel);
+            QCOMPARE(s.sesion.NivelPila, nivel);
             QCOMPARE(s.principal->windowTitle(), titulo);
         }
     }
@@ -466,28 +466,28 @@ private slots:
     void derivadaElegidaVariasVeces()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         const QString titulo = s.principal->windowTitle();
         QPointer<frmGrafiDeri> w = static_cast<frmGrafiDeri *>(Abre(s, Ventanilla::CaminoDeri));
         QVERIFY(w);
-        const int nivelCamino = NivelPila;
+        const int nivelCamino = s.sesion.NivelPila;
         for (int vez = 0; vez < 2; ++vez) {
             w->mnuMaquinaPropone()->trigger();
             SesionPrueba::Suelta();
-            QCOMPARE(NivelPila, nivelCamino);
+            QCOMPARE(s.sesion.NivelPila, nivelCamino);
             w->mnuTuPropones()->trigger();
             SesionPrueba::Pulsa(SesionPrueba::Ventana<frmpidepoli>()->cmdCancelar());
             SesionPrueba::Suelta();
-            QCOMPARE(NivelPila, nivelCamino);
+            QCOMPARE(s.sesion.NivelPila, nivelCamino);
             w->mnuTuPropones()->trigger();
             DaPolinomioEnEntrada(QStringLiteral("3x^2-3"));
-            QCOMPARE(NivelPila, nivelCamino);
+            QCOMPARE(s.sesion.NivelPila, nivelCamino);
             QVERIFY(MenusPrincipalesActivos(s));
         }
         SesionPrueba::Pulsa(w->cmdCancelar());
         SesionPrueba::Suelta();
         QVERIFY(!w);
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QCOMPARE(s.principal->windowTitle(), titulo);
     }
 };

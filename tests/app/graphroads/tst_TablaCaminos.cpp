@@ -149,7 +149,7 @@ private slots:
         SesionPrueba s;
         VentanaCamino *camino = AbreCamino(s, desdeP);
         QVERIFY(camino);
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         camino->OptGraCon(opcion)->click();
         VentanaEjercicio *e = EjercicioEnPantalla();
         QVERIFY(e);
@@ -158,8 +158,8 @@ private slots:
         QCOMPARE(e->lblraicesm()->text(),
                  QString::fromStdString(TextoInstrucciones(static_cast<std::int16_t>(instruccion),
                                                            palabra.toStdString())));
-        QCOMPARE(NumAyuda, std::int16_t(ayuda));
-        QCOMPARE(NumApoyo, std::int16_t(apoyo));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(ayuda));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(apoyo));
         QCOMPARE(s.Grafica()->RecorreGraf(), recorre);
         QVERIFY(camino->OptGraCon(opcion)->isChecked());
 
@@ -168,7 +168,7 @@ private slots:
         QVERIFY(!EjercicioEnPantalla());
         QVERIFY(!camino->OptGraCon(opcion)->isChecked());
         QVERIFY(camino->OptGraCon(opcion)->isEnabled());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
     }
 
     // Finishes with the road's own success message and its option greyed.

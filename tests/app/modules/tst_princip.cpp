@@ -45,12 +45,12 @@ private:
     }
 
     // Pushes a context whose every field tells its number apart.
-    static void Empuja(int k)
+    void Empuja(int k)
     {
         std::array<bool, 10> flags{};
         for (int i = 1; i <= 8; ++i)
             flags[static_cast<std::size_t>(i)] = ((k >> (i % 4)) & 1) != 0;
-        EntraPantalla(static_cast<std::int16_t>(k), static_cast<std::int16_t>(100 + k), flags,
+        EntraPantalla(sesion, static_cast<std::int16_t>(k), static_cast<std::int16_t>(100 + k), flags,
                       "Quorvane: pantalla " + std::to_string(k));
     }
 
@@ -60,13 +60,13 @@ private:
         std::int16_t ayuda, apoyo;
         bool operator==(const Foto &) const = default;
     };
-    Foto Toma() const { return {principal.titulo, principal.botones, NumAyuda, NumApoyo}; }
+    Foto Toma() const { return {principal.titulo, principal.botones, sesion.NumAyuda, sesion.NumApoyo}; }
 
     void VerificaContextoInicial()
     {
         QCOMPARE(principal.titulo, std::string("Quorvane"));
-        QCOMPARE(NumAyuda, std::int16_t(0));
-        QCOMPARE(NumApoyo, std::int16_t(1));
+        QCOMPARE(sesion.NumAyuda, std::int16_t(0));
+        QCOMPARE(sesion.NumApoyo, std::int16_t(1));
         const bool esperado[9] = {false, true, false, false, false, true, true, false, false};
         for (int i = 1; i <= 8; ++i)
             QVERIFY2(principal.botones[static_cast<std::size_t>(i)] == esperado[i], qPrintable(QString::number(i)));
@@ -102,7 +102,7 @@ private slots:
         sesion.ConceptoResuelto.fill(true);
         QVERIFY(ArranquePrograma(sesion));
         QCOMPARE(cajas.Cuenta(), 0);
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(sesion.NivelPila, 1);
         VerificaContextoInicial();
         QCOMPARE(anuncios, 1);
         for (bool resuelto : sesion.ConceptoResuelto)
@@ -163,7 +163,7 @@ private slots:
         else
             carpeta->Escribe(archivo.toStdString(), contenido.toStdString());
         plataforma::ContestadorPrueba cajas;
-        QVERIFY(!Inicia());
+        QVERIFY(!Inicia(sesion));
         QCOMPARE(cajas.Cuenta(), 1);
         QCOMPARE(cajas.Titulos().at(0), QString("ERRor Fatal"));
         QCOMPARE(cajas.Textos().at(0), mensaje);
@@ -196,7 +196,7 @@ private slots:
         principal.altoBarra = 45;
         principal.anchoEscritorio = 1024;
         rt::FijaSeparadorLocal(',');
-        QVERIFY(Inicia());
+        QVERIFY(Inicia(sesion));
         QCOMPARE(SeparadorDecimal, std::string(","));
         QCOMPARE(AnchoPantalla, 1025);
         QCOMPARE(AltoPantalla, 990);
@@ -205,14 +205,14 @@ private slots:
         QCOMPARE(IzqGrafica, 615);
         QVERIFY(Pantalla1024);
         QVERIFY(!PantallaMayor);
-        for (bool b : EstadoBarra)
+        for (bool b : sesion.EstadoBarra)
             QVERIFY(b);
 
         // Wide screens fit: no 16-bit limit on the measures.
         principal.ancho = 40000;
         principal.anchoEscritorio = 40000;
         rt::FijaSeparadorLocal('.');
-        QVERIFY(Inicia());
+        QVERIFY(Inicia(sesion));
         QCOMPARE(SeparadorDecimal, std::string("."));
         QCOMPARE(AnchoPanel, 16000);
         QVERIFY(!Pantalla1024);
@@ -221,19 +221,19 @@ private slots:
 
     void empujarYSacarDejaTodoComoEstaba()
     {
-        NumAyuda = 7;
-        NumApoyo = 9;
+        sesion.NumAyuda = 7;
+        sesion.NumApoyo = 9;
         const Foto antes = Toma();
         std::array<bool, 10> todos;
         todos.fill(true);
-        EntraPantalla(12, 34, todos, "Quorvane: Raíces");
-        QCOMPARE(NivelPila, 1);
+        EntraPantalla(sesion, 12, 34, todos, "Quorvane: Raíces");
+        QCOMPARE(sesion.NivelPila, 1);
         QCOMPARE(principal.titulo, std::string("Quorvane: Raíces"));
-        QCOMPARE(NumAyuda, std::int16_t(12));
-        QCOMPARE(NumApoyo, std::int16_t(34));
+        QCOMPARE(sesion.NumAyuda, std::int16_t(12));
+        QCOMPARE(sesion.NumApoyo, std::int16_t(34));
         QVERIFY(principal.botones[1]);
         RegresaPantalla(sesion, 1);
-        QCOMPARE(NivelPila, 0);
+        QCOMPARE(sesion.NivelPila, 0);
         QVERIFY(Toma() == antes); // button 1 disabled again
     }
 
@@ -244,18 +244,18 @@ private slots:
             fotos.push_back(Toma());
             Empuja(k);
         }
-        QCOMPARE(NivelPila, 51);
+        QCOMPARE(sesion.NivelPila, 51);
         for (int k = 51; k >= 1; --k) {
             RegresaPantalla(sesion, 1);
             QVERIFY2(Toma() == fotos[static_cast<std::size_t>(k - 1)], qPrintable(QString::number(k)));
         }
-        QCOMPARE(NivelPila, 0);
+        QCOMPARE(sesion.NivelPila, 0);
         // Far beyond the original 100 levels as well.
         for (int k = 1; k <= 250; ++k)
             Empuja(k);
         RegresaPantalla(sesion, 249);
         QCOMPARE(principal.titulo, std::string("Quorvane: pantalla 1"));
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(sesion.NivelPila, 1);
     }
 
     void sacarDeMasDejaElContextoInicial()
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(ArranquePrograma(sesion));
         Empuja(5);
         RegresaPantalla(sesion, 3); // level 2, then the start context twice
-        QCOMPARE(NivelPila, 0);
+        QCOMPARE(sesion.NivelPila, 0);
         VerificaContextoInicial();
         RegresaPantalla(sesion, 1);
         VerificaContextoInicial();
@@ -274,7 +274,7 @@ private slots:
         // Without a start-up either: the start context, not a blank one.
         ReiniciaGlobales();
         sesion = Sesion{};
-        EstadoBarra.fill(true);
+        sesion.EstadoBarra.fill(true);
         RegresaPantalla(sesion, 1);
         VerificaContextoInicial();
     }
@@ -285,11 +285,11 @@ private slots:
         QVERIFY(ArranquePrograma(sesion));
         for (int k = 1; k <= 4; ++k)
             Empuja(k);
-        EstadoBarra[5] = false; // a window cleared a flag since the start
+        sesion.EstadoBarra[5] = false; // a window cleared a flag since the start
         sesion.ConceptoResuelto.fill(true);
         sesion.ConceptoActual = 5;
         RegresaPantalla(sesion, 0);
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(sesion.NivelPila, 1);
         QCOMPARE(anuncios, 2);
         QCOMPARE(principal.titulo, std::string("Quorvane"));
         QVERIFY(!principal.botones[5]);
@@ -301,7 +301,7 @@ private slots:
         Empuja(9);
         RegresaPantalla(sesion, 5);
         QCOMPARE(principal.titulo, std::string("Quorvane"));
-        QCOMPARE(NumApoyo, std::int16_t(1));
+        QCOMPARE(sesion.NumApoyo, std::int16_t(1));
     }
 
     void cursorAlCentro()

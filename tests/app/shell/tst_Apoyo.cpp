@@ -40,7 +40,7 @@ struct ApoyoPrueba : ArranquePrueba {
     // "apoyo" pressed with the screen's support row numApoyo.
     frmApoyoRtf *Abre(int numApoyo)
     {
-        NumApoyo = static_cast<std::int16_t>(numApoyo);
+        sesion.NumApoyo = static_cast<std::int16_t>(numApoyo);
         AccionBarra(*principal, QStringLiteral("apoyo"));
         return frmApoyoRtf::Existente();
     }

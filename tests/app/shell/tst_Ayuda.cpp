@@ -3,6 +3,7 @@
 // window writes into it, missing pages, and "ayuda" and "apoyo" pressed in
 // exercises of the hub and of the graph road.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 #include "tst_PrincipalArranque.h"
 #include "TextoPagina.h"
 
@@ -33,7 +34,7 @@ namespace {
 // "ayuda" pressed on the toolbar with the screen's help topic numAyuda.
 frmAyuda *PulsaAyuda(frmMdiCalcDife &principal, int numAyuda)
 {
-    NumAyuda = static_cast<std::int16_t>(numAyuda);
+    principal.sesion().NumAyuda = static_cast<std::int16_t>(numAyuda);
     principal.botonPorClave(QStringLiteral("ayuda"))->trigger();
     return frmAyuda::Existente();
 }
@@ -256,7 +257,7 @@ private slots:
 
         ListaOpciones camino;
         QVERIFY(AbreEjercicio(2, Camino::GraficaPoli, camino));
-        QCOMPARE(NumApoyo, std::int16_t(61));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(61));
         QCOMPARE(abre("ayuda"), paridad);
         QCOMPARE(abre("apoyo"), apoyo(61));
         CierraEjercicios();

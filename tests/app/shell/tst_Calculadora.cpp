@@ -2,6 +2,7 @@
 // an exercise, its keys pressed, its messages, its help, its place, its
 // "Cancelar", and its read-out dragged onto an exercise's numeric box.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include "LecturaCalculadora.h"
 #include "PanelHerramientas.h"
@@ -204,14 +205,14 @@ private slots:
         frmcalculadora *w = AbreSobreExtension(s);
         QVERIFY(w);
         auto *ejercicio = SesionPrueba::Ventana<frmextension>();
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         QSignalSpy activadas(&GestorVentanas::instancia(), &GestorVentanas::ventanaActivada);
         QTest::keyClicks(ejercicio->txtLimite(0)->Caja(), QStringLiteral("-i"));
         QTest::keyClicks(ejercicio->txtLimite(1)->Caja(), QStringLiteral("+i"));
         SesionPrueba::Pulsa(ejercicio->CmdExtensaListo());
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmextension>());
-        QCOMPARE(NivelPila, nivel - 1);
+        QCOMPARE(s.sesion.NivelPila, nivel - 1);
         // The hub, active again, offers the graph of the finished concept.
         QVERIFY(s.Hub()->CmdGraficar()->isEnabled());
         QCOMPARE(activadas.count(), 1);

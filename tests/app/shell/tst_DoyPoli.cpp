@@ -55,11 +55,11 @@ private slots:
     void gradoParidadCualidadYContinuar()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         s.sesion.ConceptoActual = 2;
         frmDoyPoli *w = Abre(s);
         QVERIFY(w);
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Propone un polinomio"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Elegir grado y cualidades del polinomio por analizar"));
         QVERIFY(!w->optparidad1()->isEnabled());
@@ -71,7 +71,7 @@ private slots:
         // Activation puts its context back without pushing another.
         w->alActivar();
         w->alActivar();
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
 
         Grado(*w, 4);
         QCOMPARE(w->Txtgrado()->text(), QStringLiteral("4"));
@@ -106,12 +106,12 @@ private slots:
         SesionPrueba::Pulsa(w->CmdPasa());
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmDoyPoli>());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(s.sesion.PoliDado);
         QCOMPARE(s.sesion.PoliActual->Polin(), PoliAzar);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QCOMPARE(PasoGuia, std::string("instrucciones"));
-        QCOMPARE(NumAyuda, std::int16_t(7));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(7));
         frmPolical *hub = s.Hub();
         QVERIFY(hub->fraTitulo()->isVisible());
         QVERIFY(hub->mnuMenuConPoli()->isEnabled());
@@ -139,11 +139,11 @@ private slots:
     void cancelarYRegresar()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         frmDoyPoli *w = Abre(s);
         w->cmdcancela_Click();
         SesionPrueba::Suelta();
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(!s.sesion.PoliDado);
         QVERIFY(s.Hub()->mnuSePropoPoli()->isEnabled());
         QVERIFY(s.Hub()->mnupoliadios()->isEnabled());
@@ -152,7 +152,7 @@ private slots:
         w->mnuSalidaEliges()->trigger();
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmDoyPoli>());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
     }
 
     void cadaLineaSeLeeEntera()

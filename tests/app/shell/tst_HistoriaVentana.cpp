@@ -144,7 +144,7 @@ private slots:
         // stands for it.
         s.sesion.ConceptoResuelto[0] = true;
         const QString tituloEjercicio = s.principal->windowTitle();
-        const int ayudaEjercicio = NumAyuda;
+        const int ayudaEjercicio = s.sesion.NumAyuda;
 
         QAction *pasado = s.principal->botonPorClave(QStringLiteral("pasado"));
         QVERIFY(pasado->isEnabled());
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(s.sesion.HistoriaAbierta);
         QVERIFY(!h->resumen());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Resolución de conceptos "));
-        QCOMPARE(NumAyuda, 10);
+        QCOMPARE(s.sesion.NumAyuda, 10);
         QVERIFY(h->windowFlags() & Qt::WindowStaysOnTopHint);
         const QPoint area = s.principal->area()->mapToGlobal(QPoint(0, 0));
         QCOMPARE(h->pos() - area, QPoint(400, 90));
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(!frmHistoria::Existente());
         QVERIFY(!s.sesion.HistoriaAbierta);
         QCOMPARE(s.principal->windowTitle(), tituloEjercicio);
-        QCOMPARE(NumAyuda, ayudaEjercicio);
+        QCOMPARE(s.sesion.NumAyuda, ayudaEjercicio);
         QVERIFY(SesionPrueba::Ventana<frmParidad>());
         QVERIFY(s.sesion.ConceptoResuelto[0]);
     }
@@ -213,8 +213,8 @@ private slots:
         QVERIFY(h);
         QVERIFY(h->resumen());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Muestra gráfica y conceptos"));
-        QCOMPARE(NumAyuda, 5);
-        QCOMPARE(NumApoyo, 82);
+        QCOMPARE(s.sesion.NumAyuda, 5);
+        QCOMPARE(s.sesion.NumApoyo, 82);
         QCOMPARE(BotonesEncendidos(*s.principal), (QStringList{"ayuda", "apoyo", "texto", "logo", "zoom"}));
         QVERIFY(h->windowFlags() & Qt::WindowStaysOnTopHint);
         const QPoint area = s.principal->area()->mapToGlobal(QPoint(0, 0));
@@ -388,17 +388,17 @@ private slots:
     {
         QFETCH(QString, salida);
         SesionPrueba s;
-        const int inicio = NivelPila;
+        const int inicio = s.sesion.NivelPila;
         for (int ronda = 0; ronda < 3; ++ronda) {
             if (!s.Hub())
                 s.principal->mnupoli_Click();
             s.DaPolinomio(QStringLiteral("x^3-3x"));
-            const int nivel = NivelPila;
+            const int nivel = s.sesion.NivelPila;
             const QString titulo = s.principal->windowTitle();
             s.Hub()->mnuGrafyCuali()->trigger();
             QPointer<frmHistoria> h = frmHistoria::Existente();
             QVERIFY(h);
-            QCOMPARE(NivelPila, nivel + 1);
+            QCOMPARE(s.sesion.NivelPila, nivel + 1);
             if (salida == QLatin1String("regresar"))
                 SesionPrueba::Pulsa(h->cmdCancelar());
             else if (salida == QLatin1String("menu"))
@@ -417,21 +417,21 @@ private slots:
             QVERIFY(!h);
             QVERIFY(!s.sesion.HistoriaAbierta);
             if (salida.startsWith(QLatin1String("hub"))) {
-                QCOMPARE(NivelPila, salida == QLatin1String("hubProponer") ? inicio : 1);
+                QCOMPARE(s.sesion.NivelPila, salida == QLatin1String("hubProponer") ? inicio : 1);
                 if (s.Hub())
                     s.Hub()->mnuRegInicio()->trigger();
                 SesionPrueba::Suelta();
-                QCOMPARE(NivelPila, 1);
+                QCOMPARE(s.sesion.NivelPila, 1);
                 continue;
             }
-            QCOMPARE(NivelPila, nivel);
+            QCOMPARE(s.sesion.NivelPila, nivel);
             QCOMPARE(s.principal->windowTitle(), titulo);
             QVERIFY(s.Hub()->mnuMenuConPoli()->isEnabled());
             QVERIFY(s.Hub()->mnuGrafyCuali()->isEnabled());
             QVERIFY(s.Hub()->mnupoliadios()->isEnabled());
             s.Hub()->mnuRegNuevoPoli()->trigger();
             SesionPrueba::Suelta();
-            QCOMPARE(NivelPila, inicio);
+            QCOMPARE(s.sesion.NivelPila, inicio);
         }
     }
     // The exercise left while its report of solved concepts is still up:
@@ -441,7 +441,7 @@ private slots:
         SesionPrueba s;
         s.DaPolinomio(QStringLiteral("x^3-3x"));
         s.Hub()->mnuConsGraf()->trigger();
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         const QString titulo = s.principal->windowTitle();
         for (int ronda = 0; ronda < 3; ++ronda) {
             QTest::mouseClick(s.Hub()->OptCalcConcepto(2), Qt::LeftButton);
@@ -457,7 +457,7 @@ private slots:
                 SesionPrueba::Pulsa(h->cmdCancelar());
             SesionPrueba::Suelta();
             QVERIFY(!frmHistoria::Existente());
-            QCOMPARE(NivelPila, nivel);
+            QCOMPARE(s.sesion.NivelPila, nivel);
             QCOMPARE(s.principal->windowTitle(), titulo);
         }
     }

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(hub->lblProductName()->isVisible());
         QVERIFY(!hub->fraTitulo()->isVisible());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Proponer una sesión"));
-        QCOMPARE(NumAyuda, std::int16_t(3));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(3));
         // Choosing a polynomial: its ways in are on, the graph menu is off.
         QVERIFY(hub->mnuSePropoPoli()->isEnabled());
         QVERIFY(!hub->mnuMenuConPoli()->isEnabled());
@@ -83,22 +83,22 @@ private slots:
         QVERIFY(hub->mnuConceptos()->isEnabled());
 
         // A second choice of the menu keeps the same two windows.
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         s.principal->mnupoli_Click();
         QCOMPARE(s.Hub(), hub);
         QCOMPARE(s.Grafica(), g);
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
     }
 
     void polinomioEscritoSeGrafica()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         s.sesion.ConceptoResuelto[3] = true;
         s.sesion.ConceptoActual = 4;
         frmpidepoli *w = s.Propone(QStringLiteral("x^3-3x"));
         QVERIFY(w);
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Se propone un polinomio"));
         QVERIFY(s.mensajes.isEmpty());
         // The linear text with its raised exponent, and the expansion shown.
@@ -110,14 +110,14 @@ private slots:
         SesionPrueba::Pulsa(w->CmdContinuar());
         SesionPrueba::Suelta();
         QVERIFY(!s.Ventana<frmpidepoli>());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(s.sesion.PoliDado);
         QVERIFY(Iguales(*s.sesion.PoliActual->Polin(), *Poli({{1, 3}, {-3, 1}})));
         // The progress made on another polynomial is forgotten.
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QVERIFY(!s.sesion.ConceptoResuelto[3]);
-        QCOMPARE(NumAyuda, std::int16_t(7));
-        QCOMPARE(NumApoyo, std::int16_t(5));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(7));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(5));
 
         frmPolical *hub = s.Hub();
         QVERIFY(hub->fraTitulo()->isVisible());
@@ -176,11 +176,11 @@ private slots:
     void cancelarDejaTodoComoEstaba()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         frmpidepoli *w = s.Propone(QStringLiteral("x^2-1"));
         SesionPrueba::Pulsa(w->cmdCancelar());
         SesionPrueba::Suelta();
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(!s.sesion.PoliDado);
         QVERIFY(!s.sesion.PoliActual);
         QVERIFY(!s.sesion.PoliPropuesto);
@@ -192,7 +192,7 @@ private slots:
     void polinomioAlAzar()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         s.sesion.ConceptoActual = 3;
         s.Hub()->mnuPolicalElige()->trigger();
         QVERIFY(s.sesion.PoliActual && PoliAzar);
@@ -200,9 +200,9 @@ private slots:
         QVERIFY(s.sesion.PoliDado);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QVERIFY(PoliAzar->Grado() >= 1);
-        QCOMPARE(NivelPila, nivel);
-        QCOMPARE(NumAyuda, std::int16_t(7));
-        QCOMPARE(NumApoyo, std::int16_t(5));
+        QCOMPARE(s.sesion.NivelPila, nivel);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(7));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(5));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Construir gráfica"));
         QVERIFY(!s.Hub()->lblProductName()->isVisible());
         QVERIFY(!s.Hub()->RtfDasPoli2()->Text().empty());
@@ -341,7 +341,7 @@ private slots:
         s.DaPolinomio(QStringLiteral("x^3-3x"));
         frmPolical *hub = s.Hub();
         frmGrafica2 *g = s.Grafica();
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         const QString tituloHub = s.principal->windowTitle();
         hub->mnuConsGraf()->trigger();
         QVERIFY(hub->FraConceptos()->isVisible());
@@ -383,7 +383,7 @@ private slots:
         QVERIFY(!s.principal->botonPorClave(QStringLiteral("calculadora"))->isEnabled());
         // Pressed again: the stack does not grow.
         SesionPrueba::Pulsa(hub->CmdGraficar());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
 
         // The first eleven solved: the graph is revealed with text 64.
         for (int k = 0; k <= 10; ++k)
@@ -405,7 +405,7 @@ private slots:
         QVERIFY(g->fraAnuncio()->isVisible());
         QVERIFY(!s.sesion.ConceptoResuelto[0]);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
 
         // The hub's own caption, as before the construction.
         QCOMPARE(s.principal->windowTitle(), tituloHub);
@@ -455,7 +455,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!s.Hub());
         QVERIFY(!s.Grafica());
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(s.sesion.NivelPila, 1);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
         QCOMPARE(s.sesion.ConceptoResuelto[0], estado.startsWith(QLatin1String("construccion")));
         QVERIFY(!s.sesion.PoliDado);
@@ -534,13 +534,13 @@ private slots:
     void regresosDejanLaPilaEnSuNivel()
     {
         SesionPrueba s;
-        const int antes = NivelPila - 1; // below the hub's own context
+        const int antes = s.sesion.NivelPila - 1; // below the hub's own context
         s.DaPolinomio(QStringLiteral("x^2-4"));
         s.Hub()->mnuRegNuevoPoli()->trigger();
         SesionPrueba::Suelta();
         frmPolical *hub = s.Hub();
         QVERIFY(hub);
-        QCOMPARE(NivelPila, antes + 1);
+        QCOMPARE(s.sesion.NivelPila, antes + 1);
         QVERIFY(!s.sesion.PoliDado);
         QVERIFY(!s.sesion.PoliActual);
         QVERIFY(!hub->fraTitulo()->isVisible());
@@ -554,7 +554,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!s.Hub());
         QVERIFY(!s.Grafica());
-        QCOMPARE(NivelPila, antes);
+        QCOMPARE(s.sesion.NivelPila, antes);
         QCOMPARE(PasoGuia, std::string("Rollo"));
         QVERIFY(s.sesion.ConceptoResuelto[2]); // the flags stay
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
@@ -568,16 +568,16 @@ private slots:
             QSKIP("no exercise window for the first derivative");
         SesionPrueba s;
         s.DaPolinomio(QStringLiteral("x^3-3x"));
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         frmPolical *hub = s.Hub();
         hub->mnuConsGraf()->trigger();
         QTest::mouseClick(hub->OptCalcConcepto(concepto), Qt::LeftButton);
         auto *ejercicio = qobject_cast<VentanaEjercicio *>(GestorVentanas::instancia().actual());
         QVERIFY(ejercicio);
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
         ejercicio->Cancela();
         SesionPrueba::Suelta();
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(!hub->OptCalcConcepto(concepto)->isChecked());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Construye gráfica"));
 
@@ -589,7 +589,7 @@ private slots:
         ejercicio->OtroPolinomio();
         SesionPrueba::Suelta();
         QVERIFY(s.Hub() && s.Hub() != hub);
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
         QVERIFY(s.Hub()->mnuSePropoPoli()->isEnabled());
         QVERIFY(!s.Hub()->fraTitulo()->isVisible());
@@ -604,7 +604,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!s.Hub());
         QVERIFY(!s.Grafica());
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(s.sesion.NivelPila, 1);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
     }
 };

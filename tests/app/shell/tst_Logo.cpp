@@ -1,6 +1,7 @@
 // The credits window from the toolbar's "logo" key: its two views, the
 // pointer on "Cancelar", and every way of closing it.
 #include "tst_PrincipalArranque.h"
+#include "Sesion.h"
 
 #include "frmLogo.h"
 
@@ -138,7 +139,7 @@ private slots:
         QVERIFY(cerrada);
         // The main window is as it was.
         QCOMPARE(p->BotonesHabilitados(), (QStringList{"ayuda", "logo", "adios"}));
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(p->sesion.NivelPila, 1);
     }
 };
 

@@ -45,7 +45,7 @@ private slots:
         SesionPrueba s;
         frmPolical *hub = s.Hub();
         const bool graficar = hub->mnuMenuConPoli()->isEnabled();
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         LlamadorPrueba llamador;
         AbrePidePoli()(llamador);
         frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();
@@ -58,14 +58,14 @@ private slots:
         QCOMPARE(llamador.recibidos.size(), 1);
         QCOMPARE(llamador.recibidos.first(), s.sesion.PoliPropuesto);
         QVERIFY(!s.sesion.PoliActual); // the caller makes it its own
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QCOMPARE(hub->mnuMenuConPoli()->isEnabled(), graficar);
 
         AbrePidePoli()(llamador);
         SesionPrueba::Pulsa(SesionPrueba::Ventana<frmpidepoli>()->cmdCancelar());
         SesionPrueba::Suelta();
         QCOMPARE(llamador.cancelados, 1);
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
 
         {
             LlamadorPrueba breve;
@@ -76,7 +76,7 @@ private slots:
         SesionPrueba::Pulsa(w->cmdCancelar());
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmpidepoli>());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
     }
 
     // A degree-100 text whose record takes a while, proposed from the hub:
@@ -158,15 +158,15 @@ private slots:
     void productoExpandidoYGraficado()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         PidePolinomio(s.sesion);
         frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();
         QVERIFY(w);
         QVERIFY(w->modoAlgebra());
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(w->windowTitle(), QStringLiteral("ALGEBRA"));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Ventana de operaciones con polinomios"));
-        QCOMPARE(NumAyuda, std::int16_t(65));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(65));
         QCOMPARE(w->cmdAceptar()->Caption(), QStringLiteral("Operar"));
         QVERIFY(!w->CmdGraficar()->Enabled());
         QVERIFY(!w->CmdContinuar()->isVisible());
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmpidepoli>());
         QVERIFY(!frmZoom::Existente());
         QVERIFY(!s.sesion.ModoAlgebra);
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Proponer una sesión"));
     }
 
@@ -225,15 +225,15 @@ private slots:
     void cerrarConElMarco()
     {
         SesionPrueba s;
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         s.Hub()->mnutupropo()->trigger();
         frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();
         QVERIFY(!w->modoAlgebra());
-        QCOMPARE(NivelPila, nivel + 1);
+        QCOMPARE(s.sesion.NivelPila, nivel + 1);
         w->close();
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmpidepoli>());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(s.Hub()->mnuSePropoPoli()->isEnabled());
     }
 

@@ -1,6 +1,7 @@
 // The cover over the main window: what it turns off while it plays, and the
 // two ways of leaving it, which end the same way.
 #include "tst_PrincipalArranque.h"
+#include "Sesion.h"
 
 #include "AnimacionPortada.h"
 #include "Twips.h"
@@ -48,7 +49,7 @@ private slots:
         auto &gestor = GestorVentanas::instancia();
         QPointer<frmPortada> portada = gestor.existente<frmPortada>();
         QVERIFY(portada);
-        QCOMPARE(NivelPila, 2);
+        QCOMPARE(p.sesion.NivelPila, 2);
 
         if (porElMarco)
             gestor.marcoDe(portada)->close();
@@ -59,14 +60,14 @@ private slots:
         QVERIFY(portada && !portada->ShwaFla1()->Playing() && !portada->ShwaFla2()->Playing());
         ArranquePrueba::Suelta();
         QVERIFY(!portada);
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(p.sesion.NivelPila, 1);
         QCOMPARE(p.principal->windowTitle(), QStringLiteral("Quorvane"));
         QCOMPARE(p.BotonesHabilitados(), (QStringList{"ayuda", "logo", "adios"}));
         QVERIFY(p.MenusHabilitados());
         QVERIFY(p.principal->mnupoliAccion()->isEnabled());
         QVERIFY(p.principal->mnuAyudante()->isEnabled());
-        QCOMPARE(NumAyuda, std::int16_t(0));
-        QCOMPARE(NumApoyo, std::int16_t(1));
+        QCOMPARE(p.sesion.NumAyuda, std::int16_t(0));
+        QCOMPARE(p.sesion.NumApoyo, std::int16_t(1));
         // The splash stands behind, filling the work area from its corner
         // but for 50 twips at the right.
         frmAnuncio *anuncio = p.Anuncio();

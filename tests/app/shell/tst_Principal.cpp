@@ -93,8 +93,8 @@ private slots:
         QCOMPARE(p.BotonesHabilitados(), QStringList());
         QVERIFY(!p.AlgunMenuHabilitado());
         // The start context under the cover's own.
-        QCOMPARE(NivelPila, 2);
-        QCOMPARE(PilaPantallas[2].titulo, std::string("Quorvane"));
+        QCOMPARE(p.sesion.NivelPila, 2);
+        QCOMPARE(p.sesion.PilaPantallas[2].titulo, std::string("Quorvane"));
         QCOMPARE(PasoGuia, std::string("Rollo"));
         for (bool resuelto : p.sesion.ConceptoResuelto)
             QVERIFY(!resuelto);
@@ -106,9 +106,9 @@ private slots:
         QVERIFY(p.MenusHabilitados());
         QVERIFY(w.mnuAyudante()->isEnabled());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quorvane"));
-        QCOMPARE(NumAyuda, std::int16_t(0));
-        QCOMPARE(NumApoyo, std::int16_t(1));
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(p.sesion.NumAyuda, std::int16_t(0));
+        QCOMPARE(p.sesion.NumApoyo, std::int16_t(1));
+        QCOMPARE(p.sesion.NivelPila, 1);
         QVERIFY(Errores.UltimaFila() >= ErrorGenerico);
         QVERIFY(Exitos.UltimaFila() >= ExitoGenerico);
     }
@@ -146,7 +146,7 @@ private slots:
         p.CierraPortada();
         std::array<bool, 10> todas;
         todas.fill(true);
-        EntraPantalla(3, 1, todas, "Quorvane: todas");
+        EntraPantalla(p.sesion, 3, 1, todas, "Quorvane: todas");
         QCOMPARE(p.BotonesHabilitados(),
                  (QStringList{"ayuda", "apoyo", "texto", "calculadora", "logo", "adios", "pasado", "zoom"}));
         QCOMPARE(p.principal->windowTitle(), QStringLiteral("Quorvane: todas"));

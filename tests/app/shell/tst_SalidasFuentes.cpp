@@ -28,7 +28,7 @@ private slots:
         SesionPrueba s;
         frmPolical *hub = s.Hub();
         QVERIFY(hub);
-        const int nivelHub = NivelPila;
+        const int nivelHub = s.sesion.NivelPila;
         const QString tituloHub = s.principal->windowTitle();
         auto &gestor = GestorVentanas::instancia();
 
@@ -45,7 +45,7 @@ private slots:
             cancelar = p ? p->cmdCancelar() : nullptr;
         }
         QVERIFY(w);
-        QCOMPARE(NivelPila, nivelHub + 1);
+        QCOMPARE(s.sesion.NivelPila, nivelHub + 1);
 
         if (salida == QLatin1String("Cancelar"))
             SesionPrueba::Pulsa(cancelar);
@@ -57,7 +57,7 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmDoyPoli>());
         if (salida == QLatin1String("Cancelar") || salida == QLatin1String("caja")) {
             QCOMPARE(gestor.actual(), hub);
-            QCOMPARE(NivelPila, nivelHub);
+            QCOMPARE(s.sesion.NivelPila, nivelHub);
             QCOMPARE(s.principal->windowTitle(), tituloHub);
             QVERIFY(!s.sesion.PoliActual);
             QVERIFY(hub->mnutupropo()->isEnabled());
@@ -66,7 +66,7 @@ private slots:
             QVERIFY(hub->mnuRegInicio()->isEnabled());
         } else if (salida != QLatin1String("Salida")) {
             QVERIFY(!s.Hub());
-            QCOMPARE(NivelPila, 1);
+            QCOMPARE(s.sesion.NivelPila, 1);
             QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
             QVERIFY(s.principal->mnupoliAccion()->isEnabled());
             QVERIFY(s.principal->mnuSalida()->isEnabled());

@@ -10,6 +10,7 @@
 // hub's and the main window's menus and the windows left are checked after
 // each one.
 #include "tst_HubSesion.h"
+#include "Sesion.h"
 
 #include <QMenu>
 
@@ -66,7 +67,7 @@ private slots:
         SesionPrueba s;
         frmPolical *hub = s.Hub();
         QVERIFY(hub);
-        const int nivelHub = NivelPila;
+        const int nivelHub = s.sesion.NivelPila;
         const QString tituloHub = s.principal->windowTitle();
         auto &gestor = GestorVentanas::instancia();
         const QList<VentanaBase *> antes = gestor.cargadas();
@@ -74,8 +75,8 @@ private slots:
         AbreDesdeHub(*hub, menu, w);
         if (QTest::currentTestFailed() || !w)
             return;
-        QVERIFY(NivelPila > nivelHub);
-        const int nivelVentana = NivelPila;
+        QVERIFY(s.sesion.NivelPila > nivelHub);
+        const int nivelVentana = s.sesion.NivelPila;
         const QString tituloVentana = s.principal->windowTitle();
         const QString clase = QString::fromLatin1(w->metaObject()->className());
         if (!estado.isEmpty()) {
@@ -137,7 +138,7 @@ private slots:
             SesionPrueba::Suelta();
             // The session comes to the front as it stands; then the window is left.
             QCOMPARE(gestor.actual(), w);
-            QCOMPARE(NivelPila, nivelVentana);
+            QCOMPARE(s.sesion.NivelPila, nivelVentana);
             QCOMPARE(s.principal->windowTitle(), tituloVentana);
             Regreso(*w, QStringLiteral("al menú &anterior"))->trigger();
         } else {
@@ -152,14 +153,14 @@ private slots:
             QVERIFY(nueva);
             QCOMPARE(QString::fromLatin1(nueva->metaObject()->className()), clase);
             QCOMPARE(gestor.cargadas().size(), antes.size() + 1);
-            QCOMPARE(NivelPila, nivelVentana);
+            QCOMPARE(s.sesion.NivelPila, nivelVentana);
             QCOMPARE(s.principal->windowTitle(), tituloVentana);
             QVERIFY(s.principal->mnuSalida()->isEnabled());
         } else if (salida == QLatin1String("Cancelar") || salida == QLatin1String("anterior")
             || salida == QLatin1String("caja") || salida == QLatin1String("Iniciar sesion")) {
             QCOMPARE(gestor.cargadas(), antes);
             QCOMPARE(gestor.actual(), hub);
-            QCOMPARE(NivelPila, nivelHub);
+            QCOMPARE(s.sesion.NivelPila, nivelHub);
             QCOMPARE(s.principal->windowTitle(), tituloHub);
             QVERIFY(hub->mnuSePropoPoli()->isEnabled());
             QVERIFY(hub->mnuSinPoli()->isEnabled());
@@ -168,7 +169,7 @@ private slots:
         } else if (salida != QLatin1String("Salida") && salida != QLatin1String("adios")
                    && salida != QLatin1String("programa")) {
             QVERIFY(gestor.cargadas().isEmpty());
-            QCOMPARE(NivelPila, 1);
+            QCOMPARE(s.sesion.NivelPila, 1);
             QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
             QVERIFY(s.principal->mnupoliAccion()->isEnabled());
             QVERIFY(s.principal->mnuSalida()->isEnabled());
@@ -195,7 +196,7 @@ private slots:
         SesionPrueba s;
         frmPolical *hub = s.Hub();
         QVERIFY(hub);
-        const int nivelHub = NivelPila;
+        const int nivelHub = s.sesion.NivelPila;
         const QString tituloHub = s.principal->windowTitle();
         auto &gestor = GestorVentanas::instancia();
         const QList<VentanaBase *> antes = gestor.cargadas();
@@ -203,7 +204,7 @@ private slots:
         AbreDesdeHub(*hub, menu, w);
         if (QTest::currentTestFailed() || !w)
             return;
-        const int nivelVentana = NivelPila;
+        const int nivelVentana = s.sesion.NivelPila;
         QAction *propone = Regreso(*w, QStringLiteral("El &usuario propone un polinomio"));
         if (!propone)
             propone = Regreso(*w, QStringLiteral("El usuario propone un polinomio"));
@@ -225,7 +226,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmpidepoli>());
         QCOMPARE(gestor.actual(), w);
-        QCOMPARE(NivelPila, nivelVentana);
+        QCOMPARE(s.sesion.NivelPila, nivelVentana);
         QVERIFY(s.principal->mnuSalida()->isEnabled());
 
         QAction *anterior = Regreso(*w, QStringLiteral("al menú &anterior"));
@@ -234,7 +235,7 @@ private slots:
         SesionPrueba::Suelta();
         QCOMPARE(gestor.cargadas(), antes);
         QCOMPARE(gestor.actual(), hub);
-        QCOMPARE(NivelPila, nivelHub);
+        QCOMPARE(s.sesion.NivelPila, nivelHub);
         QCOMPARE(s.principal->windowTitle(), tituloHub);
     }
 };

@@ -90,7 +90,7 @@ private slots:
 
         QVERIFY(ejercicio.isNull());
         QVERIFY(hub.isNull());
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QCOMPARE(s.Hub() != nullptr, hubNuevo);
         QCOMPARE(s.Grafica() != nullptr, hubNuevo);
         QVERIFY(!s.sesion.PoliActual);
@@ -99,7 +99,7 @@ private slots:
         if (!hubNuevo)
             s.principal->mnupoliAccion()->trigger();
         s.DaPolinomio(QStringLiteral("x^2-1"));
-        QCOMPARE(NivelPila, 2);
+        QCOMPARE(s.sesion.NivelPila, 2);
         QCOMPARE(CuantosHubs(s), 1);
     }
 
@@ -121,7 +121,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!s.Hub());
         QVERIFY(!s.Grafica());
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(s.sesion.NivelPila, 1);
         QVERIFY(!s.sesion.PoliActual);
         QVERIFY(s.sesion.ConceptoResuelto[1]); // as "Regresar a &Inicio": the flags stay
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
@@ -130,10 +130,10 @@ private slots:
         // Each new session stands one level above the start, never more.
         for (int vez = 0; vez < 2; ++vez) {
             s.principal->mnupoliAccion()->trigger();
-            QCOMPARE(NivelPila, 2);
+            QCOMPARE(s.sesion.NivelPila, 2);
             GestorVentanas::instancia().marcoDe(s.Hub())->close();
             SesionPrueba::Suelta();
-            QCOMPARE(NivelPila, 1);
+            QCOMPARE(s.sesion.NivelPila, 1);
         }
     }
 
@@ -147,7 +147,7 @@ private slots:
         QTest::mouseClick(s.Hub()->OptCalcConcepto(2), Qt::LeftButton);
         auto *ejercicio = SesionPrueba::Ventana<frmParidad>();
         QVERIFY(ejercicio);
-        const int nivel = NivelPila;
+        const int nivel = s.sesion.NivelPila;
         frmPolical *hub = s.Hub();
         QVERIFY(s.principal->mnupoliAccion()->isEnabled());
         s.principal->mnupoliAccion()->trigger();
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(s.Hub(), hub);
         QCOMPARE(SesionPrueba::Ventana<frmParidad>(), ejercicio);
         QCOMPARE(GestorVentanas::instancia().actual(), static_cast<VentanaBase *>(ejercicio));
-        QCOMPARE(NivelPila, nivel);
+        QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(s.Grafica()->picejGraf().isVisible());
         QVERIFY(!hub->lblProductName()->isVisible());
         QVERIFY(hub->FraConceptos()->isVisible());
@@ -203,7 +203,7 @@ private slots:
         SesionPrueba::Suelta();
         frmPolical *hub = s.Hub();
         QVERIFY(hub);
-        QCOMPARE(NivelPila, 2);
+        QCOMPARE(s.sesion.NivelPila, 2);
         QCOMPARE(hub->lblProductName()->pos(),
                  QPoint(plataforma::TwipsAPixeles(700), plataforma::TwipsAPixeles(2400)));
         QCOMPARE(hub->LblLogo2()->pos(), QPoint(plataforma::TwipsAPixeles(150), plataforma::TwipsAPixeles(3800)));
@@ -238,7 +238,7 @@ private slots:
             RegresaAlInicio(s.sesion);
         }
         SesionPrueba::Suelta();
-        QCOMPARE(NivelPila, 1);
+        QCOMPARE(s.sesion.NivelPila, 1);
         QVERIFY(GestorVentanas::instancia().cargadas().isEmpty());
         QVERIFY(!s.sesion.PoliActual);
         QVERIFY(!s.sesion.PoliDado);
