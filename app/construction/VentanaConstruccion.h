@@ -20,6 +20,7 @@
 #include "VentanaPanel.h"
 
 #include "FilasMensajes.h"
+#include "NumerosPantalla.h"
 
 #include "Collpolinomio.h"
 
@@ -51,9 +52,9 @@ struct DatosConstruccion {
     QString rotuloRespondido; // request line once the question is answered (empty: unchanged)
     bool preguntaOculta = false; // the second request is written on p but shown only after the answer
     QString textoLista;     // shown text of the requirement list (empty: none)
-    std::int16_t ayuda0 = 0, apoyo0 = 1; // at load
-    std::int16_t ayuda1 = 40, apoyo1 = 1; // after p
-    std::int16_t ayuda2 = 0, apoyo2 = 1; // after the question
+    std::int16_t ayuda0 = Ayuda::Inicio, apoyo0 = Apoyo::Polinomio; // at load
+    std::int16_t ayuda1 = Ayuda::ConHayOtro, apoyo1 = Apoyo::Polinomio; // after p
+    std::int16_t ayuda2 = Ayuda::Inicio, apoyo2 = Apoyo::Polinomio; // after the question
     std::int16_t exitoP = FilaExito::CumpleYPregunta, exitoQ = FilaExito::SegundoCumple;
     std::int16_t errorNo = FilaError::SiHayOtros;
     std::int32_t colorP = 0, colorQ = 0; // accepted curves, copy pen

@@ -3,6 +3,7 @@
 #include "BotonVentana.h"
 #include "GestorVentanas.h"
 #include "ListasCualidades.h"
+#include "NumerosPantalla.h"
 #include "SesionPolinomio.h"
 #include "frmPolical.h"
 
@@ -165,8 +166,8 @@ void frmDoyPoli::alCargar()
     m_optparidad2->setEnabled(false);
     m_cmbCualidades->setEnabled(false);
 
-    m_contexto.ayuda = 2;
-    m_contexto.apoyo = 2;
+    m_contexto.ayuda = Ayuda::PolinomioAMedida;
+    m_contexto.apoyo = Apoyo::EscribirPolinomio;
     m_contexto.barra = ContextoVentana::Barra({true, true, true, false, true, false, false, false});
     m_contexto.titulo = "Quorvane: Propone un polinomio";
     EstadoBarra = m_contexto.barra;
@@ -251,8 +252,8 @@ void frmDoyPoli::CmdPasa_Click()
         hub->MuestraPolinomio();
     }
     m_contexto.sale();
-    NumAyuda = 7;
-    NumApoyo = 5;
+    NumAyuda = Ayuda::PolinomioDado;
+    NumApoyo = Apoyo::Conceptos;
     PasoGuia = "instrucciones";
     m_saliendo = true;
     descarga();
