@@ -79,7 +79,7 @@ PanelHerramientas *VentanaEjercicio::agregaHerramientas(const OpcionesHerramient
     return h;
 }
 
-void VentanaEjercicio::entraContexto(std::int16_t ayuda, std::int16_t apoyo, const std::string &titulo)
+void VentanaEjercicio::entraContexto(Ayuda::Tema ayuda, Apoyo::Fila apoyo, const std::string &titulo)
 {
     EntraPantalla(ayuda, apoyo, EstadoBarra, titulo);
     ++m_niveles;

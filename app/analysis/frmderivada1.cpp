@@ -3,6 +3,7 @@
 #include "FilasMensajes.h"
 #include "Globales.h"
 #include "ModCalculos.h"
+#include "NumerosPantalla.h"
 
 #include "RichTextPolin.h"
 #include "Usc.h"
@@ -17,9 +18,9 @@ frmderivada1::frmderivada1()
 DatosCamino frmderivada1::datosCamino(Camino) const
 {
     DatosCamino d;
-    d.instruccion = 13;
-    d.ayuda = 13;
-    d.apoyo = 11;
+    d.instruccion = Instruccion::Derivada;
+    d.ayuda = Ayuda::Derivada;
+    d.apoyo = Apoyo::Derivada;
     d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                "Calculando la primer derivada";
     d.barra = {{4, true}};

@@ -1,6 +1,7 @@
 #include "VentanaRecta.h"
 
 #include "ControlesProblema.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "CalculoAparte.h"
@@ -41,8 +42,6 @@
 #include <cmath>
 
 namespace {
-constexpr std::int16_t TextoAbscisa = 60;
-
 QString Texto(std::int16_t n)
 {
     return QString::fromStdString(TextoInstrucciones(n, ""));
@@ -197,7 +196,7 @@ void VentanaRecta::alCargar()
 
     for (const auto &[boton, valor] : m_datos.barra)
         EstadoBarra.at(static_cast<std::size_t>(boton)) = valor;
-    entraPantalla(66, m_datos.apoyo, m_datos.tituloVentana);
+    entraPantalla(Ayuda::RectasInicio, m_datos.apoyo, m_datos.tituloVentana);
     if (VentanaDibujo *g = VentanaGraficaActual())
         g->RestauraDiseno();
 }
@@ -241,7 +240,7 @@ void VentanaRecta::mnuMaquinaPropone_Click()
     PoliAzar->Despliega(*m_rtfDasPoli2, "");
     EligeAbscisa();
     GraficaConPunto();
-    m_lblRecTan[2]->setText(Texto(TextoAbscisa) + Str(m_abscisa));
+    m_lblRecTan[2]->setText(Texto(Instruccion::EnAbscisa) + Str(m_abscisa));
     rotulaRespuesta();
     ponAyuda(m_datos.ayudaTrabajo, m_datos.apoyo);
     m_caja->Locked(false);
@@ -263,7 +262,7 @@ void VentanaRecta::mnuRectaPunto_Click()
     trabaja(m_datos.instruccionDado);
     m_lbldaspolip->setText(QStringLiteral("y = "));
     m_lblRecTan[0]->setText(QStringLiteral("P(x) ="));
-    m_lblRecTan[2]->setText(Texto(TextoAbscisa) + QString::fromStdString(rt::CStr(m_abscisa)));
+    m_lblRecTan[2]->setText(Texto(Instruccion::EnAbscisa) + QString::fromStdString(rt::CStr(m_abscisa)));
     HabilitaMandos();
     // The tool evaluates the line (and, for the tangent, its slope).
     opcionHerramienta(0);
@@ -271,7 +270,7 @@ void VentanaRecta::mnuRectaPunto_Click()
     for (int i = 0; i < 2; ++i)
         m_herramientas->OptPuntPolioDeri(i)->setVisible(!m_datos.ocultaOpcionesRecta);
     m_rectaDada = true;
-    ponAyuda(1, m_datos.apoyoRectaDada);
+    ponAyuda(Ayuda::Polinomio, m_datos.apoyoRectaDada);
     m_caja->Locked(false);
     m_caja->setFocus();
 }
@@ -303,7 +302,7 @@ void VentanaRecta::cmdListoPunto_Click()
     GraficaConPunto();
     HabilitaMandos();
     m_lblRecTan[1]->setText(Texto(m_datos.instruccionRecta));
-    m_lblRecTan[2]->setText(Texto(TextoAbscisa) + m_cajaPunto->Text());
+    m_lblRecTan[2]->setText(Texto(Instruccion::EnAbscisa) + m_cajaPunto->Text());
     rotulaRespuesta();
     m_caja->Locked(false);
     m_caja->setFocus();

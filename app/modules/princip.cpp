@@ -4,6 +4,7 @@
 #include "Globales.h"
 #include "LlamadasVentana.h"
 #include "Modarch.h"
+#include "NumerosPantalla.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
 
@@ -21,8 +22,8 @@ constexpr int BotonesApagadosAlInicio[] = {2, 3, 4, 7, 8};
 ContextoPantalla ContextoInicial()
 {
     ContextoPantalla c;
-    c.ayuda = 0;
-    c.apoyo = 1;
+    c.ayuda = Ayuda::Inicio;
+    c.apoyo = Apoyo::Polinomio;
     c.barra = EstadoBarra;
     for (int i : BotonesApagadosAlInicio)
         c.barra[static_cast<std::size_t>(i)] = false;
@@ -147,7 +148,7 @@ void RegresaPantalla(int niveles)
         Aplica(PilaPantallas.front());
         if (Ventanas().anuncio)
             Ventanas().anuncio();
-        EntraPantalla(0, 1, EstadoBarra, TituloInicial);
+        EntraPantalla(Ayuda::Inicio, Apoyo::Polinomio, EstadoBarra, TituloInicial);
         ConceptoResuelto.fill(false);
         ConceptoActual = 0;
         return;

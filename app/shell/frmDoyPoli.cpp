@@ -4,6 +4,7 @@
 #include "GestorVentanas.h"
 #include "HubSesion.h"
 #include "ListasCualidades.h"
+#include "NumerosPantalla.h"
 #include "SesionPolinomio.h"
 
 #include "Globales.h"
@@ -160,8 +161,8 @@ void frmDoyPoli::alCargar()
     m_optparidad2->setEnabled(false);
     m_cmbCualidades->setEnabled(false);
 
-    m_contexto.ayuda = 2;
-    m_contexto.apoyo = 2;
+    m_contexto.ayuda = Ayuda::PolinomioAMedida;
+    m_contexto.apoyo = Apoyo::EscribirPolinomio;
     m_contexto.barra = ContextoVentana::Barra({true, true, true, false, true, false, false, false});
     m_contexto.titulo = "Quorvane: Propone un polinomio";
     EstadoBarra = m_contexto.barra;
@@ -246,8 +247,8 @@ void frmDoyPoli::CmdPasa_Click()
         hub->MuestraPolinomio();
     }
     m_contexto.sale();
-    NumAyuda = 7;
-    NumApoyo = 5;
+    NumAyuda = Ayuda::PolinomioDado;
+    NumApoyo = Apoyo::Conceptos;
     PasoGuia = "instrucciones";
     m_saliendo = true;
     descarga();

@@ -2,6 +2,7 @@
 
 #include "AnimacionPortada.h"
 #include "GestorVentanas.h"
+#include "NumerosPantalla.h"
 
 #include "Globales.h"
 #include "Usc.h"
@@ -51,7 +52,7 @@ void frmPortada::alCargar()
         EstadoBarra[i] = false;
     if (VentanaPrincipal *p = VentanaPrincipalActual())
         p->HabilitaMenus(false);
-    EntraPantalla(0, 1, EstadoBarra, "Quorvane");
+    EntraPantalla(Ayuda::Inicio, Apoyo::Polinomio, EstadoBarra, "Quorvane");
     const int ancho = std::max(480, AnchoPantalla / 2);
     const int alto = std::max(420, AltoUtil * 2 / 3);
     coloca(static_cast<int>(AnchoPantalla * 0.05), static_cast<int>(AltoPantalla * 0.05), ancho, alto);

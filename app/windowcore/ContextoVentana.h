@@ -3,14 +3,16 @@
 // row, toolbar buttons and the main window's caption. The window pushes it
 // once when it opens, pops exactly that when it leaves, and puts it back in
 // force (without pushing) whenever it becomes the active window again.
+#include "NumerosPantalla.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 class ContextoVentana {
 public:
-    std::int16_t ayuda = 0;
-    std::int16_t apoyo = 1;
+    std::int16_t ayuda = Ayuda::Inicio;
+    std::int16_t apoyo = Apoyo::Polinomio;
     std::array<bool, 10> barra{};
     std::string titulo;
 

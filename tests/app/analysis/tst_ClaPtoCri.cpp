@@ -3,6 +3,7 @@
 // inflection, the monotonicity list, and the graph roads.
 #include "EntornoEjercicios.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "frmClaPtoCri.h"
 
@@ -42,7 +43,7 @@ private slots:
     void primeroLosPuntosCriticos()
     {
         frmClaPtoCri *w = abre();
-        QCOMPARE(w->lblraicesm()->text(), instruccion(20, "primero"));
+        QCOMPARE(w->lblraicesm()->text(), instruccion(Instruccion::Clasificacion, "primero"));
         QCOMPARE(w->lblraicesm()->font().pointSize(), 14);
         for (int i = 0; i < 3; ++i)
             QVERIFY(!w->OptParidad(i)->isEnabled());
@@ -61,7 +62,7 @@ private slots:
         ConceptoResuelto[5] = true;
         EntornoEjercicios::Polinomio({{1, 1}, {1, 0}});
         frmClaPtoCri *w = abre();
-        QCOMPARE(w->lblraicesm()->text(), instruccion(20, "no tiene"));
+        QCOMPARE(w->lblraicesm()->text(), instruccion(Instruccion::Clasificacion, "no tiene"));
         QVERIFY(!w->OptParidad(0)->isEnabled());
         QVERIFY(w->herramientas()->stabRaices()->isEnabled());
         Pulsa(*w->cmdCancelar());
@@ -117,7 +118,7 @@ private slots:
 
         w = abre(Camino::GraficaPoli);
         QVERIFY(e->grafica.recorre);
-        QCOMPARE(NumApoyo, std::int16_t(65));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::ClasificacionEnGrafica));
         elige(*w, 1);
         elige(*w, 2);
         QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsMaximo), Exito(FilaExito::ClasificoTodos)}));

@@ -4,6 +4,7 @@
 #include "EntornoEjercicios.h"
 
 #include "Grid.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "Utilerias.h"
 #include "frmextension.h"
@@ -229,7 +230,7 @@ private slots:
         QCOMPARE(w->RtfDasPoli2()->Text(), std::string("¿...?"));
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: De gráfica de derivada a concepto: Calculando la Extensión de la Función"));
-        QCOMPARE(NumApoyo, 74);
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::ExtensionDesdeDerivada));
         QVERIFY(e->grafica.recorre);
         PanelHerramientas *h = w->herramientas();
         QCOMPARE(h->lblPuntual1()->text(), QStringLiteral("P'("));

@@ -2,6 +2,7 @@
 // roots tab, and the road from the graph of P.
 #include "EntornoEjercicios.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "RichTextBox.h"
 #include "frmParidad.h"
@@ -122,7 +123,7 @@ private slots:
         QVERIFY(w->herramientas()->cmdGraficaPtos()->isHidden());
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: De gráfica de polinomio a concepto: Paridad de la función."));
-        QCOMPARE(NumApoyo, 61);
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::ParidadEnGrafica));
 
         // Cancel unchecks the chooser's option, so it can be chosen again.
         Pulsa(*w->cmdCancelar());

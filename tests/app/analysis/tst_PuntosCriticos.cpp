@@ -5,6 +5,7 @@
 #include "EntornoEjercicios.h"
 #include "PuntosPrueba.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "frmPuntosCriticos.h"
 #include "frmPuntosInfle.h"
@@ -148,7 +149,7 @@ private slots:
         EntornoEjercicios::Polinomio({{1, 3}, {-3, 1}});
         frmPuntosCriticos *w = criticos(Camino::GraficaDeri);
         QCOMPARE(w->RtfDasPoli2()->Text(), std::string("¿...?"));
-        QCOMPARE(NumApoyo, std::int16_t(75));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::PuntosCriticosDesdeDerivada));
         Pulsa(*w->cmdcalcelar());
         Asienta();
         QCOMPARE(e->abridor.desmarcadas, QList<int>{2});

@@ -2,6 +2,7 @@
 // the hub, with the real-roots construction.
 #include "EscenaConstruccion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConRaices.h"
 
 #include "princip.h"
@@ -30,9 +31,9 @@ private slots:
         frmConceptos *w = s.abreSelector();
         QVERIFY(w);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Te doy conceptos y me das un polinomio"));
-        QCOMPARE(NumAyuda, 29);
-        QCOMPARE(NumApoyo, 83);
-        QCOMPARE(w->LblConcep()->text().toStdString(), TextoInstrucciones(59, ""));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::Construcciones));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::Construcciones));
+        QCOMPARE(w->LblConcep()->text().toStdString(), TextoInstrucciones(Instruccion::Construcciones, ""));
         const auto r = plataforma::RectanguloVentana(*w->cmdCancelar());
         QCOMPARE(plataforma::UltimaPosicionCursor(), PuntoCentral(r.izquierda, r.arriba, r.derecha, r.abajo));
         QCOMPARE(w->OptConcepto(9)->text(), QStringLiteral("Puntos de  Inflexión"));
@@ -47,7 +48,7 @@ private slots:
             QVERIFY(c);
             QVERIFY(!s.Ventana<frmConceptos>());
             QVERIFY(!s.Grafica()->picejGraf().isHidden());
-            QCOMPARE(NumAyuda, 30);
+            QCOMPARE(NumAyuda, std::int16_t(Ayuda::ConRaices));
             QCOMPARE(NivelPila, nivelSelector);
             SesionPrueba::Pulsa(c->cmdCancelar());
             SesionPrueba::Suelta();
@@ -57,7 +58,7 @@ private slots:
             QVERIFY(!nuevo->OptConcepto(0)->isChecked());
             QVERIFY(s.Grafica()->picejGraf().isHidden());
             QCOMPARE(NivelPila, nivelSelector);
-            QCOMPARE(NumAyuda, 29);
+            QCOMPARE(NumAyuda, std::int16_t(Ayuda::Construcciones));
         }
 
         SesionPrueba::Pulsa(s.Ventana<frmConceptos>()->cmdCancelar());
@@ -137,8 +138,8 @@ private slots:
         QVERIFY(!w->LblConRai(1)->isHidden());
         QVERIFY(!w->cmdListo()->Enabled());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdSi()));
-        QCOMPARE(NumAyuda, 40);
-        QCOMPARE(NumApoyo, 21);
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::ConHayOtro));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::ConRaicesHayOtro));
         // p in green on the refitted graph.
         QVERIFY(EscenaConstruccion::HayColor(QColor(0, 128, 0)));
 
@@ -153,8 +154,8 @@ private slots:
         QVERIFY(w->CmdSi()->isHidden());
         QVERIFY(!w->RtpPidePoliR(1)->isHidden());
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Escribe ahora otro polinomio que tenga las mismas raíces:"));
-        QCOMPARE(NumAyuda, 31);
-        QCOMPARE(NumApoyo, 22);
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::ConRaicesOtro));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::ConRaicesOtro));
 
         // Enter in the p box now checks the q box, still empty.
         s.mensajes.clear();

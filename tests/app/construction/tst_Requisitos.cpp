@@ -2,6 +2,7 @@
 // drawn, and the check of answers against it.
 #include "EscenaConstruccion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConExtension.h"
 #include "frmConParidad.h"
 #include "frmConRango.h"
@@ -102,7 +103,7 @@ private slots:
         SesionPrueba::Pulsa(w->CmdNo());
         QCOMPARE(s.mensajes, QStringList{E::Error(FilaError::SiHayOtros)});
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Dame otro polinomio q(x), que pase por los puntos"));
-        QCOMPARE(NumAyuda, 37);
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::ConExtensionOtro));
     }
 
     void extensionLimitesDistintos()

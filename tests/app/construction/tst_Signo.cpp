@@ -1,6 +1,7 @@
 // The sign construction: its bands under the graph and its check.
 #include "EscenaConstruccion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConPosi.h"
 
 namespace {
@@ -55,13 +56,13 @@ private slots:
         QCOMPARE(s.responde(*w, "0.0005x^3-0.0015x+0.001"), QStringList{E::Error(FilaError::SignoEquivocadoEnBanda, "-2")});
         QCOMPARE(s.responde(*w, "-0.0005x^3+0.0015x-0.001"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdNo()));
-        QCOMPARE(NumAyuda, 32);
-        QCOMPARE(NumApoyo, 23);
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::ConSigno));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::ConSigno));
         s.mensajes.clear();
         SesionPrueba::Pulsa(w->CmdNo());
         QCOMPARE(s.mensajes, QStringList{E::Error(FilaError::SiHayOtros)});
-        QCOMPARE(NumAyuda, 33);
-        QCOMPARE(NumApoyo, 25);
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::ConSignoOtro));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::ConSignoOtro));
         QCOMPARE(s.responde(*w, "-(x+2)(x-1)^2"), QStringList{E::Exito(FilaExito::SegundoMismoSigno)});
         QVERIFY(E::HayColor(QColor(0, 0, 128)));
     }

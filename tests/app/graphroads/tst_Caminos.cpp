@@ -5,6 +5,7 @@
 #include "EscenaGraficas.h"
 
 #include "../analysis/PuntosPrueba.h"
+#include "NumerosPantalla.h"
 
 #include "PanelHerramientas.h"
 #include "frmClaPtoCri.h"
@@ -112,10 +113,10 @@ private slots:
         QCOMPARE(NivelPila, nivel + 1);
         QCOMPARE(s.principal->windowTitle(),
                  QStringLiteral("Quorvane: A partir de la gráfica del polinomio, identifica cada concepto"));
-        QCOMPARE(NumAyuda, std::int16_t(64));
-        QCOMPARE(NumApoyo, std::int16_t(79));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::CaminoGrafica));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::CaminoGrafica));
         QVERIFY(ZoomActivo(s));
-        QCOMPARE(w->LblGrafiCon()->text(), Instruccion(66));
+        QCOMPARE(w->LblGrafiCon()->text(), Instrucciones(Instruccion::CaminoGrafica));
         // The text says where the graph is, and it is there.
         QVERIFY(w->LblGrafiCon()->text().startsWith(QStringLiteral("En el plano cartesiano de la derecha ")));
         QVERIFY(s.Grafica()->mapToGlobal(QPoint(0, 0)).x() >= w->mapToGlobal(QPoint(w->width(), 0)).x());
@@ -185,7 +186,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!ConceptoResuelto[4] && !ConceptoResuelto[8]);
         QVERIFY(Pixeles(s, 3) > 50);
-        QCOMPARE(w->LblGrafiCon()->text(), Instruccion(65));
+        QCOMPARE(w->LblGrafiCon()->text(), Instrucciones(Instruccion::CaminoTerminadoConEcuacion));
         QCOMPARE(w->LblGrafiCon()->font().pointSize(), 10);
         QVERIFY(w->fraPoli()->isVisible());
         QCOMPARE(w->LblPx()->text(), QStringLiteral("p(x) ="));
@@ -307,10 +308,10 @@ private slots:
         const int nivel = NivelPila;
         frmGrafiDeri *w = AbreCaminoDeri(s);
         QVERIFY(w);
-        QCOMPARE(w->LblGrafiCon()->text(), Instruccion(47));
+        QCOMPARE(w->LblGrafiCon()->text(), Instrucciones(Instruccion::CaminoDerivada));
         QCOMPARE(w->LblDeri()->text(), QStringLiteral("AVISO"));
         QVERIFY(!w->OptGraCon(1)->isEnabled());
-        QCOMPARE(NumAyuda, std::int16_t(63));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::CaminoDerivada));
         ProgramaCubica();
         w->mnuMaquinaPropone()->trigger();
         ConceptoResuelto[0] = true;

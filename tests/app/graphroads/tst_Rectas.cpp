@@ -3,6 +3,7 @@
 // the tolerances, the abscissa box, the tool, and the fresh start.
 #include "EscenaGraficas.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "frmRectaNormal.h"
 #include "frmRectang.h"
@@ -88,10 +89,10 @@ private slots:
         QCOMPARE(NivelPila, nivel + 1);
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("RECTA  TANGENTE"));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Cálculo de Recta Tangente"));
-        QCOMPARE(NumAyuda, std::int16_t(66));
-        QCOMPARE(NumApoyo, std::int16_t(71));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::RectasInicio));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::RectaTangente));
         QVERIFY(w->UCMarcoDeri()->isVisible());
-        QCOMPARE(w->LblGrafiCon()->text(), Instruccion(51));
+        QCOMPARE(w->LblGrafiCon()->text(), Instrucciones(Instruccion::TangenteInicio));
         QVERIFY(!w->UCMarcoMedio()->isVisible() && !w->fraHerramienta()->isVisible());
         QVERIFY(!w->cmdListo()->Enabled() && !w->cmdCancelar()->Enabled());
         QVERIFY(w->RtpPidePoliR()->Locked());
@@ -123,9 +124,9 @@ private slots:
         QCOMPARE(QString::fromStdString(w->RtfDasPoli2()->Text()), QStringLiteral("x2-4"));
         QCOMPARE(w->AbscisaPunto(), 1.0);
         QCOMPARE(w->LblRecTan(2)->text(), QStringLiteral("En el punto de abscisa x =  1"));
-        QCOMPARE(w->LblRecTan(1)->text(), Instruccion(54));
+        QCOMPARE(w->LblRecTan(1)->text(), Instrucciones(Instruccion::TangenteEcuacion));
         QVERIFY(!w->mnuOpciones()->isEnabled());
-        QCOMPARE(NumAyuda, std::int16_t(61));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::RectaTangente));
         PictureEjes &graf = s.Grafica()->picejGraf();
         QVERIFY(graf.isVisible());
         // P in cyan and the point (1, -3) in red.
@@ -234,10 +235,10 @@ private slots:
         QCOMPARE(w->AbscisaPunto(), -1.0);
         QCOMPARE(w->lbldaspolip()->text(), QStringLiteral("y = "));
         QCOMPARE(w->LblRecTan(0)->text(), QStringLiteral("P(x) ="));
-        QCOMPARE(w->LblRecTan(1)->text(), Instruccion(53));
+        QCOMPARE(w->LblRecTan(1)->text(), Instrucciones(Instruccion::TangenteDaPolinomio));
         QCOMPARE(w->LblRecTan(2)->text(), QStringLiteral("En el punto de abscisa x = -1"));
-        QCOMPARE(NumAyuda, std::int16_t(1));
-        QCOMPARE(NumApoyo, std::int16_t(80));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::Polinomio));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::TangenteARectaDada));
         QCOMPARE(w->herramientas()->lblPuntual1()->text(), QStringLiteral("y("));
         QVERIFY(w->RectaDada());
         Contesta(w, respuesta);
@@ -268,8 +269,8 @@ private slots:
         DaPolinomioEnEntrada(polinomio);
         QVERIFY(w->fraPunto()->isVisible());
         QVERIFY(MenusPrincipalesActivos(s));
-        QCOMPARE(w->LblRecTan(3)->text(), Instruccion(61));
-        QCOMPARE(NumAyuda, std::int16_t(61));
+        QCOMPARE(w->LblRecTan(3)->text(), Instrucciones(Instruccion::TangenteAbscisa));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::RectaTangente));
         QVERIFY(w->RtpPidePoliR()->Locked());
 
         // A bad abscissa is reported and the frame stays.
@@ -289,7 +290,7 @@ private slots:
         SesionPrueba::Pulsa(w->cmdListoPunto());
         QVERIFY(!w->fraPunto()->isVisible());
         QCOMPARE(w->LblRecTan(2)->text(), QStringLiteral("En el punto de abscisa x = ") + abscisa);
-        QCOMPARE(w->LblRecTan(1)->text(), Instruccion(54));
+        QCOMPARE(w->LblRecTan(1)->text(), Instrucciones(Instruccion::TangenteEcuacion));
         QVERIFY(!w->RtpPidePoliR()->Locked());
         Contesta(w, recta);
         QCOMPARE(s.mensajes, QStringList{Exito(FilaExito::TangenteCorrecta)});
@@ -320,12 +321,12 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("RECTA  NORMAL"));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Cálculo de Recta Normal"));
-        QCOMPARE(NumApoyo, std::int16_t(72));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::RectaNormal));
         ProgramaParabola(sorteo);
         w->mnuMaquinaPropone()->trigger();
         const bool vertical = sorteo == AbscisaCero;
         QCOMPARE(w->LblRecTan(0)->text(), vertical ? QStringLiteral(" x = ") : QStringLiteral(" y = "));
-        QCOMPARE(NumAyuda, std::int16_t(62));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::RectaNormal));
         PictureEjes &graf = s.Grafica()->picejGraf();
         const double a = w->AbscisaPunto();
         QVERIFY(MarcaEn(graf, a, a * a - 4, qRgb(128, 0, 0)));
@@ -389,8 +390,8 @@ private slots:
         w->mnuRectaPunto()->trigger();
         QCOMPARE(QString::fromStdString(w->RtfDasPoli2()->Text()), QStringLiteral("2x+1"));
         QCOMPARE(w->AbscisaPunto(), 1.0);
-        QCOMPARE(w->LblRecTan(1)->text(), Instruccion(57));
-        QCOMPARE(NumApoyo, std::int16_t(81));
+        QCOMPARE(w->LblRecTan(1)->text(), Instrucciones(Instruccion::NormalDaPolinomio));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::NormalARectaDada));
         // The tool evaluates the line only.
         PanelHerramientas *h = w->herramientas();
         QVERIFY(!h->OptPuntPolioDeri(0)->isVisible() && !h->OptPuntPolioDeri(1)->isVisible());

@@ -7,6 +7,7 @@
 
 #include "EsperaModal.h"
 #include "LlamadasVentana.h"
+#include "NumerosPantalla.h"
 #include "Regional.h"
 
 #include <QWidget>
@@ -64,8 +65,8 @@ private:
     void VerificaContextoInicial()
     {
         QCOMPARE(principal.titulo, std::string("Quorvane"));
-        QCOMPARE(NumAyuda, std::int16_t(0));
-        QCOMPARE(NumApoyo, std::int16_t(1));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::Inicio));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::Polinomio));
         const bool esperado[9] = {false, true, false, false, false, true, true, false, false};
         for (int i = 1; i <= 8; ++i)
             QVERIFY2(principal.botones[static_cast<std::size_t>(i)] == esperado[i], qPrintable(QString::number(i)));
@@ -217,16 +218,16 @@ private slots:
 
     void empujarYSacarDejaTodoComoEstaba()
     {
-        NumAyuda = 7;
-        NumApoyo = 9;
+        NumAyuda = Ayuda::PolinomioDado;
+        NumApoyo = Apoyo::Conceptos;
         const Foto antes = Toma();
         std::array<bool, 10> todos;
         todos.fill(true);
-        EntraPantalla(12, 34, todos, "Quorvane: Raíces");
+        EntraPantalla(Ayuda::RaizReal, Apoyo::RaizReal, todos, "Quorvane: Raíces");
         QCOMPARE(NivelPila, 1);
         QCOMPARE(principal.titulo, std::string("Quorvane: Raíces"));
-        QCOMPARE(NumAyuda, std::int16_t(12));
-        QCOMPARE(NumApoyo, std::int16_t(34));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::RaizReal));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::RaizReal));
         QVERIFY(principal.botones[1]);
         RegresaPantalla(1);
         QCOMPARE(NivelPila, 0);
@@ -296,7 +297,7 @@ private slots:
         Empuja(9);
         RegresaPantalla(5);
         QCOMPARE(principal.titulo, std::string("Quorvane"));
-        QCOMPARE(NumApoyo, std::int16_t(1));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::Polinomio));
     }
 
     void cursorAlCentro()

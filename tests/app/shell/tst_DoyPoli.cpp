@@ -3,6 +3,7 @@
 #include "tst_HubSesion.h"
 
 #include "ListasCualidades.h"
+#include "NumerosPantalla.h"
 #include "frmDoyPoli.h"
 
 #include "generapoli.h"
@@ -110,7 +111,7 @@ private slots:
         QCOMPARE(PoliActual->Polin(), PoliAzar);
         QCOMPARE(ConceptoActual, std::int16_t(0));
         QCOMPARE(PasoGuia, std::string("instrucciones"));
-        QCOMPARE(NumAyuda, std::int16_t(7));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::PolinomioDado));
         frmPolical *hub = s.Hub();
         QVERIFY(hub->fraTitulo()->isVisible());
         QVERIFY(hub->mnuMenuConPoli()->isEnabled());

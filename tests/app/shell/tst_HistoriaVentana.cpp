@@ -3,6 +3,7 @@
 // Gráfica y cualidades"), its ways out, and "texto" moving it aside.
 #include "tst_HubSesion.h"
 
+#include "NumerosPantalla.h"
 #include "princip.h"
 
 #include "frmHistoria.h"
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(HistoriaAbierta);
         QVERIFY(!h->resumen());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Resolución de conceptos "));
-        QCOMPARE(NumAyuda, 10);
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::Historia));
         QVERIFY(h->windowFlags() & Qt::WindowStaysOnTopHint);
         const QPoint area = s.principal->area()->mapToGlobal(QPoint(0, 0));
         QCOMPARE(h->pos() - area, QPoint(400, 90));
@@ -212,8 +213,8 @@ private slots:
         QVERIFY(h);
         QVERIFY(h->resumen());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Muestra gráfica y conceptos"));
-        QCOMPARE(NumAyuda, 5);
-        QCOMPARE(NumApoyo, 82);
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::GraficaCualidades));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::Resumen));
         QCOMPARE(BotonesEncendidos(*s.principal), (QStringList{"ayuda", "apoyo", "texto", "logo", "zoom"}));
         QVERIFY(h->windowFlags() & Qt::WindowStaysOnTopHint);
         const QPoint area = s.principal->area()->mapToGlobal(QPoint(0, 0));

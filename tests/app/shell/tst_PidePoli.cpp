@@ -2,6 +2,7 @@
 // the zoom dialog, and "Cerrar" leaving the screen stack as it found it.
 #include "tst_HubSesion.h"
 
+#include "NumerosPantalla.h"
 #include "princip.h"
 
 #include "frmZoom.h"
@@ -165,7 +166,7 @@ private slots:
         QCOMPARE(NivelPila, nivel + 1);
         QCOMPARE(w->windowTitle(), QStringLiteral("ALGEBRA"));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Ventana de operaciones con polinomios"));
-        QCOMPARE(NumAyuda, std::int16_t(65));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::DesarrollaProducto));
         QCOMPARE(w->cmdAceptar()->Caption(), QStringLiteral("Operar"));
         QVERIFY(!w->CmdGraficar()->Enabled());
         QVERIFY(!w->CmdContinuar()->isVisible());

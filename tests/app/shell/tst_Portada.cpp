@@ -3,6 +3,7 @@
 #include "tst_PrincipalArranque.h"
 
 #include "AnimacionPortada.h"
+#include "NumerosPantalla.h"
 #include "Twips.h"
 #include "Usc.h"
 
@@ -65,8 +66,8 @@ private slots:
         QVERIFY(p.MenusHabilitados());
         QVERIFY(p.principal->mnupoliAccion()->isEnabled());
         QVERIFY(p.principal->mnuAyudante()->isEnabled());
-        QCOMPARE(NumAyuda, std::int16_t(0));
-        QCOMPARE(NumApoyo, std::int16_t(1));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::Inicio));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::Polinomio));
         // The splash stands behind, filling the work area from its corner
         // but for 50 twips at the right.
         frmAnuncio *anuncio = p.Anuncio();

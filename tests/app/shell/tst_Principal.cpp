@@ -3,6 +3,7 @@
 // Spanish.
 #include "tst_PrincipalArranque.h"
 
+#include "NumerosPantalla.h"
 #include "PreparaAplicacion.h"
 #include "TraduccionQt.h"
 #include "VentanaBase.h"
@@ -100,8 +101,8 @@ private slots:
         QVERIFY(p.MenusHabilitados());
         QVERIFY(w.mnuAyudante()->isEnabled());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quorvane"));
-        QCOMPARE(NumAyuda, std::int16_t(0));
-        QCOMPARE(NumApoyo, std::int16_t(1));
+        QCOMPARE(NumAyuda, std::int16_t(Ayuda::Inicio));
+        QCOMPARE(NumApoyo, std::int16_t(Apoyo::Polinomio));
         QCOMPARE(NivelPila, 1);
         QVERIFY(Errores.UltimaFila() >= ErrorGenerico);
         QVERIFY(Exitos.UltimaFila() >= ExitoGenerico);
