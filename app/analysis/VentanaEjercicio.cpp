@@ -80,7 +80,7 @@ PanelHerramientas *VentanaEjercicio::agregaHerramientas(const OpcionesHerramient
     return h;
 }
 
-void VentanaEjercicio::entraContexto(std::int16_t ayuda, std::int16_t apoyo, const std::string &titulo)
+void VentanaEjercicio::entraContexto(Ayuda::Tema ayuda, Apoyo::Fila apoyo, const std::string &titulo)
 {
     EntraPantalla(sesion(), ayuda, apoyo, sesion().EstadoBarra, titulo);
     ++m_niveles;

@@ -11,6 +11,7 @@
 //  - Termina(concepto) when its answer is complete.
 #include "CatalogoEjercicios.h"
 #include "GestorVentanas.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "VentanaPanel.h"
 
@@ -36,9 +37,9 @@ class Usc;
 
 // What an exercise is on one road.
 struct DatosCamino {
-    std::int16_t instruccion = 0; // instruction paragraph
-    std::int16_t ayuda = 0;       // help topic
-    std::int16_t apoyo = 0;       // support row
+    Instruccion::Texto instruccion{}; // instruction paragraph
+    Ayuda::Tema ayuda{};              // help topic
+    Apoyo::Fila apoyo{};              // support row
     std::string titulo;           // caption of the main window
     // The cursor read-out on the graph window; unset leaves it as it is.
     std::optional<bool> recorre;
@@ -128,7 +129,7 @@ protected:
     void sinTablaAlCargar() { m_tablaAlCargar = false; }
     // Pushes a further screen context of the window's own (a second
     // phase); every way out pops it with the first.
-    void entraContexto(std::int16_t ayuda, std::int16_t apoyo, const std::string &titulo);
+    void entraContexto(Ayuda::Tema ayuda, Apoyo::Fila apoyo, const std::string &titulo);
     // Where the window puts its answer controls and where its own tools.
     QVBoxLayout *zonaRespuesta() const { return m_zonaRespuesta; }
     QVBoxLayout *zonaHerramienta() const { return m_zonaHerramienta; }

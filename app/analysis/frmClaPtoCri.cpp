@@ -1,6 +1,7 @@
 #include "frmClaPtoCri.h"
 
 #include "ControlesRespuesta.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
@@ -72,26 +73,26 @@ frmClaPtoCri::frmClaPtoCri(Sesion &sesion)
 DatosCamino frmClaPtoCri::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 22;
+    d.ayuda = Ayuda::Clasificacion;
     d.barra = {{4, true}};
     switch (camino) {
     case Camino::GraficaPoli:
-        d.instruccion = 21;
-        d.apoyo = 65;
+        d.instruccion = Instruccion::ClasificacionEnGrafica;
+        d.apoyo = Apoyo::ClasificacionEnGrafica;
         d.titulo = "Quorvane: De la gráfica al concepto de la función: Clasificando los Puntos Críticos";
         d.recorre = true;
         d.opcion = 6;
         break;
     case Camino::GraficaDeri:
-        d.instruccion = 22;
-        d.apoyo = 77;
+        d.instruccion = Instruccion::ClasificacionDesdeDerivada;
+        d.apoyo = Apoyo::ClasificacionDesdeDerivada;
         d.titulo = "Quorvane: De gráfica de derivada a concepto: Encontrando la Clasificación de los Puntos "
                    "Críticos";
         d.opcion = 4;
         break;
     case Camino::Analitico:
-        d.instruccion = 20;
-        d.apoyo = 14;
+        d.instruccion = Instruccion::Clasificacion;
+        d.apoyo = Apoyo::Clasificacion;
         d.titulo = "Quorvane: Del concepto a su visualización gráfica: Clasificando los Puntos Críticos";
         d.opcion = 7;
         d.actual = 8;

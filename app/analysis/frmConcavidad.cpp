@@ -1,5 +1,6 @@
 #include "frmConcavidad.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
@@ -34,19 +35,19 @@ frmConcavidad::frmConcavidad(Sesion &sesion)
 DatosCamino frmConcavidad::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 20;
+    d.ayuda = Ayuda::Concavidad;
     d.exito = FilaExito::TerminoConcavidad;
     d.actual = 11;
     d.barra = {{4, true}, {6, true}};
     if (camino == Camino::GraficaPoli) {
-        d.instruccion = 25;
-        d.apoyo = 67;
+        d.instruccion = Instruccion::ConcavidadEnGrafica;
+        d.apoyo = Apoyo::ConcavidadEnGrafica;
         d.titulo = "Quorvane: De gráfica de polinomio a concepto: Calculando Concavidad";
         d.recorre = true;
         d.opcion = 8;
     } else {
-        d.instruccion = 24;
-        d.apoyo = 17;
+        d.instruccion = Instruccion::Concavidad;
+        d.apoyo = Apoyo::Concavidad;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando la Concavidad";
         // The derivative road's chooser offers no concavity.

@@ -3,6 +3,7 @@
 #include "FilasMensajes.h"
 #include "Globales.h"
 #include "Sesion.h"
+#include "NumerosPantalla.h"
 
 #include "RichTextBox.h"
 #include "RichTextPolin.h"
@@ -39,9 +40,9 @@ frmDerivada2::frmDerivada2(Sesion &sesion)
 DatosCamino frmDerivada2::datosCamino(Camino) const
 {
     DatosCamino d;
-    d.instruccion = 23;
-    d.ayuda = 16;
-    d.apoyo = 15;
+    d.instruccion = Instruccion::SegundaDerivada;
+    d.ayuda = Ayuda::SegundaDerivada;
+    d.apoyo = Apoyo::SegundaDerivada;
     d.titulo = "Quorvane: Del concepto a su visualización gráfica: Calculando la segunda derivada.";
     d.barra = {{4, true}};
     d.recorre = false;

@@ -2,6 +2,7 @@
 
 #include "ControlesRespuesta.h"
 #include "EntradaNumerica.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "ExtremosExactos.h"
@@ -78,25 +79,25 @@ frmMaxMinAbs::frmMaxMinAbs(Sesion &sesion)
 DatosCamino frmMaxMinAbs::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 18;
+    d.ayuda = Ayuda::ExtremosAbsolutos;
     d.actual = 12;
     switch (camino) {
     case Camino::Analitico:
-        d.instruccion = 29;
-        d.apoyo = 19;
+        d.instruccion = Instruccion::ExtremosAbsolutos;
+        d.apoyo = Apoyo::ExtremosAbsolutos;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando Máximos y Mínimos Absolutos";
         d.opcion = 12;
         break;
     case Camino::GraficaPoli:
-        d.instruccion = 30;
-        d.apoyo = 68;
+        d.instruccion = Instruccion::ExtremosAbsolutosEnGrafica;
+        d.apoyo = Apoyo::ExtremosAbsolutosEnGrafica;
         d.titulo = "Quorvane: De gráfica de polinomio a concepto: Calculando  los Extremos absolutos";
         d.opcion = 9;
         break;
     case Camino::GraficaDeri:
-        d.instruccion = 31;
-        d.apoyo = 19;
+        d.instruccion = Instruccion::ExtremosAbsolutosDesdeDerivada;
+        d.apoyo = Apoyo::ExtremosAbsolutos;
         d.titulo = "Quorvane: De la gráfica de derivada a concepto de polinomio: Calculando Extremos absolutos";
         d.opcion = 5;
         break;

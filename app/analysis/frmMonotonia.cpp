@@ -1,6 +1,7 @@
 #include "frmMonotonia.h"
 
 #include "EntradaNumerica.h"
+#include "NumerosPantalla.h"
 
 #include "FilasMensajes.h"
 #include "Globales.h"
@@ -34,12 +35,12 @@ frmMonotonia::frmMonotonia(Sesion &sesion)
 DatosCamino frmMonotonia::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 15;
+    d.ayuda = Ayuda::Monotonia;
     d.barra = {{4, true}};
     switch (camino) {
     case Camino::Analitico:
-        d.instruccion = 17;
-        d.apoyo = 13;
+        d.instruccion = Instruccion::Monotonia;
+        d.apoyo = Apoyo::Monotonia;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando la monotonía de la función";
         d.opcion = 6;
@@ -47,16 +48,16 @@ DatosCamino frmMonotonia::datosCamino(Camino camino) const
         d.actual = 7;
         break;
     case Camino::GraficaPoli:
-        d.instruccion = 18;
-        d.apoyo = 64;
+        d.instruccion = Instruccion::MonotoniaEnGrafica;
+        d.apoyo = Apoyo::MonotoniaEnGrafica;
         d.titulo = "Quorvane: De gráfica de polinomio a concepto: Calculando  Monotonía";
         d.recorre = true;
         d.opcion = 5;
         d.exito = FilaExito::TerminoMonotonia;
         break;
     case Camino::GraficaDeri:
-        d.instruccion = 19;
-        d.apoyo = 76;
+        d.instruccion = Instruccion::MonotoniaDesdeDerivada;
+        d.apoyo = Apoyo::MonotoniaDesdeDerivada;
         d.titulo = "Quorvane: De la gráfica de derivada a concepto de polinomio: Calculando Monotonía";
         d.opcion = 3;
         d.exito = FilaExito::TerminoMonotoniaEnGrafica;

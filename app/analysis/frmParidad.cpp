@@ -1,6 +1,7 @@
 #include "frmParidad.h"
 
 #include "ControlesRespuesta.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "ExpresionRtf.h"
@@ -40,18 +41,18 @@ frmParidad::frmParidad(Sesion &sesion)
 DatosCamino frmParidad::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 11;
+    d.ayuda = Ayuda::Paridad;
     d.actual = 3;
     if (camino == Camino::GraficaPoli) {
-        d.instruccion = 8;
-        d.apoyo = 61;
+        d.instruccion = Instruccion::ParidadEnGrafica;
+        d.apoyo = Apoyo::ParidadEnGrafica;
         d.titulo = "Quorvane: De gráfica de polinomio a concepto: Paridad de la función.";
         d.recorre = true;
         d.barra = {{7, false}, {8, true}};
         d.opcion = 2;
     } else {
-        d.instruccion = 7;
-        d.apoyo = 9;
+        d.instruccion = Instruccion::Paridad;
+        d.apoyo = Apoyo::Paridad;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando la Paridad de la función";
         d.barra = {{7, true}, {8, false}};

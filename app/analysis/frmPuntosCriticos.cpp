@@ -5,6 +5,7 @@
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
+#include "NumerosPantalla.h"
 
 #include "RichTextBox.h"
 #include "TextoNumero.h"
@@ -36,25 +37,25 @@ frmPuntosCriticos::frmPuntosCriticos(Sesion &sesion)
 DatosCamino frmPuntosCriticos::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 14;
+    d.ayuda = Ayuda::PuntosCriticos;
     d.barra = {{4, true}};
     switch (camino) {
     case Camino::GraficaPoli:
-        d.instruccion = 15;
-        d.apoyo = 63;
+        d.instruccion = Instruccion::PuntosCriticosEnGrafica;
+        d.apoyo = Apoyo::PuntosCriticosEnGrafica;
         d.titulo = "Quorvane: De gráfica de polinomio a concepto: Calculando Puntos Críticos";
         d.recorre = true;
         d.opcion = 4;
         break;
     case Camino::GraficaDeri:
-        d.instruccion = 16;
-        d.apoyo = 75;
+        d.instruccion = Instruccion::PuntosCriticosDesdeDerivada;
+        d.apoyo = Apoyo::PuntosCriticosDesdeDerivada;
         d.titulo = "Quorvane: De gráfica de derivada a concepto del polinomio: Cálculo de Puntos Críticos";
         d.opcion = 2;
         break;
     case Camino::Analitico:
-        d.instruccion = 14;
-        d.apoyo = 12;
+        d.instruccion = Instruccion::PuntosCriticos;
+        d.apoyo = Apoyo::PuntosCriticos;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando los Puntos Críticos";
         d.opcion = 5;

@@ -5,6 +5,7 @@
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
+#include "NumerosPantalla.h"
 
 #include "RichTextBox.h"
 #include "UCDextavo.h"
@@ -37,19 +38,19 @@ frmPuntosInfle::frmPuntosInfle(Sesion &sesion)
 DatosCamino frmPuntosInfle::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 19;
+    d.ayuda = Ayuda::PuntosInflexion;
     d.actual = 10;
     d.barra = {{4, true}};
     // Only the graph of P has a road of its own here.
     if (camino == Camino::GraficaPoli) {
-        d.instruccion = 33;
-        d.apoyo = 66;
+        d.instruccion = Instruccion::PuntosInflexionEnGrafica;
+        d.apoyo = Apoyo::PuntosInflexionEnGrafica;
         d.titulo = "Quorvane: De gráfica de polinomio a concepto: Calculando los Puntos de Inflexión";
         d.recorre = true;
         d.opcion = 7;
     } else {
-        d.instruccion = 32;
-        d.apoyo = 16;
+        d.instruccion = Instruccion::PuntosInflexion;
+        d.apoyo = Apoyo::PuntosInflexion;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando los Puntos de Inflexión";
         d.opcion = 9;

@@ -1,5 +1,6 @@
 #include "frmRango.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "ExtremosExactos.h"
@@ -44,28 +45,28 @@ frmRango::frmRango(Sesion &sesion)
 DatosCamino frmRango::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 17;
+    d.ayuda = Ayuda::Rango;
     d.exito = FilaExito::TerminoRango;
     d.actual = 13;
     d.barra = {{4, true}};
     switch (camino) {
     case Camino::Analitico:
-        d.instruccion = 26;
-        d.apoyo = 18;
+        d.instruccion = Instruccion::Rango;
+        d.apoyo = Apoyo::Rango;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando el Rango";
         d.opcion = 11;
         break;
     case Camino::GraficaPoli:
-        d.instruccion = 27;
-        d.apoyo = 69;
+        d.instruccion = Instruccion::RangoEnGrafica;
+        d.apoyo = Apoyo::RangoEnGrafica;
         d.titulo = "Quorvane: De gráfica de polinomio a concepto: Calculando el Rango";
         d.recorre = true;
         d.opcion = 10;
         break;
     case Camino::GraficaDeri:
-        d.instruccion = 28;
-        d.apoyo = 18;
+        d.instruccion = Instruccion::RangoDesdeDerivada;
+        d.apoyo = Apoyo::Rango;
         d.titulo = "Quorvane: De la gráfica de derivada a concepto de polinomio: Calculando el Rango";
         d.opcion = 6;
         break;

@@ -4,6 +4,7 @@
 #include "Globales.h"
 #include "Sesion.h"
 #include "ModCalculos.h"
+#include "NumerosPantalla.h"
 
 #include "RichTextPolin.h"
 #include "Usc.h"
@@ -18,9 +19,9 @@ frmderivada1::frmderivada1(Sesion &sesion)
 DatosCamino frmderivada1::datosCamino(Camino) const
 {
     DatosCamino d;
-    d.instruccion = 13;
-    d.ayuda = 13;
-    d.apoyo = 11;
+    d.instruccion = Instruccion::Derivada;
+    d.ayuda = Ayuda::Derivada;
+    d.apoyo = Apoyo::Derivada;
     d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                "Calculando la primer derivada";
     d.barra = {{4, true}};

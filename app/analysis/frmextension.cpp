@@ -1,6 +1,7 @@
 #include "frmextension.h"
 
 #include "EntradaNumerica.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
@@ -62,29 +63,29 @@ frmextension::frmextension(Sesion &sesion)
 DatosCamino frmextension::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 9;
+    d.ayuda = Ayuda::Extension;
     d.exito = FilaExito::TerminoExtension;
     d.actual = 4;
     d.barra = {{4, true}};
     switch (camino) {
     case Camino::Analitico:
-        d.instruccion = 10;
-        d.apoyo = 10;
+        d.instruccion = Instruccion::Extension;
+        d.apoyo = Apoyo::Extension;
         d.recorre = false;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando la extensión de la función";
         d.opcion = 3;
         break;
     case Camino::GraficaPoli:
-        d.instruccion = 11;
-        d.apoyo = 62;
+        d.instruccion = Instruccion::ExtensionEnGrafica;
+        d.apoyo = Apoyo::ExtensionEnGrafica;
         d.titulo = "Quorvane: De gráfica de polinomio a concepto: Calculando la Extensión";
         d.recorre = true;
         d.opcion = 3;
         break;
     case Camino::GraficaDeri:
-        d.instruccion = 12;
-        d.apoyo = 74;
+        d.instruccion = Instruccion::ExtensionDesdeDerivada;
+        d.apoyo = Apoyo::ExtensionDesdeDerivada;
         d.titulo = "Quorvane: De gráfica de derivada a concepto: Calculando la Extensión de la Función";
         d.recorre = true;
         d.opcion = 1;

@@ -1,5 +1,6 @@
 #include "frmposi.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
@@ -27,19 +28,19 @@ frmposi::frmposi(Sesion &sesion)
 DatosCamino frmposi::datosCamino(Camino camino) const
 {
     DatosCamino d;
-    d.ayuda = 8;
+    d.ayuda = Ayuda::Signo;
     d.exito = FilaExito::TerminoSigno;
     d.actual = 2;
     d.opcion = 1;
     if (camino == Camino::GraficaPoli) {
-        d.instruccion = 5;
-        d.apoyo = 60;
+        d.instruccion = Instruccion::SignoEnGrafica;
+        d.apoyo = Apoyo::SignoEnGrafica;
         d.titulo = "Quorvane: De la gráfica del polinomio deducir el concepto: Calculando el Signo de la Función";
         d.recorre = true;
         d.barra = {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, false}, {8, true}};
     } else {
-        d.instruccion = 4;
-        d.apoyo = 8;
+        d.instruccion = Instruccion::Signo;
+        d.apoyo = Apoyo::Signo;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calculando el Signo de la Función";
         d.recorre = false;

@@ -1,5 +1,6 @@
 #include "frmraices.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
@@ -57,16 +58,16 @@ DatosCamino frmraices::datosCamino(Camino camino) const
     d.actual = 1;
     d.barra = {{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}};
     if (camino == Camino::GraficaPoli) {
-        d.instruccion = 3;
-        d.ayuda = 6;
-        d.apoyo = 59;
+        d.instruccion = Instruccion::RaicesEnGrafica;
+        d.ayuda = Ayuda::RaizReal;
+        d.apoyo = Apoyo::RaicesEnGrafica;
         d.titulo = "Quorvane: A partir de la gráfica del polinomio y su tabulación, calcular las raíces.";
         d.recorre = true;
         d.barra.insert(d.barra.end(), {{7, false}, {8, true}});
     } else {
-        d.instruccion = 1;
-        d.ayuda = 21;
-        d.apoyo = 6;
+        d.instruccion = Instruccion::RaicesNumero;
+        d.ayuda = Ayuda::NumeroRaices;
+        d.apoyo = Apoyo::NumeroRaices;
         d.titulo = "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                    "Calcular las Raíces Reales";
         d.barra.insert(d.barra.end(), {{7, true}, {8, false}});
@@ -134,13 +135,15 @@ void frmraices::pasaARaices()
     herramientas()->cmdLimpiaGraf()->show();
     fraHerramienta()->show();
     m_pideCuantas = false;
-    lblraicesm()->setText(QString::fromStdString(TextoInstrucciones(2, caja->Text().toStdString())));
+    lblraicesm()->setText(
+        QString::fromStdString(TextoInstrucciones(Instruccion::RaicesValores, caja->Text().toStdString())));
     caja->setFixedSize(plataforma::TwipsAPixeles(1600), plataforma::TwipsAPixeles(375));
     caja->SoloEntero(false);
     caja->MaxLength(8);
     vaciaRespuesta(true);
-    entraContexto(6, 7, "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
-                        "Calculando las Raíces Reales");
+    entraContexto(Ayuda::RaizReal, Apoyo::RaizReal,
+                  "Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
+                  "Calculando las Raíces Reales");
 }
 
 void frmraices::revisaRaiz(double x)

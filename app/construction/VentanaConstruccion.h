@@ -20,6 +20,7 @@
 #include "VentanaPanel.h"
 
 #include "FilasMensajes.h"
+#include "NumerosPantalla.h"
 
 #include "Collpolinomio.h"
 
@@ -44,7 +45,7 @@ struct DatosConstruccion {
     int concepto = 0;      // the chooser's option of the window
     QString titulo;        // the title line
     std::string nombre;    // end of the main window's caption
-    std::int16_t textoGuia = 0;
+    Instruccion::Texto textoGuia{};
     std::array<QString, 4> rotulos; // request for p, question, headings of p and q
     QString rotuloAceptado; // request line once p is accepted (empty: unchanged)
     QString rotuloSegundo;  // request for q after the question
@@ -53,9 +54,12 @@ struct DatosConstruccion {
     QString rotuloRespondido; // request line once the question is answered (empty: unchanged)
     bool preguntaOculta = false; // the second request is written on p but shown only after the answer
     QString textoLista;     // shown text of the requirement list (empty: none)
-    std::int16_t ayuda0 = 0, apoyo0 = 1; // at load
-    std::int16_t ayuda1 = 40, apoyo1 = 1; // after p
-    std::int16_t ayuda2 = 0, apoyo2 = 1; // after the question
+    Ayuda::Tema ayuda0 = Ayuda::Inicio;     // at load
+    Apoyo::Fila apoyo0 = Apoyo::Polinomio;
+    Ayuda::Tema ayuda1 = Ayuda::ConHayOtro; // after p
+    Apoyo::Fila apoyo1 = Apoyo::Polinomio;
+    Ayuda::Tema ayuda2 = Ayuda::Inicio;     // after the question
+    Apoyo::Fila apoyo2 = Apoyo::Polinomio;
     std::int16_t exitoP = FilaExito::CumpleYPregunta, exitoQ = FilaExito::SegundoCumple;
     std::int16_t errorNo = FilaError::SiHayOtros;
     std::int32_t colorP = 0, colorQ = 0; // accepted curves, copy pen

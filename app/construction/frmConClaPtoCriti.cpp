@@ -1,5 +1,6 @@
 #include "frmConClaPtoCriti.h"
 
+#include "NumerosPantalla.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -26,18 +27,18 @@ DatosConstruccion Datos()
     d.concepto = 7;
     d.titulo = QStringLiteral("CLASIFICACION  DE  CRITICOS");
     d.nombre = "Clasificación de P. Críticos";
-    d.textoGuia = 41;
+    d.textoGuia = Instruccion::ConClasificacion;
     d.rotulos = {QStringLiteral("Escribe un polinomio que posea los puntos críticos indicados:"),
                  QStringLiteral("¿Habrá otro polinomio que posea los mismos puntos críticos?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) con los críticos señalados");
     d.rotuloSegundo = QStringLiteral("Escribe ahora el otro polinomio que cumple lo mismo");
-    d.ayuda0 = 45;
-    d.apoyo0 = 41;
-    d.ayuda1 = 40;
-    d.apoyo1 = 42;
-    d.ayuda2 = 46;
-    d.apoyo2 = 43;
+    d.ayuda0 = Ayuda::ConClasificacion;
+    d.apoyo0 = Apoyo::ConClasificacion;
+    d.ayuda1 = Ayuda::ConHayOtro;
+    d.apoyo1 = Apoyo::ConClasificacionHayOtro;
+    d.ayuda2 = Ayuda::ConClasificacionOtro;
+    d.apoyo2 = Apoyo::ConClasificacionOtro;
     d.exitoP = FilaExito::TienePuntosCriticos;
     d.exitoQ = FilaExito::SegundoCumplePuntos;
     d.colorP = rt::QBColor(1);

@@ -1,6 +1,7 @@
 #include "frmConConcavidad.h"
 
 #include "FilasMensajes.h"
+#include "NumerosPantalla.h"
 
 #include "QBColor.h"
 
@@ -14,19 +15,19 @@ DatosConstruccion Datos()
     // The caption's spelling at load; every activation writes it plainly.
     d.nombre = "Concavidad";
     d.nombreActivo = "Concavidad";
-    d.textoGuia = 44;
+    d.textoGuia = Instruccion::ConConcavidad;
     d.rotulos = {QStringLiteral("Escribe un polinomio que posea la concavidad indicada:"),
                  QStringLiteral("¿Habrá otro polinomio con la misma concavidad?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) con la concavidad indicada");
     d.rotuloSegundo = QStringLiteral("Proponme otro polinomio con la misma concavidad");
     d.textoLista = QStringLiteral("Puntos de Inflexión y signo de la 2ª derivada");
-    d.ayuda0 = 51;
-    d.apoyo0 = 50;
-    d.ayuda1 = 40;
-    d.apoyo1 = 51;
-    d.ayuda2 = 52;
-    d.apoyo2 = 52;
+    d.ayuda0 = Ayuda::ConConcavidad;
+    d.apoyo0 = Apoyo::ConConcavidad;
+    d.ayuda1 = Ayuda::ConHayOtro;
+    d.apoyo1 = Apoyo::ConConcavidadHayOtro;
+    d.ayuda2 = Ayuda::ConConcavidadOtro;
+    d.apoyo2 = Apoyo::ConConcavidadOtro;
     d.exitoP = FilaExito::CumpleLoPedido;
     d.exitoQ = FilaExito::CumpleLoPedido;
     d.colorP = rt::QBColor(1);

@@ -3,6 +3,7 @@
 #include "CalculoAparte.h"
 #include "Globales.h"
 #include "Sesion.h"
+#include "NumerosPantalla.h"
 #include "SesionPolinomio.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
@@ -24,18 +25,18 @@ DatosConstruccion Datos()
     d.concepto = 4;
     d.titulo = QStringLiteral("PRIMERA  DERIVADA");
     d.nombre = "Primer Derivada";
-    d.textoGuia = 38;
+    d.textoGuia = Instruccion::ConDerivada;
     d.rotulos = {QStringLiteral("Escribe un polinomio que tenga esta derivada:"),
                  QStringLiteral("¿Existirá otro, distinto al anterior, con la misma derivada?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) con la derivada indicada:");
     d.rotuloSegundo = QStringLiteral("Escribe ahora otro distinto y con la misma derivada:");
-    d.ayuda0 = 38;
-    d.apoyo0 = 32;
-    d.ayuda1 = 40;
-    d.apoyo1 = 33;
-    d.ayuda2 = 39;
-    d.apoyo2 = 34;
+    d.ayuda0 = Ayuda::ConDerivada;
+    d.apoyo0 = Apoyo::ConDerivada;
+    d.ayuda1 = Ayuda::ConHayOtro;
+    d.apoyo1 = Apoyo::ConDerivadaHayOtro;
+    d.ayuda2 = Ayuda::ConDerivadaOtro;
+    d.apoyo2 = Apoyo::ConDerivadaOtro;
     d.exitoP = FilaExito::TieneDerivadaDibujada;
     d.exitoQ = FilaExito::SegundoMismaDerivada;
     d.errorNo = FilaError::SiHayOtrosConDerivada;

@@ -1,5 +1,6 @@
 #include "frmConDerivada2.h"
 
+#include "NumerosPantalla.h"
 #include "Utilerias.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
@@ -21,18 +22,18 @@ DatosConstruccion Datos()
     d.concepto = 8;
     d.titulo = QStringLiteral("SEGUNDA  DERIVADA");
     d.nombre = "Segunda Derivada";
-    d.textoGuia = 42;
+    d.textoGuia = Instruccion::ConSegundaDerivada;
     d.rotulos = {QStringLiteral("Escribe un polinomio que tenga esta 2ª derivada:"),
                  QStringLiteral("¿Existirá otro, distinto al anterior, con la misma 2ª derivada?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) con 2ª derivada dibujada:");
     d.rotuloSegundo = QStringLiteral("Escribe otro, distinto al anterior, con la misma 2ª derivada:");
-    d.ayuda0 = 47;
-    d.apoyo0 = 44;
-    d.ayuda1 = 40;
-    d.apoyo1 = 45;
-    d.ayuda2 = 48;
-    d.apoyo2 = 46;
+    d.ayuda0 = Ayuda::ConSegundaDerivada;
+    d.apoyo0 = Apoyo::ConSegundaDerivada;
+    d.ayuda1 = Ayuda::ConHayOtro;
+    d.apoyo1 = Apoyo::ConSegundaDerivadaHayOtro;
+    d.ayuda2 = Ayuda::ConSegundaDerivadaOtro;
+    d.apoyo2 = Apoyo::ConSegundaDerivadaOtro;
     d.exitoP = FilaExito::TieneSegundaDerivada;
     d.exitoQ = FilaExito::SegundoCumple;
     d.errorNo = FilaError::SiHayOtrosConDerivada;

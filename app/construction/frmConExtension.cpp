@@ -1,5 +1,6 @@
 #include "frmConExtension.h"
 
+#include "NumerosPantalla.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -24,18 +25,18 @@ DatosConstruccion Datos()
     d.concepto = 3;
     d.titulo = QStringLiteral("LIMITES   A   INFINITO");
     d.nombre = "Extensión o Límites a Infinito.";
-    d.textoGuia = 37;
+    d.textoGuia = Instruccion::ConExtension;
     d.rotulos = {QStringLiteral("Escribe el polinomio que deseas proponer:"),
                  QStringLiteral("¿Existirá otro, distinto al anterior con idénticas propiedades?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) que pasa por los puntos indicados");
     d.rotuloSegundo = QStringLiteral("Dame otro polinomio q(x)¹#p(x) y que pase por los puntos");
     d.rotuloSegundoNo = QStringLiteral("Dame otro polinomio q(x), que pase por los puntos");
-    d.ayuda0 = 36;
-    d.apoyo0 = 29;
-    d.apoyo1 = 30;
-    d.ayuda2 = 37;
-    d.apoyo2 = 31;
+    d.ayuda0 = Ayuda::ConExtension;
+    d.apoyo0 = Apoyo::ConExtension;
+    d.apoyo1 = Apoyo::ConExtensionHayOtro;
+    d.ayuda2 = Ayuda::ConExtensionOtro;
+    d.apoyo2 = Apoyo::ConExtensionOtro;
     d.exitoP = FilaExito::CumpleYPregunta;
     d.exitoQ = FilaExito::SegundoCumple;
     d.focoEnNo = true;

@@ -1,5 +1,6 @@
 #include "frmConMaxMinAbs.h"
 
+#include "NumerosPantalla.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -25,18 +26,18 @@ DatosConstruccion Datos()
     d.concepto = 12;
     d.titulo = QStringLiteral("EXTREMOS  ABSOLUTOS");
     d.nombre = "Máximos y Mínimos Absolutos";
-    d.textoGuia = 46;
+    d.textoGuia = Instruccion::ConExtremosAbsolutos;
     // The first two labels follow the requirement.
     d.rotulos[2] = QStringLiteral("Polinomio p(x) desarrollado");
     d.rotulos[3] = QStringLiteral("Polinomio q(x) desarrollado");
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) con los extremos propuestos");
     d.rotuloSegundo = QStringLiteral("Escribe ahora otro polinomio con los mismos extremos dados.");
-    d.ayuda0 = 55;
-    d.apoyo0 = 56;
-    d.ayuda1 = 40;
-    d.apoyo1 = 57;
-    d.ayuda2 = 56;
-    d.apoyo2 = 58;
+    d.ayuda0 = Ayuda::ConExtremosAbsolutos;
+    d.apoyo0 = Apoyo::ConExtremosAbsolutos;
+    d.ayuda1 = Ayuda::ConHayOtro;
+    d.apoyo1 = Apoyo::ConExtremosAbsolutosHayOtro;
+    d.ayuda2 = Ayuda::ConExtremosAbsolutosOtro;
+    d.apoyo2 = Apoyo::ConExtremosAbsolutosOtro;
     d.exitoQ = FilaExito::SegundoCumpleExtremos;
     d.errorNo = FilaError::SiHayOtrosConExtremos;
     d.colorP = rt::QBColor(1);

@@ -1,6 +1,7 @@
 #include "frmConMonotonia.h"
 
 #include "FilasMensajes.h"
+#include "NumerosPantalla.h"
 
 #include "QBColor.h"
 
@@ -12,7 +13,7 @@ DatosConstruccion Datos()
     d.concepto = 6;
     d.titulo = QStringLiteral("M O N O T O N Í A");
     d.nombre = "Monotonía";
-    d.textoGuia = 40;
+    d.textoGuia = Instruccion::ConMonotonia;
     d.rotulos = {QStringLiteral("Escribe un polinomio que posea la monotonía indicada:"),
                  QStringLiteral("¿Habrá otro polinomio que posea la misma monotonía?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
@@ -22,12 +23,12 @@ DatosConstruccion Datos()
     d.preguntaOculta = true;
     d.rotuloFinal = QStringLiteral("Polinomio q(x) distinto a p(x) con la misma monotonía");
     d.textoLista = QStringLiteral("Raíces  Reales e Intervalos");
-    d.ayuda0 = 43;
-    d.apoyo0 = 38;
-    d.ayuda1 = 40;
-    d.apoyo1 = 39;
-    d.ayuda2 = 44;
-    d.apoyo2 = 40;
+    d.ayuda0 = Ayuda::ConMonotonia;
+    d.apoyo0 = Apoyo::ConMonotonia;
+    d.ayuda1 = Ayuda::ConHayOtro;
+    d.apoyo1 = Apoyo::ConMonotoniaHayOtro;
+    d.ayuda2 = Ayuda::ConMonotoniaOtro;
+    d.apoyo2 = Apoyo::ConMonotoniaOtro;
     d.exitoP = FilaExito::CumpleLoPedido;
     d.exitoQ = FilaExito::CumpleLoPedido;
     d.colorP = rt::QBColor(1);

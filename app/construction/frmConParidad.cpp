@@ -1,5 +1,6 @@
 #include "frmConParidad.h"
 
+#include "NumerosPantalla.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -22,18 +23,18 @@ DatosConstruccion Datos()
     d.concepto = 2;
     d.titulo = QStringLiteral("P A R I D A D");
     d.nombre = "Paridad";
-    d.textoGuia = 36;
+    d.textoGuia = Instruccion::ConParidad;
     d.rotulos = {QStringLiteral("Escribe el polinomio que deseas proponer:"),
                  QStringLiteral("¿Existirá otro, distinto al anterior con idénticas propiedades?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) con la paridad indicada");
     d.rotuloSegundo = QStringLiteral("Escribe ahora otro polinomio que cumpla con lo mismo:");
     d.textoLista = QStringLiteral("Raíces  Reales");
-    d.ayuda0 = 34;
-    d.apoyo0 = 26;
-    d.apoyo1 = 27;
-    d.ayuda2 = 35;
-    d.apoyo2 = 28;
+    d.ayuda0 = Ayuda::ConParidad;
+    d.apoyo0 = Apoyo::ConParidad;
+    d.apoyo1 = Apoyo::ConParidadHayOtro;
+    d.ayuda2 = Ayuda::ConParidadOtro;
+    d.apoyo2 = Apoyo::ConParidadOtro;
     d.exitoP = FilaExito::CumpleLoPedido;
     d.exitoQ = FilaExito::CumpleLoPedido;
     d.colorP = rt::QBColor(1);

@@ -1,5 +1,6 @@
 #include "frmConPosi.h"
 
+#include "NumerosPantalla.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -26,20 +27,20 @@ DatosConstruccion Datos()
     d.concepto = 1;
     d.titulo = QStringLiteral("SIGNO  DE  LA  FUNCION");
     d.nombre = "Signo de función";
-    d.textoGuia = 35;
+    d.textoGuia = Instruccion::ConSigno;
     d.rotulos = {QStringLiteral("Escribe un polinomio que tenga los signos indicados:"),
                  QStringLiteral("¿Existirá otro, distinto al anterior con los mismos signos?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) con el signo indicado");
     d.rotuloSegundo = QStringLiteral("Escribe ahora otro polinomio que tenga el mismo signo:");
     d.textoLista = QStringLiteral("Raíces  Reales e Intervalos");
-    d.ayuda0 = 32;
-    d.apoyo0 = 23;
+    d.ayuda0 = Ayuda::ConSigno;
+    d.apoyo0 = Apoyo::ConSigno;
     // After p the load's numbers stay.
-    d.ayuda1 = 32;
-    d.apoyo1 = 23;
-    d.ayuda2 = 33;
-    d.apoyo2 = 25;
+    d.ayuda1 = Ayuda::ConSigno;
+    d.apoyo1 = Apoyo::ConSigno;
+    d.ayuda2 = Ayuda::ConSignoOtro;
+    d.apoyo2 = Apoyo::ConSignoOtro;
     d.exitoP = FilaExito::CumpleLoPedido;
     d.exitoQ = FilaExito::SegundoMismoSigno;
     d.focoEnNo = true;

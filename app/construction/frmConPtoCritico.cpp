@@ -1,5 +1,6 @@
 #include "frmConPtoCritico.h"
 
+#include "NumerosPantalla.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -21,18 +22,18 @@ DatosConstruccion Datos()
     d.concepto = 5;
     d.titulo = QStringLiteral("PUNTOS   CRÍTICOS");
     d.nombre = "Puntos críticos";
-    d.textoGuia = 39;
+    d.textoGuia = Instruccion::ConPuntosCriticos;
     d.rotulos = {QStringLiteral("Escribe un polinomio que posea los puntos críticos indicados:"),
                  QStringLiteral("¿Habrá otro polinomio que posea los mismos críticos?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) que tiene los críticos indicados");
     d.rotuloSegundo = QStringLiteral("Escribe otro polinomio con los mismos críticos");
-    d.ayuda0 = 41;
-    d.apoyo0 = 35;
-    d.ayuda1 = 40;
-    d.apoyo1 = 36;
-    d.ayuda2 = 42;
-    d.apoyo2 = 37;
+    d.ayuda0 = Ayuda::ConPuntosCriticos;
+    d.apoyo0 = Apoyo::ConPuntosCriticos;
+    d.ayuda1 = Ayuda::ConHayOtro;
+    d.apoyo1 = Apoyo::ConPuntosCriticosHayOtro;
+    d.ayuda2 = Ayuda::ConPuntosCriticosOtro;
+    d.apoyo2 = Apoyo::ConPuntosCriticosOtro;
     d.exitoP = FilaExito::TienePuntosCriticos;
     d.exitoQ = FilaExito::SegundoCumplePuntos;
     d.colorP = rt::QBColor(1);

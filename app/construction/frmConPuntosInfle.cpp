@@ -1,5 +1,6 @@
 #include "frmConPuntosInfle.h"
 
+#include "NumerosPantalla.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -26,17 +27,17 @@ DatosConstruccion Datos()
     d.concepto = 9;
     d.titulo = QStringLiteral("PUNTOS  de  INFLEXIÓN ");
     d.nombre = "Puntos de Inflexión";
-    d.textoGuia = 43;
+    d.textoGuia = Instruccion::ConPuntosInflexion;
     d.rotulos = {QStringLiteral("Escribe un polinomio que posea los puntos de inflexión dados:"),
                  QStringLiteral("¿Habrá otro polinomio que posea los mismos ptos. de infle.?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloSegundo = QStringLiteral("Escribe otro poli que tenga los mismos puntos de inflexión.");
-    d.ayuda0 = 49;
-    d.apoyo0 = 47;
-    d.ayuda1 = 40;
-    d.apoyo1 = 48;
-    d.ayuda2 = 50;
-    d.apoyo2 = 49;
+    d.ayuda0 = Ayuda::ConPuntosInflexion;
+    d.apoyo0 = Apoyo::ConPuntosInflexion;
+    d.ayuda1 = Ayuda::ConHayOtro;
+    d.apoyo1 = Apoyo::ConPuntosInflexionHayOtro;
+    d.ayuda2 = Ayuda::ConPuntosInflexionOtro;
+    d.apoyo2 = Apoyo::ConPuntosInflexionOtro;
     d.exitoP = FilaExito::TienePuntosInflexion;
     d.exitoQ = FilaExito::SegundoCumplePuntos;
     d.colorP = rt::QBColor(1);

@@ -1,5 +1,6 @@
 #include "frmConRaices.h"
 
+#include "NumerosPantalla.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -22,7 +23,7 @@ DatosConstruccion Datos()
     d.concepto = 0;
     d.titulo = QStringLiteral("RAÍCES");
     d.nombre = "Raíces Reales";
-    d.textoGuia = 34;
+    d.textoGuia = Instruccion::ConRaices;
     d.rotulos = {QStringLiteral("Escribe el polinomio que tenga las raíces indicadas:"),
                  QStringLiteral("¿Habrá más polinomios que pasen por estas raíces?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
@@ -30,11 +31,11 @@ DatosConstruccion Datos()
     d.rotuloSegundo = QStringLiteral("Escribe ahora otro polinomio que tenga las mismas raíces:");
     d.rotuloFinal = QStringLiteral("Otro polinomio q(x) que pasa por las mismas raíces");
     d.textoLista = QStringLiteral("Raíces  Reales");
-    d.ayuda0 = 30;
-    d.apoyo0 = 20;
-    d.apoyo1 = 21;
-    d.ayuda2 = 31;
-    d.apoyo2 = 22;
+    d.ayuda0 = Ayuda::ConRaices;
+    d.apoyo0 = Apoyo::ConRaices;
+    d.apoyo1 = Apoyo::ConRaicesHayOtro;
+    d.ayuda2 = Ayuda::ConRaicesOtro;
+    d.apoyo2 = Apoyo::ConRaicesOtro;
     d.exitoP = FilaExito::CumpleYPregunta;
     d.exitoQ = FilaExito::SegundoCumple;
     d.sinRecorrido = true;

@@ -1,5 +1,6 @@
 #include "frmConRango.h"
 
+#include "NumerosPantalla.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"
 #include "dibujo.h"
@@ -25,18 +26,18 @@ DatosConstruccion Datos()
     d.concepto = 11;
     d.titulo = QStringLiteral("R A N G O");
     d.nombre = "Rango de una Función";
-    d.textoGuia = 45;
+    d.textoGuia = Instruccion::ConRango;
     d.rotulos = {QStringLiteral("Proponme un polinomio que posea el rango propuesto."),
                  QStringLiteral("¿Habrá más polinomios que tengan el mismo rango?"),
                  QStringLiteral("Polinomio p(x) desarrollado"), QStringLiteral("Polinomio q(x) desarrollado")};
     d.rotuloAceptado = QStringLiteral("Polinomio p(x) con el rango dibujado");
     d.rotuloSegundo = QStringLiteral("Proponme otro polinomio que tenga el mismo rango.");
     d.textoLista = QStringLiteral("Rango  de   la   función");
-    d.ayuda0 = 53;
-    d.apoyo0 = 53;
-    d.apoyo1 = 54;
-    d.ayuda2 = 54;
-    d.apoyo2 = 55;
+    d.ayuda0 = Ayuda::ConRango;
+    d.apoyo0 = Apoyo::ConRango;
+    d.apoyo1 = Apoyo::ConRangoHayOtro;
+    d.ayuda2 = Ayuda::ConRangoOtro;
+    d.apoyo2 = Apoyo::ConRangoOtro;
     d.exitoP = FilaExito::TieneRango;
     d.exitoQ = FilaExito::SegundoCumpleExtremos;
     d.errorNo = FilaError::SiHayOtrosConRango;

@@ -1,5 +1,6 @@
 #include "frmConceptos.h"
 
+#include "NumerosPantalla.h"
 #include "RegistroConstrucciones.h"
 
 #include "GestorVentanas.h"
@@ -81,15 +82,15 @@ frmConceptos::frmConceptos(Sesion &sesion)
 void frmConceptos::alCargar()
 {
     ocupaPanel();
-    m_lblConcep->setText(QString::fromStdString(TextoInstrucciones(59, "")));
+    m_lblConcep->setText(QString::fromStdString(TextoInstrucciones(Instruccion::Construcciones, "")));
     m_lista.restablece([](int k) { return HayConstruccion(k); });
     m_cmdCancelar->show();
     if (VentanaDibujo *g = VentanaGraficaActual())
         g->PoneRecorreGraf(false);
     if (HubSesion *hub = HubAbierto())
         hub->PoneEstadoMenus(EstadoHub::CaminoAbierto);
-    m_contexto.ayuda = 29;
-    m_contexto.apoyo = 83;
+    m_contexto.ayuda = Ayuda::Construcciones;
+    m_contexto.apoyo = Apoyo::Construcciones;
     m_contexto.barra = sesion().EstadoBarra;
     m_contexto.titulo = kTitulo;
     m_contexto.entra();

@@ -82,7 +82,7 @@ Usc *VentanaCamino::creaCancelar(QWidget *padre)
     return m_cmdCancelar;
 }
 
-void VentanaCamino::entraPantalla(std::int16_t ayuda, std::int16_t apoyo, const std::string &titulo, bool zoom)
+void VentanaCamino::entraPantalla(Ayuda::Tema ayuda, Apoyo::Fila apoyo, const std::string &titulo, bool zoom)
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;
@@ -97,7 +97,7 @@ void VentanaCamino::entraPantalla(std::int16_t ayuda, std::int16_t apoyo, const 
         hub->PoneEstadoMenus(EstadoHub::CaminoAbierto);
 }
 
-void VentanaCamino::ponAyuda(std::int16_t ayuda, std::int16_t apoyo)
+void VentanaCamino::ponAyuda(Ayuda::Tema ayuda, Apoyo::Fila apoyo)
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;

@@ -6,6 +6,7 @@
 #include "CatalogoEjercicios.h"
 #include "ContextoVentana.h"
 #include "ListaOpciones.h"
+#include "NumerosPantalla.h"
 #include "VentanaPanel.h"
 
 #include <cstdint>
@@ -45,8 +46,8 @@ protected:
     // The "Cancelar" button (made once; the road places it).
     Usc *creaCancelar(QWidget *padre);
     // Pushes the road's screen context; the hub's problems wait meanwhile.
-    void entraPantalla(std::int16_t ayuda, std::int16_t apoyo, const std::string &titulo, bool zoom);
-    void ponAyuda(std::int16_t ayuda, std::int16_t apoyo);
+    void entraPantalla(Ayuda::Tema ayuda, Apoyo::Fila apoyo, const std::string &titulo, bool zoom);
+    void ponAyuda(Ayuda::Tema ayuda, Apoyo::Fila apoyo);
     // A new random problem polynomial becomes current (the work on the
     // previous one forgotten); it is hidden, so not "given" to the hub.
     void sorteaProblema();

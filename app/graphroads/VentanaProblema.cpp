@@ -28,7 +28,7 @@ VentanaProblema::VentanaProblema(Sesion &sesion, QWidget *parent)
 {
 }
 
-void VentanaProblema::entraPantalla(std::int16_t ayuda, std::int16_t apoyo, const std::string &titulo)
+void VentanaProblema::entraPantalla(Ayuda::Tema ayuda, Apoyo::Fila apoyo, const std::string &titulo)
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;
@@ -40,7 +40,7 @@ void VentanaProblema::entraPantalla(std::int16_t ayuda, std::int16_t apoyo, cons
         hub->PoneEstadoMenus(EstadoHub::CaminoAbierto);
 }
 
-void VentanaProblema::ponAyuda(std::int16_t ayuda, std::int16_t apoyo)
+void VentanaProblema::ponAyuda(Ayuda::Tema ayuda, Apoyo::Fila apoyo)
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;

@@ -9,6 +9,7 @@
 #include "ContextoVentana.h"
 #include "GestorVentanas.h"
 #include "LlamadorPolinomio.h"
+#include "NumerosPantalla.h"
 #include "VentanaBase.h"
 
 #include "Collpolinomio.h"
@@ -51,9 +52,9 @@ protected:
     VentanaProblema(Sesion &sesion, QWidget *parent = nullptr);
 
     // Pushes the window's screen context (at load).
-    void entraPantalla(std::int16_t ayuda, std::int16_t apoyo, const std::string &titulo);
+    void entraPantalla(Ayuda::Tema ayuda, Apoyo::Fila apoyo, const std::string &titulo);
     // The help topic and support row of a new stage.
-    void ponAyuda(std::int16_t ayuda, std::int16_t apoyo);
+    void ponAyuda(Ayuda::Tema ayuda, Apoyo::Fila apoyo);
     // Opens the entry window for the student's polynomial; the main
     // window's menus wait until it is given or cancelled.
     void pidePoliAlumno();

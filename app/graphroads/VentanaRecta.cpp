@@ -1,6 +1,7 @@
 #include "VentanaRecta.h"
 
 #include "ControlesProblema.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 
 #include "CalculoAparte.h"
@@ -42,8 +43,6 @@
 #include <cmath>
 
 namespace {
-constexpr std::int16_t TextoAbscisa = 60;
-
 QString Texto(std::int16_t n)
 {
     return QString::fromStdString(TextoInstrucciones(n, ""));
@@ -199,7 +198,7 @@ void VentanaRecta::alCargar()
 
     for (const auto &[boton, valor] : m_datos.barra)
         sesion().EstadoBarra.at(static_cast<std::size_t>(boton)) = valor;
-    entraPantalla(66, m_datos.apoyo, m_datos.tituloVentana);
+    entraPantalla(Ayuda::RectasInicio, m_datos.apoyo, m_datos.tituloVentana);
     if (VentanaDibujo *g = VentanaGraficaActual())
         g->RestauraDiseno();
 }
@@ -243,7 +242,7 @@ void VentanaRecta::mnuMaquinaPropone_Click()
     PoliAzar->Despliega(*m_rtfDasPoli2, "");
     EligeAbscisa();
     GraficaConPunto();
-    m_lblRecTan[2]->setText(Texto(TextoAbscisa) + Str(m_abscisa));
+    m_lblRecTan[2]->setText(Texto(Instruccion::EnAbscisa) + Str(m_abscisa));
     rotulaRespuesta();
     ponAyuda(m_datos.ayudaTrabajo, m_datos.apoyo);
     m_caja->Locked(false);
@@ -265,7 +264,7 @@ void VentanaRecta::mnuRectaPunto_Click()
     trabaja(m_datos.instruccionDado);
     m_lbldaspolip->setText(QStringLiteral("y = "));
     m_lblRecTan[0]->setText(QStringLiteral("P(x) ="));
-    m_lblRecTan[2]->setText(Texto(TextoAbscisa) + QString::fromStdString(rt::CStr(m_abscisa)));
+    m_lblRecTan[2]->setText(Texto(Instruccion::EnAbscisa) + QString::fromStdString(rt::CStr(m_abscisa)));
     HabilitaMandos();
     // The tool evaluates the line (and, for the tangent, its slope).
     opcionHerramienta(0);
@@ -273,7 +272,7 @@ void VentanaRecta::mnuRectaPunto_Click()
     for (int i = 0; i < 2; ++i)
         m_herramientas->OptPuntPolioDeri(i)->setVisible(!m_datos.ocultaOpcionesRecta);
     m_rectaDada = true;
-    ponAyuda(1, m_datos.apoyoRectaDada);
+    ponAyuda(Ayuda::Polinomio, m_datos.apoyoRectaDada);
     m_caja->Locked(false);
     m_caja->setFocus();
 }
@@ -305,7 +304,7 @@ void VentanaRecta::cmdListoPunto_Click()
     GraficaConPunto();
     HabilitaMandos();
     m_lblRecTan[1]->setText(Texto(m_datos.instruccionRecta));
-    m_lblRecTan[2]->setText(Texto(TextoAbscisa) + m_cajaPunto->Text());
+    m_lblRecTan[2]->setText(Texto(Instruccion::EnAbscisa) + m_cajaPunto->Text());
     rotulaRespuesta();
     m_caja->Locked(false);
     m_caja->setFocus();

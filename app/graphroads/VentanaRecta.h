@@ -8,6 +8,8 @@
 // the normal windows differ only in their texts, numbers and checks.
 #include "VentanaProblema.h"
 
+#include "NumerosPantalla.h"
+
 #include "CollFuncPolin.h"
 
 #include <array>
@@ -71,14 +73,14 @@ protected:
     struct Datos {
         QString titulo;              // the title band
         std::string tituloVentana;   // the main window's caption
-        std::int16_t introduccion;   // instruction texts
-        std::int16_t instruccionRecta;
-        std::int16_t instruccionPolinomio;
-        std::int16_t instruccionDado;
-        std::int16_t pideAbscisa;
-        std::int16_t apoyo;          // support row at load and on the first two ways
-        std::int16_t ayudaTrabajo;   // help topic while working on P
-        std::int16_t apoyoRectaDada; // support row of the line at a point
+        Instruccion::Texto introduccion; // instruction texts
+        Instruccion::Texto instruccionRecta;
+        Instruccion::Texto instruccionPolinomio;
+        Instruccion::Texto instruccionDado;
+        Instruccion::Texto pideAbscisa;
+        Apoyo::Fila apoyo;               // support row at load and on the first two ways
+        Ayuda::Tema ayudaTrabajo;        // help topic while working on P
+        Apoyo::Fila apoyoRectaDada;      // support row of the line at a point
         std::int32_t colorPunto;
         QString herramientaRecta;    // the tool's caption for the line
         bool ocultaOpcionesRecta;    // the tool evaluates only the line

@@ -1,6 +1,7 @@
 #include "frmGrafiConcepto.h"
 
 #include "ControlesProblema.h"
+#include "NumerosPantalla.h"
 
 #include "Globales.h"
 #include "Sesion.h"
@@ -101,8 +102,8 @@ void frmGrafiConcepto::alCargar()
     ocupaPanel();
     sorteaProblema();
 
-    entraPantalla(64, 79, kTitulo, true);
-    m_lblGrafiCon->setText(QString::fromStdString(TextoInstrucciones(66, "")));
+    entraPantalla(Ayuda::CaminoGrafica, Apoyo::CaminoGrafica, kTitulo, true);
+    m_lblGrafiCon->setText(QString::fromStdString(TextoInstrucciones(Instruccion::CaminoGrafica, "")));
 
     if (VentanaDibujo *g = VentanaGraficaActual()) {
         g->MuestraGrafica();
@@ -132,7 +133,7 @@ void frmGrafiConcepto::MuestraPolinomioFinal()
     if (VentanaDibujo *g = VentanaGraficaActual())
         GraficaPolinomio(*sesion().PoliActual->Polin(), g->picejGraf(), rt::QBColor(3), 13);
     m_lblGrafiCon->setFont(QFont(m_lblGrafiCon->font().family(), 10, QFont::Normal));
-    m_lblGrafiCon->setText(QString::fromStdString(TextoInstrucciones(65, "")));
+    m_lblGrafiCon->setText(QString::fromStdString(TextoInstrucciones(Instruccion::CaminoTerminadoConEcuacion, "")));
     m_fraPoli->show();
     sesion().PoliActual->Polin()->Despliega(*m_rtbPidePoliR, "");
 }

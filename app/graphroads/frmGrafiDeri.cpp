@@ -1,6 +1,7 @@
 #include "frmGrafiDeri.h"
 
 #include "ControlesProblema.h"
+#include "NumerosPantalla.h"
 
 #include "CalculoAparte.h"
 #include "CreaFuncPolin.h"
@@ -116,19 +117,19 @@ void frmGrafiDeri::alCargar()
 {
     ocupaPanel();
     m_lblGrafiDeri->setText(QString());
-    m_lblGrafiCon->setText(QString::fromStdString(TextoInstrucciones(47, "")));
+    m_lblGrafiCon->setText(QString::fromStdString(TextoInstrucciones(Instruccion::CaminoDerivada, "")));
     m_ucMarcoMedio->hide();
     lista().DesmarcaOpciones();
     for (int k = 1; k <= 5; ++k)
         OptGraCon(k)->setEnabled(false);
     // Zoom would show the hidden polynomial.
-    entraPantalla(63, 78, kTitulo, false);
+    entraPantalla(Ayuda::CaminoDerivada, Apoyo::CaminoDerivada, kTitulo, false);
 }
 
 void frmGrafiDeri::alActivar()
 {
     VentanaCamino::alActivar();
-    m_textoTrabajo = QString::fromStdString(TextoInstrucciones(48, ""));
+    m_textoTrabajo = QString::fromStdString(TextoInstrucciones(Instruccion::EjercicioDesdeDerivada, ""));
     if (sesion().PoliDado) {
         HabilitaMenusPrincipal(true);
         muestraTrabajo();
@@ -136,7 +137,7 @@ void frmGrafiDeri::alActivar()
         LimpiaOpciones();
         MuestraGraficaDerivada();
     }
-    ponAyuda(63, 78);
+    ponAyuda(Ayuda::CaminoDerivada, Apoyo::CaminoDerivada);
     Hasgrafica();
 }
 
@@ -155,7 +156,7 @@ void frmGrafiDeri::muestraTrabajo()
 void frmGrafiDeri::mnuMaquinaPropone_Click()
 {
     if (m_textoTrabajo.isEmpty())
-        m_textoTrabajo = QString::fromStdString(TextoInstrucciones(48, ""));
+        m_textoTrabajo = QString::fromStdString(TextoInstrucciones(Instruccion::EjercicioDesdeDerivada, ""));
     muestraTrabajo();
     sorteaProblema();
     m_funcDerivada = CreaFuncPolin(sesion().PoliActual->Polder1());

@@ -2,6 +2,7 @@
 
 #include "ControlesProblema.h"
 #include "MarcaAcierto.h"
+#include "NumerosPantalla.h"
 
 #include "CreaFuncPolin.h"
 #include "FilasMensajes.h"
@@ -158,7 +159,7 @@ void frmIdentifica::alCargar()
 
     m_marcoDeri->setGeometry(T(30), T(2000), ancho - T(90), T(2500));
     m_lblGrafiCon->setGeometry(T(120), T(100), m_marcoDeri->width() - T(240), T(2300));
-    m_lblGrafiCon->setText(QString::fromStdString(TextoInstrucciones(49, "")));
+    m_lblGrafiCon->setText(QString::fromStdString(TextoInstrucciones(Instruccion::CurvasInicio, "")));
     m_lblDeri->setGeometry(T(1700), T(1500), T(2000), T(400));
 
     m_marcoMedio->setGeometry(0, 0, ancho - T(30), T(7270));
@@ -189,7 +190,8 @@ void frmIdentifica::alCargar()
     m_cmdOtro->Enabled(false);
     m_cmdListo->Enabled(false);
 
-    entraPantalla(67, 70, "Quorvane: Identificar función y su primera y segunda derivada.");
+    entraPantalla(Ayuda::CurvasInicio, Apoyo::TresCurvas,
+                  "Quorvane: Identificar función y su primera y segunda derivada.");
 }
 
 void frmIdentifica::muestraTrabajo()
@@ -197,7 +199,7 @@ void frmIdentifica::muestraTrabajo()
     m_marcoDeri->hide();
     m_lblDeri->hide();
     m_marcoMedio->show();
-    m_lblInstruccion->setText(QString::fromStdString(TextoInstrucciones(50, "")));
+    m_lblInstruccion->setText(QString::fromStdString(TextoInstrucciones(Instruccion::ReconoceCurvas, "")));
     m_lblInstruccion->show();
     m_fraIdentifica->show();
 }
@@ -212,7 +214,7 @@ void frmIdentifica::mnuQuorvaPropone_Click()
     m_cmdOtro->Enabled(true);
     m_cmdListo->Enabled(true);
     m_mnuElige->setEnabled(false);
-    ponAyuda(60, 70);
+    ponAyuda(Ayuda::ReconoceCurvas, Apoyo::TresCurvas);
 }
 
 void frmIdentifica::mnuProponePoli_Click()
@@ -235,7 +237,7 @@ void frmIdentifica::alRecibirPolinomio()
     m_mnuElige->setEnabled(false);
     PreparaCurvas();
     DibujaCurvas();
-    ponAyuda(60, 70);
+    ponAyuda(Ayuda::ReconoceCurvas, Apoyo::TresCurvas);
 }
 
 void frmIdentifica::PreparaCurvas()

@@ -4,6 +4,7 @@
 #include "Globales.h"
 #include "Sesion.h"
 #include "ModCalculos.h"
+#include "NumerosPantalla.h"
 
 #include "Azar.h"
 #include "PictureEjes.h"
@@ -33,8 +34,11 @@ bool DerivadaNula(const CollFuncPolin &f, double a)
 } // namespace
 
 frmRectaNormal::frmRectaNormal(Sesion &sesion)
-    : VentanaRecta(sesion, {QStringLiteral("RECTA  NORMAL"), "Quorvane: Cálculo de Recta Normal", 55, 58, 62, 57, 56, 72, 62,
-                    81, 0x000080 /* RGB(128, 0, 0) */, QStringLiteral("Evaluación puntual de y(x)"), true,
+    : VentanaRecta(sesion, {QStringLiteral("RECTA  NORMAL"), "Quorvane: Cálculo de Recta Normal",
+                    Instruccion::NormalInicio, Instruccion::NormalEcuacion, Instruccion::NormalAbscisa,
+                    Instruccion::NormalDaPolinomio, Instruccion::NormalPolinomioPropuesto, Apoyo::RectaNormal,
+                    Ayuda::RectaNormal, Apoyo::NormalARectaDada, 0x000080 /* RGB(128, 0, 0) */,
+                    QStringLiteral("Evaluación puntual de y(x)"), true,
                     {{4, false}, {7, false}, {8, false}}})
 {
 }

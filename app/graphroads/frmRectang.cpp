@@ -4,6 +4,7 @@
 #include "Globales.h"
 #include "Sesion.h"
 #include "ModCalculos.h"
+#include "NumerosPantalla.h"
 
 namespace {
 // A typed line is compared within this (relative above 1): rounding in the
@@ -14,8 +15,12 @@ constexpr double ToleranciaPolinomio = 0.001;
 } // namespace
 
 frmRectang::frmRectang(Sesion &sesion)
-    : VentanaRecta(sesion, {QStringLiteral("RECTA  TANGENTE"), "Quorvane: Cálculo de Recta Tangente", 51, 54, 52, 53, 61,
-                    71, 61, 80, 0x0000FF /* RGB(255, 0, 0) */, QStringLiteral("Evaluación puntual de Y(x)"), false,
+    : VentanaRecta(sesion, {QStringLiteral("RECTA  TANGENTE"), "Quorvane: Cálculo de Recta Tangente",
+                    Instruccion::TangenteInicio, Instruccion::TangenteEcuacion,
+                    Instruccion::TangentePolinomioPropuesto, Instruccion::TangenteDaPolinomio,
+                    Instruccion::TangenteAbscisa, Apoyo::RectaTangente, Ayuda::RectaTangente,
+                    Apoyo::TangenteARectaDada, 0x0000FF /* RGB(255, 0, 0) */,
+                    QStringLiteral("Evaluación puntual de Y(x)"), false,
                     {{2, true}, {4, true}, {7, false}, {8, false}}})
 {
 }

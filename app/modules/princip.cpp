@@ -5,6 +5,7 @@
 #include "Sesion.h"
 #include "LlamadasVentana.h"
 #include "Modarch.h"
+#include "NumerosPantalla.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
 
@@ -22,8 +23,8 @@ constexpr int BotonesApagadosAlInicio[] = {2, 3, 4, 7, 8};
 ContextoPantalla ContextoInicial(const Sesion &sesion)
 {
     ContextoPantalla c;
-    c.ayuda = 0;
-    c.apoyo = 1;
+    c.ayuda = Ayuda::Inicio;
+    c.apoyo = Apoyo::Polinomio;
     c.barra = sesion.EstadoBarra;
     for (int i : BotonesApagadosAlInicio)
         c.barra[static_cast<std::size_t>(i)] = false;
@@ -149,7 +150,7 @@ void RegresaPantalla(Sesion &sesion, int niveles)
         Aplica(sesion, sesion.PilaPantallas.front());
         if (Ventanas().anuncio)
             Ventanas().anuncio();
-        EntraPantalla(sesion, 0, 1, sesion.EstadoBarra, TituloInicial);
+        EntraPantalla(sesion, Ayuda::Inicio, Apoyo::Polinomio, sesion.EstadoBarra, TituloInicial);
         sesion.ConceptoResuelto.fill(false);
         sesion.ConceptoActual = 0;
         return;

@@ -12,6 +12,7 @@
 #include "GraficaConcepto.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
+#include "NumerosPantalla.h"
 #include "dibujo.h"
 #include "modTexto.h"
 
@@ -102,7 +103,7 @@ void ConstruccionGrafica::compruebaTodoResuelto()
             return;
     if (frmGrafica2 *g = Grafica(); g && m_sesion.PoliActual)
         GraficaPolinomio(*m_sesion.PoliActual->Polin(), g->picejGraf(), rt::QBColor(3), 13);
-    m_controles.panel().Lblconceptos1->setText(QString::fromStdString(TextoInstrucciones(63, "")));
+    m_controles.panel().Lblconceptos1->setText(QString::fromStdString(TextoInstrucciones(Instruccion::CaminoTerminado, "")));
     m_controles.panel().CmdGraficar->Enabled(false);
     m_ponZoom(true);
     m_contexto.aplica();
@@ -141,7 +142,7 @@ void ConstruccionGrafica::grafica()
     if (once) {
         if (g)
             GraficaPolinomio(p, g->picejGraf(), rt::QBColor(3), 13);
-        panel.Lblconceptos1->setText(QString::fromStdString(TextoInstrucciones(64, "")));
+        panel.Lblconceptos1->setText(QString::fromStdString(TextoInstrucciones(Instruccion::GraficaDefinida, "")));
         panel.CmdGraficar->Enabled(false);
         m_ponZoom(true);
     } else {
@@ -158,7 +159,7 @@ void ConstruccionGrafica::grafica()
     // and the caption still names the construction.
     m_contexto.barra[4] = false;
     m_sesion.EstadoBarra[4] = false;
-    m_contexto.ayuda = 3;
-    m_contexto.apoyo = 1;
+    m_contexto.ayuda = Ayuda::Panel;
+    m_contexto.apoyo = Apoyo::Polinomio;
     m_contexto.aplica();
 }

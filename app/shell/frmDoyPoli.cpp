@@ -4,6 +4,7 @@
 #include "GestorVentanas.h"
 #include "HubSesion.h"
 #include "ListasCualidades.h"
+#include "NumerosPantalla.h"
 #include "SesionPolinomio.h"
 
 #include "Globales.h"
@@ -162,8 +163,8 @@ void frmDoyPoli::alCargar()
     m_optparidad2->setEnabled(false);
     m_cmbCualidades->setEnabled(false);
 
-    m_contexto.ayuda = 2;
-    m_contexto.apoyo = 2;
+    m_contexto.ayuda = Ayuda::PolinomioAMedida;
+    m_contexto.apoyo = Apoyo::EscribirPolinomio;
     m_contexto.barra = ContextoVentana::Barra({true, true, true, false, true, false, false, false});
     m_contexto.titulo = "Quorvane: Propone un polinomio";
     sesion().EstadoBarra = m_contexto.barra;
@@ -248,8 +249,8 @@ void frmDoyPoli::CmdPasa_Click()
         hub->MuestraPolinomio();
     }
     m_contexto.sale();
-    sesion().NumAyuda = 7;
-    sesion().NumApoyo = 5;
+    sesion().NumAyuda = Ayuda::PolinomioDado;
+    sesion().NumApoyo = Apoyo::Conceptos;
     PasoGuia = "instrucciones";
     m_saliendo = true;
     descarga();

@@ -3,6 +3,7 @@
 #include "BotonVentana.h"
 #include "GestorVentanas.h"
 #include "HubSesion.h"
+#include "NumerosPantalla.h"
 
 #include "CalculoAparte.h"
 #include "ExpresionRtf.h"
@@ -257,12 +258,12 @@ void frmHistoria::alCargar()
     distribuye();
 
     if (m_resumen) {
-        m_contexto.ayuda = 5;
-        m_contexto.apoyo = 82;
+        m_contexto.ayuda = Ayuda::GraficaCualidades;
+        m_contexto.apoyo = Apoyo::Resumen;
         m_contexto.barra = ContextoVentana::Barra({true, true, true, false, true, false, false, true});
         m_contexto.titulo = "Quorvane: Muestra gráfica y conceptos";
     } else {
-        m_contexto.ayuda = 10;
+        m_contexto.ayuda = Ayuda::Historia;
         m_contexto.apoyo = sesion().NumApoyo;
         m_contexto.barra = sesion().EstadoBarra;
         m_contexto.titulo = "Quorvane: Resolución de conceptos ";

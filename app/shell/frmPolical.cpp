@@ -74,8 +74,8 @@ void frmPolical::alCargar()
     FraConceptos()->hide();
     MenusHub::interruptor(mnuRegNuevoPoli(), false);
     sesion().EstadoBarra = kBarraHub;
-    m_contexto.ayuda = 3;
-    m_contexto.apoyo = 1;
+    m_contexto.ayuda = Ayuda::Panel;
+    m_contexto.apoyo = Apoyo::Polinomio;
     m_contexto.barra = kBarraHub;
     m_contexto.titulo = "Quorvane: Proponer una sesión";
     m_contexto.entra();
@@ -106,7 +106,7 @@ void frmPolical::AlFrente()
     GestorVentanas::instancia().muestra(this);
 }
 
-void frmPolical::PoneAyuda(std::int16_t ayuda, std::int16_t apoyo)
+void frmPolical::PoneAyuda(Ayuda::Tema ayuda, Apoyo::Fila apoyo)
 {
     m_contexto.ayuda = ayuda;
     m_contexto.apoyo = apoyo;
@@ -207,8 +207,8 @@ void frmPolical::MuestraPolinomio()
     sesion().PoliActual->Polin()->Despliega(*m_controles.rtfDasPoli2, "");
     m_controles.rtfDasPoli2->SetSelStart(1);
     // A polynomial given: its help. The zoom waits for its graph.
-    m_contexto.ayuda = 7;
-    m_contexto.apoyo = 5;
+    m_contexto.ayuda = Ayuda::PolinomioDado;
+    m_contexto.apoyo = Apoyo::Conceptos;
 }
 
 void frmPolical::ponZoom(bool graficaDeP)
@@ -277,7 +277,7 @@ void frmPolical::mnuPolicalElige_Click()
     TomaPoliActual(sesion(), PoliAzar);
     MuestraPolinomio();
     PoneEstadoMenus(EstadoHub::Elegido);
-    PoneAyuda(7, 5);
+    PoneAyuda(Ayuda::PolinomioDado, Apoyo::Conceptos);
     PoneTitulo("Quorvane: Construir gráfica");
 }
 

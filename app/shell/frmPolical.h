@@ -16,6 +16,7 @@
 #include "VentanaBase.h"
 
 #include "Collpolinomio.h"
+#include "NumerosPantalla.h"
 
 #include <cstdint>
 #include <string>
@@ -124,7 +125,7 @@ public:
     void MuestraPolinomio() override;
     // Help topic and support row while the hub is in front (a polynomial
     // given changes them).
-    void PoneAyuda(std::int16_t ayuda, std::int16_t apoyo);
+    void PoneAyuda(Ayuda::Tema ayuda, Apoyo::Fila apoyo);
     void PoneTitulo(const std::string &titulo);
     const ContextoVentana &contexto() const { return m_contexto; }
 

@@ -2,6 +2,7 @@
 
 #include "AnimacionPortada.h"
 #include "GestorVentanas.h"
+#include "NumerosPantalla.h"
 
 #include "Globales.h"
 #include "Sesion.h"
@@ -53,7 +54,7 @@ void frmPortada::alCargar()
         sesion().EstadoBarra[i] = false;
     if (VentanaPrincipal *p = VentanaPrincipalActual())
         p->HabilitaMenus(false);
-    EntraPantalla(sesion(), 0, 1, sesion().EstadoBarra, "Quorvane");
+    EntraPantalla(sesion(), Ayuda::Inicio, Apoyo::Polinomio, sesion().EstadoBarra, "Quorvane");
     const int ancho = std::max(480, AnchoPantalla / 2);
     const int alto = std::max(420, AltoUtil * 2 / 3);
     coloca(static_cast<int>(AnchoPantalla * 0.05), static_cast<int>(AltoPantalla * 0.05), ancho, alto);

@@ -3,6 +3,7 @@
 #include "BotonVentana.h"
 #include "FilasMensajes.h"
 #include "GestorVentanas.h"
+#include "NumerosPantalla.h"
 #include "SesionPolinomio.h"
 #include "frmZoom.h"
 
@@ -145,7 +146,7 @@ void frmpidepoli::alCargar()
     barra[4] = true;
     sesion().EstadoBarra[4] = true;
     m_contexto.barra = barra;
-    m_contexto.apoyo = 2;
+    m_contexto.apoyo = Apoyo::EscribirPolinomio;
     if (!m_algebra) {
         m_lblpidepoli[0]->setText(QStringLiteral("Escriba el polinomio que desea proponer"));
         m_lblpidepoli[1]->setText(QStringLiteral("Confirme el polinomio propuesto"));
@@ -160,7 +161,7 @@ void frmpidepoli::alCargar()
         coloca(m_cmdotro, 240, 3480);
         coloca(m_cmdCancelar, 240, 4200);
         m_cmdCancelar->show();
-        m_contexto.ayuda = 1;
+        m_contexto.ayuda = Ayuda::Polinomio;
         m_contexto.titulo = "Quorvane: Se propone un polinomio";
     } else {
         m_cmdContinuar->hide();
@@ -178,7 +179,7 @@ void frmpidepoli::alCargar()
         setWindowTitle(QStringLiteral("ALGEBRA"));
         m_lblpidepoli[0]->setText(QStringLiteral("Escriba los factores del polinomio que desea expandir o multiplicar"));
         m_lblpidepoli[1]->setText(QStringLiteral("Polinomio expandido"));
-        m_contexto.ayuda = 65;
+        m_contexto.ayuda = Ayuda::DesarrollaProducto;
         m_contexto.titulo = "Quorvane: Ventana de operaciones con polinomios";
     }
     m_contexto.entra();
@@ -295,8 +296,8 @@ void frmpidepoli::CmdContinuar_Click()
     }
     m_contexto.sale();
     if (!sesion().PidePoliDesdeEjercicio) {
-        sesion().NumAyuda = 7;
-        sesion().NumApoyo = 5;
+        sesion().NumAyuda = Ayuda::PolinomioDado;
+        sesion().NumApoyo = Apoyo::Conceptos;
     }
     sale();
 }

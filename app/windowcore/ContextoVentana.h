@@ -4,6 +4,8 @@
 // once when it opens, pops exactly that when it leaves, and puts it back in
 // force (without pushing) whenever it becomes the active window again.
 // The stack is the session's.
+#include "NumerosPantalla.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,8 +16,8 @@ class ContextoVentana {
 public:
     explicit ContextoVentana(Sesion &sesion) : m_sesion(&sesion) {}
 
-    std::int16_t ayuda = 0;
-    std::int16_t apoyo = 1;
+    std::int16_t ayuda = Ayuda::Inicio;
+    std::int16_t apoyo = Apoyo::Polinomio;
     std::array<bool, 10> barra{};
     std::string titulo;
 

@@ -26,9 +26,10 @@ Skipped by rule, not word by word:
 In a source file, a literal that is a name rather than a text is skipped:
 one word all in small letters, or of at most four capitals (keys, states,
 object names: "adios", "NEG"); one handed to a call that takes a name, a
-font or a style sheet, or compared with ==, != or compare; and one of two or
-more words none of which is Spanish (the credits' English lines). A "&"
-before a letter marks a menu's access key and is dropped.
+font or a style sheet, or compared with ==, != or compare; one that spells
+the constant beside it, as a table of names does ({"Signo", Apoyo::Signo});
+and one of two or more words none of which is Spanish (the credits' English
+lines). A "&" before a letter marks a menu's access key and is dropped.
 
 Beyond the dictionary, slips that are made of right words are reported too:
 "por que" (por qué or porque), a yes/no answer "Si" on its own (Sí), a word
@@ -180,6 +181,11 @@ def piezas_cpp(ruta):
             piezas[-1] = (anterior[0], anterior[1] + valor, anterior[2], anterior[3])
         else:
             inicio_linea = texto.rfind("\n", 0, m.start()) + 1
+            fin_linea = texto.find("\n", m.end())
+            despues = texto[m.end():fin_linea if fin_linea >= 0 else len(texto)]
+            if re.match(r"\s*,\s*(?:\w+::)+" + re.escape(valor) + r"\b", despues):
+                fin_anterior = None
+                continue
             piezas.append((linea, valor, [(0, linea)], texto[inicio_linea:m.start()]))
         fin_anterior = m.end()
     return [(linea, valor, cortes) for linea, valor, cortes, antes in piezas

@@ -4,6 +4,7 @@
 #include "EntornoEjercicios.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "frmClaPtoCri.h"
 
@@ -43,7 +44,7 @@ private slots:
     void primeroLosPuntosCriticos()
     {
         frmClaPtoCri *w = abre();
-        QCOMPARE(w->lblraicesm()->text(), instruccion(20, "primero"));
+        QCOMPARE(w->lblraicesm()->text(), instruccion(Instruccion::Clasificacion, "primero"));
         QCOMPARE(w->lblraicesm()->font().pointSize(), 14);
         for (int i = 0; i < 3; ++i)
             QVERIFY(!w->OptParidad(i)->isEnabled());
@@ -62,7 +63,7 @@ private slots:
         e->sesion.ConceptoResuelto[5] = true;
         e->Polinomio({{1, 1}, {1, 0}});
         frmClaPtoCri *w = abre();
-        QCOMPARE(w->lblraicesm()->text(), instruccion(20, "no tiene"));
+        QCOMPARE(w->lblraicesm()->text(), instruccion(Instruccion::Clasificacion, "no tiene"));
         QVERIFY(!w->OptParidad(0)->isEnabled());
         QVERIFY(w->herramientas()->stabRaices()->isEnabled());
         Pulsa(*w->cmdCancelar());
@@ -118,7 +119,7 @@ private slots:
 
         w = abre(Camino::GraficaPoli);
         QVERIFY(e->grafica.recorre);
-        QCOMPARE(e->sesion.NumApoyo, std::int16_t(65));
+        QCOMPARE(e->sesion.NumApoyo, std::int16_t(Apoyo::ClasificacionEnGrafica));
         elige(*w, 1);
         elige(*w, 2);
         QCOMPARE(e->mensajes, (QStringList{Exito(FilaExito::EsMaximo), Exito(FilaExito::ClasificoTodos)}));

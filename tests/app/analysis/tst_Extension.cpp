@@ -5,6 +5,7 @@
 #include "Sesion.h"
 
 #include "Grid.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "Utilerias.h"
 #include "frmextension.h"
@@ -230,7 +231,7 @@ private slots:
         QCOMPARE(w->RtfDasPoli2()->Text(), std::string("¿...?"));
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: De gráfica de derivada a concepto: Calculando la Extensión de la Función"));
-        QCOMPARE(e->sesion.NumApoyo, 74);
+        QCOMPARE(e->sesion.NumApoyo, std::int16_t(Apoyo::ExtensionDesdeDerivada));
         QVERIFY(e->grafica.recorre);
         PanelHerramientas *h = w->herramientas();
         QCOMPARE(h->lblPuntual1()->text(), QStringLiteral("P'("));

@@ -5,6 +5,7 @@
 #include "Sesion.h"
 
 #include "Grid.h"
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "Utilerias.h"
 #include "frmConcavidad.h"
@@ -64,7 +65,10 @@ protected:
         }
         return d;
     }
-    void alIniciar() override { entraContexto(40, 2, "Quorvane: prueba, segunda fase"); }
+    void alIniciar() override
+    {
+        entraContexto(Ayuda::ConHayOtro, Apoyo::EscribirPolinomio, "Quorvane: prueba, segunda fase");
+    }
 };
 
 class tst_MarcoEjercicio : public QObject {

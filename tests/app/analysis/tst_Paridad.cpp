@@ -3,6 +3,7 @@
 #include "EntornoEjercicios.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "RichTextBox.h"
 #include "frmParidad.h"
@@ -123,7 +124,7 @@ private slots:
         QVERIFY(w->herramientas()->cmdGraficaPtos()->isHidden());
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: De gráfica de polinomio a concepto: Paridad de la función."));
-        QCOMPARE(e->sesion.NumApoyo, 61);
+        QCOMPARE(e->sesion.NumApoyo, std::int16_t(Apoyo::ParidadEnGrafica));
 
         // Cancel unchecks the chooser's option, so it can be chosen again.
         Pulsa(*w->cmdCancelar());

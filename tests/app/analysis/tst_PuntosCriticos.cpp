@@ -6,6 +6,7 @@
 #include "Sesion.h"
 #include "PuntosPrueba.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "frmPuntosCriticos.h"
 #include "frmPuntosInfle.h"
@@ -149,7 +150,7 @@ private slots:
         e->Polinomio({{1, 3}, {-3, 1}});
         frmPuntosCriticos *w = criticos(Camino::GraficaDeri);
         QCOMPARE(w->RtfDasPoli2()->Text(), std::string("¿...?"));
-        QCOMPARE(e->sesion.NumApoyo, std::int16_t(75));
+        QCOMPARE(e->sesion.NumApoyo, std::int16_t(Apoyo::PuntosCriticosDesdeDerivada));
         Pulsa(*w->cmdcalcelar());
         Asienta();
         QCOMPARE(e->abridor.desmarcadas, QList<int>{2});

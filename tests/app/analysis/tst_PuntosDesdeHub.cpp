@@ -7,6 +7,7 @@
 #include "EntornoEjercicios.h"
 #include "PuntosPrueba.h"
 
+#include "NumerosPantalla.h"
 #include "frmClaPtoCri.h"
 #include "frmPuntosCriticos.h"
 #include "frmPuntosInfle.h"
@@ -50,8 +51,8 @@ private slots:
                               Exito(FilaExito::NumeroRaicesIgualGrado)}));
         // The second phase has a context of its own.
         QCOMPARE(s.sesion.NivelPila, nivel + 2);
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(6));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(7));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::RaizReal));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::RaizReal));
         QCOMPARE(s.principal->windowTitle(),
                  QStringLiteral("Quorvane: De la expresión analítica del polinomio a su visualización gráfica: "
                                 "Calculando las Raíces Reales"));
@@ -116,7 +117,8 @@ private slots:
 
         // Before the critical points are found there is nothing to classify.
         auto *c = abre<frmClaPtoCri>(s, 7);
-        QCOMPARE(c->lblraicesm()->text(), QString::fromStdString(TextoInstrucciones(20, "primero")));
+        QCOMPARE(c->lblraicesm()->text(),
+                 QString::fromStdString(TextoInstrucciones(Instruccion::Clasificacion, "primero")));
         QVERIFY(!c->OptParidad(1)->isEnabled());
         QVERIFY(!c->cmdListo()->Enabled());
         SesionPrueba::Pulsa(c->cmdCancelar());

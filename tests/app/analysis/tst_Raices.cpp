@@ -7,6 +7,7 @@
 #include "FactoresPrueba.h"
 #include "PuntosPrueba.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "frmraices.h"
 
@@ -225,8 +226,8 @@ private slots:
         QVERIFY(e->grafica.recorre);
         QCOMPARE(VentanaPrincipalActual()->Titulo(),
                  std::string("Quorvane: A partir de la gráfica del polinomio y su tabulación, calcular las raíces."));
-        QCOMPARE(e->sesion.NumAyuda, std::int16_t(6));
-        QCOMPARE(e->sesion.NumApoyo, std::int16_t(59));
+        QCOMPARE(e->sesion.NumAyuda, std::int16_t(Ayuda::RaizReal));
+        QCOMPARE(e->sesion.NumApoyo, std::int16_t(Apoyo::RaicesEnGrafica));
 
         Da(*w, QStringLiteral("2"));
         Da(*w, QStringLiteral("1"));

@@ -19,6 +19,7 @@
 // the picture of the main window saved while the explanation is up). The window stays up until it is closed.
 #include "EscenaConstruccion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConConcavidad.h"
 #include "frmConRaices.h"
 #include "frmConDerivada.h"
@@ -152,7 +153,7 @@ int main(int argc, char **argv)
             w.show();
             return 0;
         });
-        frmApoyoRtf::Abre(7);
+        frmApoyoRtf::Abre(Apoyo::RaizReal);
         return app.exec();
     }
     if (argc > 1 && QByteArray(argv[1]) == "aorden") {

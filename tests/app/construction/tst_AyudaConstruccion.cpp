@@ -5,6 +5,7 @@
 #include "Sesion.h"
 
 #include "../shell/TextoPagina.h"
+#include "NumerosPantalla.h"
 
 #include "TemasAyuda.h"
 #include "frmApoyoRtf.h"
@@ -36,7 +37,7 @@ QString Abre(EscenaConstruccion &s, const char *clave)
     return visto;
 }
 
-QString Ayuda(int tema)
+QString VistaAyuda(int tema)
 {
     const TemaAyuda t = TemaDeAyuda(tema);
     const QString titulo = t.tituloTexto.empty() ? TextoPagina(t.tituloArchivo)
@@ -44,7 +45,7 @@ QString Ayuda(int tema)
     return titulo + " | " + TextoPagina(t.cuerpo);
 }
 
-QString Apoyo(int fila)
+QString VistaApoyo(int fila)
 {
     return QString::fromStdString(ListaApoyos.Texto(0, fila)) + " | "
            + TextoPagina("\\apoyo" + ListaApoyos.Texto(1, fila));
@@ -61,15 +62,15 @@ private slots:
         // Roots -2, 1 and 3 drawn.
         auto *w = s.elige<frmConRaices>(0, {0.4f, 0, 0.15f, 0.1f, 0.25f, 0, 0.35f});
         QVERIFY(w);
-        QCOMPARE(Abre(s, "ayuda"), Ayuda(30));
-        QCOMPARE(Abre(s, "apoyo"), Apoyo(20));
+        QCOMPARE(Abre(s, "ayuda"), VistaAyuda(Ayuda::ConRaices));
+        QCOMPARE(Abre(s, "apoyo"), VistaApoyo(Apoyo::ConRaices));
 
         // p accepted: the question "is there another one?".
         QCOMPARE(s.responde(*w, "(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(FilaExito::CumpleYPregunta)});
-        QCOMPARE(Abre(s, "ayuda"), Ayuda(40));
-        QCOMPARE(Abre(s, "apoyo"), Apoyo(21));
+        QCOMPARE(Abre(s, "ayuda"), VistaAyuda(Ayuda::ConHayOtro));
+        QCOMPARE(Abre(s, "apoyo"), VistaApoyo(Apoyo::ConRaicesHayOtro));
         // The pages closed, the construction is still the screen in front.
-        QCOMPARE(s.sesion.NumAyuda, 40);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConHayOtro));
         QCOMPARE(SesionPrueba::Ventana<frmConRaices>(), w);
     }
 };

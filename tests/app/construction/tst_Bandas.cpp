@@ -3,6 +3,7 @@
 #include "EscenaConstruccion.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConConcavidad.h"
 #include "frmConMonotonia.h"
 
@@ -44,8 +45,8 @@ private slots:
         QVERIFY(hay(QColor(0, 0, 128)));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Del concepto a la expresión analítica y "
                                                             "visualización gráfica de un polinomio: Concepto Monotonía"));
-        QCOMPARE(s.sesion.NumAyuda, 43);
-        QCOMPARE(s.sesion.NumApoyo, 38);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConMonotonia));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ConMonotonia));
 
         QCOMPARE(s.responde(*w, "-2x^3-3x^2+12x"), QStringList{E::Error(FilaError::DerivadaSignoEquivocado, "-2")});
         QCOMPARE(s.responde(*w, "x^2"), QStringList{E::Error(FilaError::GradoBajoParaMonotonia)});
@@ -58,7 +59,7 @@ private slots:
         // No question text while "Sí" and "No" are offered.
         QVERIFY(w->LblConRai(1)->isHidden());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdSi()));
-        QCOMPARE(s.sesion.NumApoyo, 39);
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ConMonotoniaHayOtro));
         // Dark red points at the critical points on p, p in dark blue.
         QVERIFY(E::HayColor(QColor(128, 0, 0), -2, 20, 4));
         QVERIFY(E::HayColor(QColor(0, 0, 128)));
@@ -69,7 +70,7 @@ private slots:
         QCOMPARE(w->LblConRai(0)->text(), QStringLiteral("Polinomio p(x) con la monotonía indicada"));
         QVERIFY(!w->LblConRai(1)->isHidden());
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Ahora otro polinomio q(x) con la misma monotonía"));
-        QCOMPARE(s.sesion.NumAyuda, 44);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConMonotoniaOtro));
         QCOMPARE(s.responde(*w, "2x^3+3x^2-12x"), QStringList{E::Error(FilaError::PoliIgual)});
         QCOMPARE(s.responde(*w, "4x^3+6x^2-24x+1"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Polinomio q(x) distinto a p(x) con la misma monotonía"));
@@ -97,13 +98,13 @@ private slots:
         QCOMPARE(s.responde(*w, "-2x^6+18x^5-15x^4-260x^3+720x^2"), QStringList{E::Error(FilaError::ConcavidadIncorrecta)});
         QCOMPARE(s.responde(*w, "-x^4-2x^3+12x^2"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
         QVERIFY(!w->LblConRai(1)->isHidden());
-        QCOMPARE(s.sesion.NumAyuda, 40);
-        QCOMPARE(s.sesion.NumApoyo, 51);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConHayOtro));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ConConcavidadHayOtro));
         s.mensajes.clear();
         SesionPrueba::Pulsa(w->CmdSi());
         QCOMPARE(s.mensajes, QStringList{E::Exito(FilaExito::SiHayOtros)});
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Proponme otro polinomio con la misma concavidad"));
-        QCOMPARE(s.sesion.NumAyuda, 52);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConConcavidadOtro));
         QCOMPARE(s.responde(*w, "-x^4-2x^3+12x^2+x"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
     }
 };

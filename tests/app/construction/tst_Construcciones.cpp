@@ -3,6 +3,7 @@
 #include "EscenaConstruccion.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConRaices.h"
 
 #include "princip.h"
@@ -31,9 +32,9 @@ private slots:
         frmConceptos *w = s.abreSelector();
         QVERIFY(w);
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Te doy conceptos y me das un polinomio"));
-        QCOMPARE(s.sesion.NumAyuda, 29);
-        QCOMPARE(s.sesion.NumApoyo, 83);
-        QCOMPARE(w->LblConcep()->text().toStdString(), TextoInstrucciones(59, ""));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::Construcciones));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::Construcciones));
+        QCOMPARE(w->LblConcep()->text().toStdString(), TextoInstrucciones(Instruccion::Construcciones, ""));
         const auto r = plataforma::RectanguloVentana(*w->cmdCancelar());
         QCOMPARE(plataforma::UltimaPosicionCursor(), PuntoCentral(r.izquierda, r.arriba, r.derecha, r.abajo));
         QCOMPARE(w->OptConcepto(9)->text(), QStringLiteral("Puntos de  Inflexión"));
@@ -48,7 +49,7 @@ private slots:
             QVERIFY(c);
             QVERIFY(!s.Ventana<frmConceptos>());
             QVERIFY(!s.Grafica()->picejGraf().isHidden());
-            QCOMPARE(s.sesion.NumAyuda, 30);
+            QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConRaices));
             QCOMPARE(s.sesion.NivelPila, nivelSelector);
             SesionPrueba::Pulsa(c->cmdCancelar());
             SesionPrueba::Suelta();
@@ -58,7 +59,7 @@ private slots:
             QVERIFY(!nuevo->OptConcepto(0)->isChecked());
             QVERIFY(s.Grafica()->picejGraf().isHidden());
             QCOMPARE(s.sesion.NivelPila, nivelSelector);
-            QCOMPARE(s.sesion.NumAyuda, 29);
+            QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::Construcciones));
         }
 
         SesionPrueba::Pulsa(s.Ventana<frmConceptos>()->cmdCancelar());
@@ -138,8 +139,8 @@ private slots:
         QVERIFY(!w->LblConRai(1)->isHidden());
         QVERIFY(!w->cmdListo()->Enabled());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdSi()));
-        QCOMPARE(s.sesion.NumAyuda, 40);
-        QCOMPARE(s.sesion.NumApoyo, 21);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConHayOtro));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ConRaicesHayOtro));
         // p in green on the refitted graph.
         QVERIFY(EscenaConstruccion::HayColor(QColor(0, 128, 0)));
 
@@ -154,8 +155,8 @@ private slots:
         QVERIFY(w->CmdSi()->isHidden());
         QVERIFY(!w->RtpPidePoliR(1)->isHidden());
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Escribe ahora otro polinomio que tenga las mismas raíces:"));
-        QCOMPARE(s.sesion.NumAyuda, 31);
-        QCOMPARE(s.sesion.NumApoyo, 22);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConRaicesOtro));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ConRaicesOtro));
 
         // Enter in the p box now checks the q box, still empty.
         s.mensajes.clear();

@@ -4,6 +4,7 @@
 #include "EscenaConstruccion.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConDerivada.h"
 #include "frmConDerivada2.h"
 
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(s.responde(*w, "x^2-3x"), QStringList{E::Exito(FilaExito::TieneDerivadaDibujada)});
         QCOMPARE(w->LblConRai(0)->text(), QStringLiteral("Polinomio p(x) con la derivada indicada:"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdSi()));
-        QCOMPARE(s.sesion.NumApoyo, 33);
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ConDerivadaHayOtro));
         s.mensajes.clear();
         QCOMPARE(w->CmdSi()->Caption(), QStringLiteral("Sí"));
         SesionPrueba::Pulsa(w->CmdSi());

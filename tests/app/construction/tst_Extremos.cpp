@@ -2,6 +2,7 @@
 // marks on the graph and the check of each extreme.
 #include "EscenaConstruccion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConMaxMinAbs.h"
 
 namespace {
@@ -29,7 +30,7 @@ private slots:
                  (QStringList{"Un mínimo absoluto en: -4", "No tiene Máximo absoluto. Lím P(x) = inf"}));
         QCOMPARE(w->LblConRai(0)->text(), QStringLiteral("Escribe el polinomio que tenga el mínimo absoluto señalado"));
         QCOMPARE(w->LblConRai4()->text().toStdString(),
-                 TextoInstrucciones(46, " la ordenada del valor de un MINIMO absoluto"));
+                 TextoInstrucciones(Instruccion::ConExtremosAbsolutos, " la ordenada del valor de un MINIMO absoluto"));
         // "+Inf" at the top, no "-Inf" at the bottom, the segment at -4.
         QVERIFY(E::HayColor(kEtiqueta, 1, 10, 20));
         QVERIFY(!E::HayColor(kEtiqueta, 1, -10, 20));

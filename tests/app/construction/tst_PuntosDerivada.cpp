@@ -3,6 +3,7 @@
 #include "EscenaConstruccion.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConClaPtoCriti.h"
 #include "frmConPtoCritico.h"
 #include "frmConPuntosInfle.h"
@@ -55,20 +56,20 @@ private slots:
         SesionPrueba::Pulsa(w->CmdExpande());
         frmpidepoli *algebra = s.Ventana<frmpidepoli>();
         QVERIFY(algebra);
-        QCOMPARE(s.sesion.NumAyuda, 65);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::DesarrollaProducto));
         const QString tituloAlgebra = s.principal->windowTitle();
         QVERIFY(tituloAlgebra != titulo);
         QTest::mouseClick(w->LblConRai4(), Qt::LeftButton);
         SesionPrueba::Suelta();
         QCOMPARE(s.principal->windowTitle(), titulo);
-        QCOMPARE(s.sesion.NumAyuda, 41);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConPuntosCriticos));
         QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->RtpPidePoliR(0)->Caja()));
         // And back into the algebra window: its own caption and help again.
         QTest::mouseClick(algebra->lblpidepoli(0), Qt::LeftButton);
         SesionPrueba::Suelta();
         QCOMPARE(s.principal->windowTitle(), tituloAlgebra);
-        QCOMPARE(s.sesion.NumAyuda, 65);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::DesarrollaProducto));
         QCOMPARE(s.sesion.NivelPila, nivel + 1);
     }
 
@@ -79,7 +80,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowActive(s.principal.get()));
         QCOMPARE(E::Lista(*w->Cmbraices()), (QStringList{"Los puntos críticos son:", "-1", "0", "2"}));
-        QCOMPARE(s.sesion.NumAyuda, 41);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConPuntosCriticos));
         QCOMPARE(s.responde(*w, "x^3"), QStringList{E::Error(FilaError::GradoBajoParaCriticos)});
         QCOMPARE(s.responde(*w, "x^4"), QStringList{E::Error(FilaError::DerivadaNoSeAnulaEnCritico, "-1")});
         QCOMPARE(s.responde(*w, "3x^4-4x^3-12x^2"), QStringList{E::Exito(FilaExito::TienePuntosCriticos)});
@@ -130,7 +131,7 @@ private slots:
             w->alActivar();
         }
         QCOMPARE(s.sesion.NivelPila, conAlgebra);
-        QCOMPARE(s.sesion.NumAyuda, 41);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConPuntosCriticos));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Del concepto a la expresión analítica y "
                                                             "visualización gráfica de un polinomio: Concepto "
                                                             "Puntos críticos"));
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(!s.sesion.ModoAlgebra);
         QVERIFY(s.Ventana<frmConceptos>());
         QCOMPARE(s.sesion.NivelPila, nivelSelector);
-        QCOMPARE(s.sesion.NumAyuda, 29);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::Construcciones));
     }
 
     // "Graficar" in the algebra window: the expanded product is drawn in
@@ -248,7 +249,7 @@ private slots:
         QCOMPARE(s.responde(*w, "x^4-2x^3-12x^2+100x"), QStringList{E::Exito(FilaExito::TienePuntosInflexion)});
         QVERIFY(E::HayColor(QColor(0, 128, 0), 2, 152, 4));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdNo()));
-        QCOMPARE(s.sesion.NumApoyo, 48);
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ConPuntosInflexionHayOtro));
         SesionPrueba::Pulsa(w->CmdNo());
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Escribe otro poli que tenga los mismos puntos de inflexión."));
         QCOMPARE(s.responde(*w, "x^4-2x^3-12x^2"), QStringList{E::Exito(FilaExito::SegundoCumplePuntos)});

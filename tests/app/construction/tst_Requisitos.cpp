@@ -3,6 +3,7 @@
 #include "EscenaConstruccion.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConExtension.h"
 #include "frmConParidad.h"
 #include "frmConRango.h"
@@ -103,7 +104,7 @@ private slots:
         SesionPrueba::Pulsa(w->CmdNo());
         QCOMPARE(s.mensajes, QStringList{E::Error(FilaError::SiHayOtros)});
         QCOMPARE(w->LblConRai(1)->text(), QStringLiteral("Dame otro polinomio q(x), que pase por los puntos"));
-        QCOMPARE(s.sesion.NumAyuda, 37);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConExtensionOtro));
     }
 
     void extensionLimitesDistintos()

@@ -2,6 +2,7 @@
 #include "EscenaConstruccion.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "frmConPosi.h"
 
 namespace {
@@ -56,13 +57,13 @@ private slots:
         QCOMPARE(s.responde(*w, "0.0005x^3-0.0015x+0.001"), QStringList{E::Error(FilaError::SignoEquivocadoEnBanda, "-2")});
         QCOMPARE(s.responde(*w, "-0.0005x^3+0.0015x-0.001"), QStringList{E::Exito(FilaExito::CumpleLoPedido)});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(w->CmdNo()));
-        QCOMPARE(s.sesion.NumAyuda, 32);
-        QCOMPARE(s.sesion.NumApoyo, 23);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConSigno));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ConSigno));
         s.mensajes.clear();
         SesionPrueba::Pulsa(w->CmdNo());
         QCOMPARE(s.mensajes, QStringList{E::Error(FilaError::SiHayOtros)});
-        QCOMPARE(s.sesion.NumAyuda, 33);
-        QCOMPARE(s.sesion.NumApoyo, 25);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConSignoOtro));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ConSignoOtro));
         QCOMPARE(s.responde(*w, "-(x+2)(x-1)^2"), QStringList{E::Exito(FilaExito::SegundoMismoSigno)});
         QVERIFY(E::HayColor(QColor(0, 0, 128)));
     }

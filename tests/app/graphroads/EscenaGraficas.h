@@ -4,6 +4,7 @@
 // sees them.
 #include "../shell/tst_HubSesion.h"
 
+#include "NumerosPantalla.h"
 #include "modTexto.h"
 
 #include "ColorOle.h"
@@ -31,7 +32,7 @@ inline QString Exito(int n)
     return QString::fromStdString(Exitos.Texto(0, n));
 }
 
-inline QString Instruccion(int n)
+inline QString Instrucciones(int n)
 {
     return QString::fromStdString(TextoInstrucciones(static_cast<std::int16_t>(n), ""));
 }

@@ -6,6 +6,7 @@
 #include "Sesion.h"
 
 #include "../analysis/PuntosPrueba.h"
+#include "NumerosPantalla.h"
 
 #include "PanelHerramientas.h"
 #include "frmClaPtoCri.h"
@@ -113,10 +114,10 @@ private slots:
         QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(s.principal->windowTitle(),
                  QStringLiteral("Quorvane: A partir de la gráfica del polinomio, identifica cada concepto"));
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(64));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(79));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::CaminoGrafica));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::CaminoGrafica));
         QVERIFY(ZoomActivo(s));
-        QCOMPARE(w->LblGrafiCon()->text(), Instruccion(66));
+        QCOMPARE(w->LblGrafiCon()->text(), Instrucciones(Instruccion::CaminoGrafica));
         // The text says where the graph is, and it is there.
         QVERIFY(w->LblGrafiCon()->text().startsWith(QStringLiteral("En el plano cartesiano de la derecha ")));
         QVERIFY(s.Grafica()->mapToGlobal(QPoint(0, 0)).x() >= w->mapToGlobal(QPoint(w->width(), 0)).x());
@@ -186,7 +187,7 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!s.sesion.ConceptoResuelto[4] && !s.sesion.ConceptoResuelto[8]);
         QVERIFY(Pixeles(s, 3) > 50);
-        QCOMPARE(w->LblGrafiCon()->text(), Instruccion(65));
+        QCOMPARE(w->LblGrafiCon()->text(), Instrucciones(Instruccion::CaminoTerminadoConEcuacion));
         QCOMPARE(w->LblGrafiCon()->font().pointSize(), 10);
         QVERIFY(w->fraPoli()->isVisible());
         QCOMPARE(w->LblPx()->text(), QStringLiteral("p(x) ="));
@@ -308,10 +309,10 @@ private slots:
         const int nivel = s.sesion.NivelPila;
         frmGrafiDeri *w = AbreCaminoDeri(s);
         QVERIFY(w);
-        QCOMPARE(w->LblGrafiCon()->text(), Instruccion(47));
+        QCOMPARE(w->LblGrafiCon()->text(), Instrucciones(Instruccion::CaminoDerivada));
         QCOMPARE(w->LblDeri()->text(), QStringLiteral("AVISO"));
         QVERIFY(!w->OptGraCon(1)->isEnabled());
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(63));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::CaminoDerivada));
         ProgramaCubica();
         w->mnuMaquinaPropone()->trigger();
         s.sesion.ConceptoResuelto[0] = true;

@@ -5,6 +5,7 @@
 #include "Sesion.h"
 
 #include "MarcaAcierto.h"
+#include "NumerosPantalla.h"
 #include "frmIdentifica.h"
 
 #include "RichTextBox.h"
@@ -56,11 +57,11 @@ private slots:
         QVERIFY(w);
         // Loaded: the explanation, the buttons off, only the menus work.
         QCOMPARE(s.sesion.NivelPila, nivel + 1);
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(67));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::CurvasInicio));
         QCOMPARE(s.principal->windowTitle(),
                  QStringLiteral("Quorvane: Identificar función y su primera y segunda derivada."));
         QVERIFY(w->UCMarcoDeri()->isVisible());
-        QCOMPARE(w->LblGrafiCon()->text(), Instruccion(49));
+        QCOMPARE(w->LblGrafiCon()->text(), Instrucciones(Instruccion::CurvasInicio));
         QVERIFY(!w->UCMarcoMedio()->isVisible());
         QVERIFY(!w->cmdListo()->Enabled() && !w->CmdOtroI()->Enabled() && !w->CmdCerrar()->Enabled());
         QVERIFY(!s.Hub()->mnuProbDiver()->isEnabled());
@@ -68,7 +69,7 @@ private slots:
         rt::ProgramaAzar({0.15f, 0.0f, 0.0f, 0.0f, 0.0f, 0.4f, 0.75f, 0.4f});
         w->mnuQuorvaPropone()->trigger();
         QVERIFY(w->UCMarcoMedio()->isVisible() && !w->UCMarcoDeri()->isVisible());
-        QCOMPARE(w->LblIdentifica1()->text(), Instruccion(50));
+        QCOMPARE(w->LblIdentifica1()->text(), Instrucciones(Instruccion::ReconoceCurvas));
         // k = 5: P, P', P'' in palette entries 5, 6, 0; r = 2: P at the bottom.
         const int colores[3] = {12, 13, 1};
         const int tops[3] = {1920, 1080, 240};
@@ -85,8 +86,8 @@ private slots:
                 QCOMPARE(parte->y(), TwipsAPixeles(tops[i]));
             QVERIFY2(PixelesDeColor(graf.Imagen(), colores[i]) > 50, qPrintable(QString::number(colores[i])));
         }
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(60));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(70));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ReconoceCurvas));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::TresCurvas));
         QVERIFY(w->cmdListo()->Enabled() && w->CmdOtroI()->Enabled() && w->CmdCerrar()->Enabled());
         QVERIFY(!w->mnuElige()->isEnabled());
         // The focus on the top row (P'').
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(!s.sesion.PoliDado);
         QVERIFY(w->UCMarcoMedio()->isVisible());
         QVERIFY(!w->CmdOtroI()->Enabled());
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(60));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ReconoceCurvas));
         const int top = w->LblIdentificaColor(0)->y();
         const int color = ColorDe(w->LblIdentificaColor(0));
         QCOMPARE(top, TwipsAPixeles(1920));

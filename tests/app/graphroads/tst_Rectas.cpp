@@ -4,6 +4,7 @@
 #include "EscenaGraficas.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "PanelHerramientas.h"
 #include "frmRectaNormal.h"
 #include "frmRectang.h"
@@ -89,10 +90,10 @@ private slots:
         QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("RECTA  TANGENTE"));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Cálculo de Recta Tangente"));
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(66));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(71));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::RectasInicio));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::RectaTangente));
         QVERIFY(w->UCMarcoDeri()->isVisible());
-        QCOMPARE(w->LblGrafiCon()->text(), Instruccion(51));
+        QCOMPARE(w->LblGrafiCon()->text(), Instrucciones(Instruccion::TangenteInicio));
         QVERIFY(!w->UCMarcoMedio()->isVisible() && !w->fraHerramienta()->isVisible());
         QVERIFY(!w->cmdListo()->Enabled() && !w->cmdCancelar()->Enabled());
         QVERIFY(w->RtpPidePoliR()->Locked());
@@ -124,9 +125,9 @@ private slots:
         QCOMPARE(QString::fromStdString(w->RtfDasPoli2()->Text()), QStringLiteral("x2-4"));
         QCOMPARE(w->AbscisaPunto(), 1.0);
         QCOMPARE(w->LblRecTan(2)->text(), QStringLiteral("En el punto de abscisa x =  1"));
-        QCOMPARE(w->LblRecTan(1)->text(), Instruccion(54));
+        QCOMPARE(w->LblRecTan(1)->text(), Instrucciones(Instruccion::TangenteEcuacion));
         QVERIFY(!w->mnuOpciones()->isEnabled());
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(61));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::RectaTangente));
         PictureEjes &graf = s.Grafica()->picejGraf();
         QVERIFY(graf.isVisible());
         // P in cyan and the point (1, -3) in red.
@@ -235,10 +236,10 @@ private slots:
         QCOMPARE(w->AbscisaPunto(), -1.0);
         QCOMPARE(w->lbldaspolip()->text(), QStringLiteral("y = "));
         QCOMPARE(w->LblRecTan(0)->text(), QStringLiteral("P(x) ="));
-        QCOMPARE(w->LblRecTan(1)->text(), Instruccion(53));
+        QCOMPARE(w->LblRecTan(1)->text(), Instrucciones(Instruccion::TangenteDaPolinomio));
         QCOMPARE(w->LblRecTan(2)->text(), QStringLiteral("En el punto de abscisa x = -1"));
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(1));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(80));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::Polinomio));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::TangenteARectaDada));
         QCOMPARE(w->herramientas()->lblPuntual1()->text(), QStringLiteral("y("));
         QVERIFY(w->RectaDada());
         Contesta(w, respuesta);
@@ -269,8 +270,8 @@ private slots:
         DaPolinomioEnEntrada(polinomio);
         QVERIFY(w->fraPunto()->isVisible());
         QVERIFY(MenusPrincipalesActivos(s));
-        QCOMPARE(w->LblRecTan(3)->text(), Instruccion(61));
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(61));
+        QCOMPARE(w->LblRecTan(3)->text(), Instrucciones(Instruccion::TangenteAbscisa));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::RectaTangente));
         QVERIFY(w->RtpPidePoliR()->Locked());
 
         // A bad abscissa is reported and the frame stays.
@@ -290,7 +291,7 @@ private slots:
         SesionPrueba::Pulsa(w->cmdListoPunto());
         QVERIFY(!w->fraPunto()->isVisible());
         QCOMPARE(w->LblRecTan(2)->text(), QStringLiteral("En el punto de abscisa x = ") + abscisa);
-        QCOMPARE(w->LblRecTan(1)->text(), Instruccion(54));
+        QCOMPARE(w->LblRecTan(1)->text(), Instrucciones(Instruccion::TangenteEcuacion));
         QVERIFY(!w->RtpPidePoliR()->Locked());
         Contesta(w, recta);
         QCOMPARE(s.mensajes, QStringList{Exito(FilaExito::TangenteCorrecta)});
@@ -321,12 +322,12 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->lbltitulo()->text(), QStringLiteral("RECTA  NORMAL"));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Cálculo de Recta Normal"));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(72));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::RectaNormal));
         ProgramaParabola(sorteo);
         w->mnuMaquinaPropone()->trigger();
         const bool vertical = sorteo == AbscisaCero;
         QCOMPARE(w->LblRecTan(0)->text(), vertical ? QStringLiteral(" x = ") : QStringLiteral(" y = "));
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(62));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::RectaNormal));
         PictureEjes &graf = s.Grafica()->picejGraf();
         const double a = w->AbscisaPunto();
         QVERIFY(MarcaEn(graf, a, a * a - 4, qRgb(128, 0, 0)));
@@ -390,8 +391,8 @@ private slots:
         w->mnuRectaPunto()->trigger();
         QCOMPARE(QString::fromStdString(w->RtfDasPoli2()->Text()), QStringLiteral("2x+1"));
         QCOMPARE(w->AbscisaPunto(), 1.0);
-        QCOMPARE(w->LblRecTan(1)->text(), Instruccion(57));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(81));
+        QCOMPARE(w->LblRecTan(1)->text(), Instrucciones(Instruccion::NormalDaPolinomio));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::NormalARectaDada));
         // The tool evaluates the line only.
         PanelHerramientas *h = w->herramientas();
         QVERIFY(!h->OptPuntPolioDeri(0)->isVisible() && !h->OptPuntPolioDeri(1)->isVisible());

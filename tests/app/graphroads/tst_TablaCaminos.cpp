@@ -7,6 +7,7 @@
 #include "Sesion.h"
 
 #include "../analysis/PuntosPrueba.h"
+#include "NumerosPantalla.h"
 
 #include "VentanaEjercicio.h"
 #include "frmGrafiConcepto.h"
@@ -100,40 +101,48 @@ private slots:
                                   << apoyo << recorre;
         };
         fila("P raices", true, 0, "Quorvane: A partir de la gráfica del polinomio y su tabulación, calcular las raíces.",
-             3, 6, 59, true);
+             Instruccion::RaicesEnGrafica, Ayuda::RaizReal, Apoyo::RaicesEnGrafica, true);
         fila("P signo", true, 1,
-             "Quorvane: De la gráfica del polinomio deducir el concepto: Calculando el Signo de la Función", 5, 8, 60,
-             true);
-        fila("P paridad", true, 2, "Quorvane: De gráfica de polinomio a concepto: Paridad de la función.", 8, 11, 61,
-             true);
-        fila("P extension", true, 3, "Quorvane: De gráfica de polinomio a concepto: Calculando la Extensión", 11, 9, 62,
-             true);
-        fila("P criticos", true, 4, "Quorvane: De gráfica de polinomio a concepto: Calculando Puntos Críticos", 15, 14,
-             63, true);
-        fila("P monotonia", true, 5, "Quorvane: De gráfica de polinomio a concepto: Calculando  Monotonía", 18, 15, 64,
-             true);
+             "Quorvane: De la gráfica del polinomio deducir el concepto: Calculando el Signo de la Función",
+             Instruccion::SignoEnGrafica, Ayuda::Signo, Apoyo::SignoEnGrafica, true);
+        fila("P paridad", true, 2, "Quorvane: De gráfica de polinomio a concepto: Paridad de la función.",
+             Instruccion::ParidadEnGrafica, Ayuda::Paridad, Apoyo::ParidadEnGrafica, true);
+        fila("P extension", true, 3, "Quorvane: De gráfica de polinomio a concepto: Calculando la Extensión",
+             Instruccion::ExtensionEnGrafica, Ayuda::Extension, Apoyo::ExtensionEnGrafica, true);
+        fila("P criticos", true, 4, "Quorvane: De gráfica de polinomio a concepto: Calculando Puntos Críticos",
+             Instruccion::PuntosCriticosEnGrafica, Ayuda::PuntosCriticos, Apoyo::PuntosCriticosEnGrafica, true);
+        fila("P monotonia", true, 5, "Quorvane: De gráfica de polinomio a concepto: Calculando  Monotonía",
+             Instruccion::MonotoniaEnGrafica, Ayuda::Monotonia, Apoyo::MonotoniaEnGrafica, true);
         fila("P clasificacion", true, 6,
-             "Quorvane: De la gráfica al concepto de la función: Clasificando los Puntos Críticos", 21, 22, 65, true,
+             "Quorvane: De la gráfica al concepto de la función: Clasificando los Puntos Críticos",
+             Instruccion::ClasificacionEnGrafica, Ayuda::Clasificacion, Apoyo::ClasificacionEnGrafica, true,
              "primero");
         fila("P inflexion", true, 7, "Quorvane: De gráfica de polinomio a concepto: Calculando los Puntos de Inflexión",
-             33, 19, 66, true);
-        fila("P concavidad", true, 8, "Quorvane: De gráfica de polinomio a concepto: Calculando Concavidad", 25, 20, 67,
-             true);
+             Instruccion::PuntosInflexionEnGrafica, Ayuda::PuntosInflexion, Apoyo::PuntosInflexionEnGrafica, true);
+        fila("P concavidad", true, 8, "Quorvane: De gráfica de polinomio a concepto: Calculando Concavidad",
+             Instruccion::ConcavidadEnGrafica, Ayuda::Concavidad, Apoyo::ConcavidadEnGrafica, true);
         fila("P extremos", true, 9, "Quorvane: De gráfica de polinomio a concepto: Calculando  los Extremos absolutos",
-             30, 18, 68, true);
-        fila("P rango", true, 10, "Quorvane: De gráfica de polinomio a concepto: Calculando el Rango", 27, 17, 69, true);
+             Instruccion::ExtremosAbsolutosEnGrafica, Ayuda::ExtremosAbsolutos, Apoyo::ExtremosAbsolutosEnGrafica,
+             true);
+        fila("P rango", true, 10, "Quorvane: De gráfica de polinomio a concepto: Calculando el Rango",
+             Instruccion::RangoEnGrafica, Ayuda::Rango, Apoyo::RangoEnGrafica, true);
         fila("P' extension", false, 1,
-             "Quorvane: De gráfica de derivada a concepto: Calculando la Extensión de la Función", 12, 9, 74, true);
+             "Quorvane: De gráfica de derivada a concepto: Calculando la Extensión de la Función",
+             Instruccion::ExtensionDesdeDerivada, Ayuda::Extension, Apoyo::ExtensionDesdeDerivada, true);
         fila("P' criticos", false, 2,
-             "Quorvane: De gráfica de derivada a concepto del polinomio: Cálculo de Puntos Críticos", 16, 14, 75, false);
-        fila("P' monotonia", false, 3,
-             "Quorvane: De la gráfica de derivada a concepto de polinomio: Calculando Monotonía", 19, 15, 76, false);
-        fila("P' clasificacion", false, 4,
-             "Quorvane: De gráfica de derivada a concepto: Encontrando la Clasificación de los Puntos Críticos", 22, 22,
-             77, false, "primero");
-        fila("P' extremos", false, 5,
-             "Quorvane: De la gráfica de derivada a concepto de polinomio: Calculando Extremos absolutos", 31, 18, 19,
+             "Quorvane: De gráfica de derivada a concepto del polinomio: Cálculo de Puntos Críticos",
+             Instruccion::PuntosCriticosDesdeDerivada, Ayuda::PuntosCriticos, Apoyo::PuntosCriticosDesdeDerivada,
              false);
+        fila("P' monotonia", false, 3,
+             "Quorvane: De la gráfica de derivada a concepto de polinomio: Calculando Monotonía",
+             Instruccion::MonotoniaDesdeDerivada, Ayuda::Monotonia, Apoyo::MonotoniaDesdeDerivada, false);
+        fila("P' clasificacion", false, 4,
+             "Quorvane: De gráfica de derivada a concepto: Encontrando la Clasificación de los Puntos Críticos",
+             Instruccion::ClasificacionDesdeDerivada, Ayuda::Clasificacion, Apoyo::ClasificacionDesdeDerivada, false,
+             "primero");
+        fila("P' extremos", false, 5,
+             "Quorvane: De la gráfica de derivada a concepto de polinomio: Calculando Extremos absolutos",
+             Instruccion::ExtremosAbsolutosDesdeDerivada, Ayuda::ExtremosAbsolutos, Apoyo::ExtremosAbsolutos, false);
     }
     void ejercicioEnSuCamino()
     {

@@ -3,6 +3,7 @@
 // every page is well-formed Spanish HTML.
 #include "Apoyo.h"
 #include "Modarch.h"
+#include "NumerosPantalla.h"
 #include "RutaPrograma.h"
 
 #include <QImage>
@@ -10,12 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -109,6 +113,55 @@ TEST_F(DatosApoyo, CadaFilaAbreUnaPaginaQueExiste)
         EXPECT_EQ(pagina->archivo.extension(), ".html") << "fila " << fila;
     }
     EXPECT_FALSE(PaginaDeApoyo(apoyos, 84));
+}
+
+// Each name of NumerosPantalla.h stands for one row, no row has two names
+// and every row has one, so every row a screen sets is named. The names
+// follow the rows: ...HayOtro opens the page "otro polinomio", ...EnGrafica
+// and ...DesdeDerivada the pages of the two graph roads.
+TEST_F(DatosApoyo, FilasNombradas)
+{
+    std::set<int> nombradas;
+    for (const auto &[nombre, fila] : FilasApoyoNombradas) {
+        const auto pagina = PaginaDeApoyo(apoyos, fila);
+        ASSERT_TRUE(pagina) << nombre << " = " << fila;
+        EXPECT_TRUE(nombradas.insert(fila).second) << "la fila " << fila << " tiene otro nombre además de " << nombre;
+        const std::string archivo = pagina->archivo.filename().string();
+        const std::string_view n = nombre, palabra = pagina->encabezado;
+        if (n.ends_with("HayOtro")) {
+            EXPECT_EQ(archivo, "otropolinomio.html") << nombre;
+        } else if (n.starts_with("Con") && std::isupper(static_cast<unsigned char>(n[3]))) {
+            EXPECT_TRUE(archivo.starts_with("con")) << nombre << ": " << archivo;
+        }
+        EXPECT_EQ(n.ends_with("EnGrafica"), palabra.ends_with("en la gráfica")) << nombre;
+        EXPECT_EQ(n.ends_with("DesdeDerivada"), palabra.ends_with("desde la gráfica de la derivada")) << nombre;
+    }
+    for (int fila = 1; fila <= apoyos.UltimaFila(); ++fila) {
+        EXPECT_TRUE(nombradas.count(fila)) << "la fila " << fila << " no tiene nombre";
+    }
+
+    const std::vector<std::tuple<int, std::string, std::string>> muestras = {
+        {Apoyo::Polinomio, "polinomio", "polinomio.html"},
+        {Apoyo::EscribirPolinomio, "Cómo escribir un polinomio", "escribir.html"},
+        {Apoyo::Conceptos, "conceptos", "conceptos.html"},
+        {Apoyo::NumeroRaices, "número de raíces reales", "numraices.html"},
+        {Apoyo::RaizReal, "raíz real", "raices.html"},
+        {Apoyo::ConRaicesOtro, "multiplicidad", "conraices.html"},
+        {Apoyo::ConSignoConstruir, "construir", "construccion.html"},
+        {Apoyo::TresCurvas, "tres curvas", "curvas.html"},
+        {Apoyo::CaminoDerivada, "gráfica de la derivada", "caminoderivada.html"},
+        {Apoyo::CaminoGrafica, "gráfica del polinomio", "caminografica.html"},
+        {Apoyo::TangenteARectaDada, "recta dada", "tangente.html"},
+        {Apoyo::NormalARectaDada, "recta dada", "normal.html"},
+        {Apoyo::Resumen, "resumen", "resumen.html"},
+        {Apoyo::Construcciones, "construir", "construccion.html"},
+    };
+    for (const auto &[fila, palabra, archivo] : muestras) {
+        const auto pagina = PaginaDeApoyo(apoyos, fila);
+        ASSERT_TRUE(pagina) << fila;
+        EXPECT_EQ(pagina->encabezado, palabra) << fila;
+        EXPECT_EQ(pagina->archivo.filename().string(), archivo) << fila;
+    }
 }
 
 TEST_F(DatosApoyo, CadaSaltoLlevaATextoOAImagen)

@@ -1,11 +1,13 @@
 // The help topics: what each topic number shows, that every page the
 // topics name ships as a sound HTML page in Spanish, and that the help book
 // is made of those same pages.
+#include "NumerosPantalla.h"
 #include "RutaPrograma.h"
 #include "TemasAyuda.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -91,24 +94,24 @@ std::set<std::string> PaginasDeLosTemas()
 
 TEST(TemasAyuda, LoQueMuestraCadaTema)
 {
-    const TemaAyuda inicio = TemaDeAyuda(0);
+    const TemaAyuda inicio = TemaDeAyuda(Ayuda::Inicio);
     EXPECT_EQ(inicio.cuerpo, "\\ayuda\\ayuMnuInicio.html");
     EXPECT_EQ(inicio.tituloArchivo, "\\rotulo\\titu0.html");
     EXPECT_EQ(inicio.tituloTexto, "");
     EXPECT_EQ(inicio.observaciones, Solo("\\observa\\obser0.html"));
 
     // A fixed title, and a remark of its own loaded over the general one.
-    const TemaAyuda raiz = TemaDeAyuda(6);
+    const TemaAyuda raiz = TemaDeAyuda(Ayuda::RaizReal);
     EXPECT_EQ(raiz.cuerpo, "\\ayuda\\ayuRaiReal.html");
     EXPECT_EQ(raiz.tituloArchivo, "");
     EXPECT_EQ(raiz.tituloTexto, "Encontrar el valor de una raíz real");
     EXPECT_EQ(raiz.observaciones, (std::vector<std::string>{"\\observa\\obser0.html", "\\observa\\obser1.html"}));
 
     // The fixed titles stand as written, also where they fit badly.
-    EXPECT_EQ(TemaDeAyuda(61).tituloTexto, "¿Cómo reconozco cada curva?");
-    EXPECT_EQ(TemaDeAyuda(62).tituloTexto, "¿Cómo reconozco cada curva?");
-    EXPECT_EQ(TemaDeAyuda(40).cuerpo, "\\ayuda\\ayuConSiNo.html");
-    EXPECT_EQ(TemaDeAyuda(39).cuerpo, "\\ayuda\\ayuConDeri1-2.html");
+    EXPECT_EQ(TemaDeAyuda(Ayuda::RectaTangente).tituloTexto, "¿Cómo reconozco cada curva?");
+    EXPECT_EQ(TemaDeAyuda(Ayuda::RectaNormal).tituloTexto, "¿Cómo reconozco cada curva?");
+    EXPECT_EQ(TemaDeAyuda(Ayuda::ConHayOtro).cuerpo, "\\ayuda\\ayuConSiNo.html");
+    EXPECT_EQ(TemaDeAyuda(Ayuda::ConDerivadaOtro).cuerpo, "\\ayuda\\ayuConDeri1-2.html");
 
     // Topics without pages, and numbers beyond the table: the general remark only.
     for (int n : {23, 24, 25, 26, 27, 28, 57, 58, 59, 68, 99, -1}) {
@@ -123,14 +126,63 @@ TEST(TemasAyuda, LoQueMuestraCadaTema)
 TEST(TemasAyuda, TemasQueCompartenTituloOPagina)
 {
     // Same title, different bodies.
-    EXPECT_EQ(TemaDeAyuda(2).tituloTexto, "Eliges características del polinomio a analizar");
-    EXPECT_EQ(TemaDeAyuda(4).tituloTexto, TemaDeAyuda(2).tituloTexto);
-    EXPECT_NE(TemaDeAyuda(4).cuerpo, TemaDeAyuda(2).cuerpo);
+    const TemaAyuda aMedida = TemaDeAyuda(Ayuda::PolinomioAMedida);
+    const TemaAyuda conceptos = TemaDeAyuda(Ayuda::ConceptosGrafica);
+    EXPECT_EQ(aMedida.tituloTexto, "Eliges características del polinomio a analizar");
+    EXPECT_EQ(conceptos.tituloTexto, aMedida.tituloTexto);
+    EXPECT_NE(conceptos.cuerpo, aMedida.cuerpo);
     // 4 and 12 spell their page differently; both reach the one shipped file.
-    EXPECT_NE(TemaDeAyuda(4).cuerpo, TemaDeAyuda(12).cuerpo);
-    const fs::path cuatro = RutaPrograma(TemaDeAyuda(4).cuerpo);
+    const TemaAyuda empezar = TemaDeAyuda(Ayuda::EmpezarAConstruir);
+    EXPECT_NE(conceptos.cuerpo, empezar.cuerpo);
+    const fs::path cuatro = RutaPrograma(conceptos.cuerpo);
     ASSERT_TRUE(fs::exists(cuatro)) << cuatro;
-    EXPECT_EQ(cuatro, RutaPrograma(TemaDeAyuda(12).cuerpo));
+    EXPECT_EQ(cuatro, RutaPrograma(empezar.cuerpo));
+}
+
+// Each name of NumerosPantalla.h stands for a topic with pages, no topic
+// has two names and every topic with pages has one, so every topic a screen
+// sets is named. A construction's names follow its pages: Con... the
+// requirement, Con...Otro the second polynomial.
+TEST(DatosAyuda, TemasNombrados)
+{
+    const std::regex encabezado("<h2>([^<]+)</h2>");
+    std::set<int> nombrados;
+    for (const auto &[nombre, n] : TemasAyudaNombrados) {
+        const TemaAyuda tema = TemaDeAyuda(n);
+        EXPECT_FALSE(tema.cuerpo.empty()) << nombre << " = " << n;
+        EXPECT_TRUE(nombrados.insert(n).second) << "el tema " << n << " tiene otro nombre además de " << nombre;
+        const std::string_view v = nombre;
+        const bool construccion = v.starts_with("Con") && v.size() > 3 && std::isupper(static_cast<unsigned char>(v[3]));
+        if (!construccion || v == "ConHayOtro")
+            continue;
+        EXPECT_EQ(tema.cuerpo.rfind("\\ayuda\\ayuCon", 0), 0u) << nombre;
+        std::smatch m;
+        const std::string html = LeeArchivo(RutaPrograma(tema.cuerpo));
+        ASSERT_TRUE(std::regex_search(html, m, encabezado)) << nombre;
+        EXPECT_EQ(m[1].str().starts_with("Otro polinomio"), v.ends_with("Otro")) << nombre << ": " << m[1].str();
+    }
+    for (int n = 0; n <= UltimoTemaAyuda; ++n) {
+        if (!TemaDeAyuda(n).cuerpo.empty()) {
+            EXPECT_TRUE(nombrados.count(n)) << "el tema " << n << " no tiene nombre";
+        }
+    }
+
+    const std::vector<std::pair<int, std::string>> cuerpos = {
+        {Ayuda::Inicio, "ayuMnuInicio"},
+        {Ayuda::Panel, "ayuMnuPricipal"},
+        {Ayuda::PolinomioDado, "ayuMenuConPoli"},
+        {Ayuda::NumeroRaices, "ayuNumRaiReal"},
+        {Ayuda::Historia, "ayuHistoria"},
+        {Ayuda::Construcciones, "ayuConceptos"},
+        {Ayuda::ConExtremosAbsolutosOtro, "ayuConExtreAbs2"},
+        {Ayuda::CaminoGrafica, "ayuGrafiConcepto"},
+        {Ayuda::CaminoDerivada, "ayuDeriConcepto"},
+        {Ayuda::DesarrollaProducto, "ayuExpansion"},
+        {Ayuda::RectasInicio, "ayuRecNormal01"},
+        {Ayuda::CurvasInicio, "ayuReconoCurvas01"},
+    };
+    for (const auto &[n, cuerpo] : cuerpos)
+        EXPECT_EQ(TemaDeAyuda(n).cuerpo, "\\ayuda\\" + cuerpo + ".html") << n;
 }
 
 TEST(DatosAyuda, CadaPaginaDeLosTemasExisteYEsHtmlEnEspanol)

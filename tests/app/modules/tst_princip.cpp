@@ -8,6 +8,7 @@
 
 #include "EsperaModal.h"
 #include "LlamadasVentana.h"
+#include "NumerosPantalla.h"
 #include "Regional.h"
 
 #include <QWidget>
@@ -65,8 +66,8 @@ private:
     void VerificaContextoInicial()
     {
         QCOMPARE(principal.titulo, std::string("Quorvane"));
-        QCOMPARE(sesion.NumAyuda, std::int16_t(0));
-        QCOMPARE(sesion.NumApoyo, std::int16_t(1));
+        QCOMPARE(sesion.NumAyuda, std::int16_t(Ayuda::Inicio));
+        QCOMPARE(sesion.NumApoyo, std::int16_t(Apoyo::Polinomio));
         const bool esperado[9] = {false, true, false, false, false, true, true, false, false};
         for (int i = 1; i <= 8; ++i)
             QVERIFY2(principal.botones[static_cast<std::size_t>(i)] == esperado[i], qPrintable(QString::number(i)));
@@ -221,16 +222,16 @@ private slots:
 
     void empujarYSacarDejaTodoComoEstaba()
     {
-        sesion.NumAyuda = 7;
-        sesion.NumApoyo = 9;
+        sesion.NumAyuda = Ayuda::PolinomioDado;
+        sesion.NumApoyo = Apoyo::Conceptos;
         const Foto antes = Toma();
         std::array<bool, 10> todos;
         todos.fill(true);
-        EntraPantalla(sesion, 12, 34, todos, "Quorvane: Raíces");
+        EntraPantalla(sesion, Ayuda::RaizReal, Apoyo::RaizReal, todos, "Quorvane: Raíces");
         QCOMPARE(sesion.NivelPila, 1);
         QCOMPARE(principal.titulo, std::string("Quorvane: Raíces"));
-        QCOMPARE(sesion.NumAyuda, std::int16_t(12));
-        QCOMPARE(sesion.NumApoyo, std::int16_t(34));
+        QCOMPARE(sesion.NumAyuda, std::int16_t(Ayuda::RaizReal));
+        QCOMPARE(sesion.NumApoyo, std::int16_t(Apoyo::RaizReal));
         QVERIFY(principal.botones[1]);
         RegresaPantalla(sesion, 1);
         QCOMPARE(sesion.NivelPila, 0);
@@ -301,7 +302,7 @@ private slots:
         Empuja(9);
         RegresaPantalla(sesion, 5);
         QCOMPARE(principal.titulo, std::string("Quorvane"));
-        QCOMPARE(sesion.NumApoyo, std::int16_t(1));
+        QCOMPARE(sesion.NumApoyo, std::int16_t(Apoyo::Polinomio));
     }
 
     void cursorAlCentro()

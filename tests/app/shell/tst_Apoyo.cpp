@@ -9,6 +9,7 @@
 
 #include "Apoyo.h"
 #include "CajaPagina.h"
+#include "NumerosPantalla.h"
 #include "RegistroVentanas.h"
 #include "frmApoyoRtf.h"
 
@@ -89,10 +90,10 @@ private slots:
     void paginaYPalabraDeLaFila_data()
     {
         QTest::addColumn<int>("fila");
-        QTest::newRow("inicio") << 1;
-        QTest::newRow("raíz real") << 7;
-        QTest::newRow("paridad en la gráfica") << 61;
-        QTest::newRow("última") << 83;
+        QTest::newRow("inicio") << int(Apoyo::Polinomio);
+        QTest::newRow("raíz real") << int(Apoyo::RaizReal);
+        QTest::newRow("paridad en la gráfica") << int(Apoyo::ParidadEnGrafica);
+        QTest::newRow("última") << int(Apoyo::Construcciones);
     }
     void paginaYPalabraDeLaFila()
     {
@@ -111,7 +112,7 @@ private slots:
     void lugarYMedida()
     {
         ApoyoPrueba p;
-        frmApoyoRtf *w = p.Abre(7);
+        frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
         QVERIFY(w);
         QCOMPARE(w->pos(), p.principal->area()->mapToGlobal(QPoint(AnchoPanel + TwipsAPixeles(40), TwipsAPixeles(350))));
         QCOMPARE(w->height(), AltoUtil - TwipsAPixeles(400));
@@ -139,7 +140,7 @@ private slots:
         p.principal->resize(pantalla);
         p.principal->show();
         TomaMedidas();
-        frmApoyoRtf *w = p.Abre(7);
+        frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
         QVERIFY(w);
         QCoreApplication::processEvents();
         QTextBrowser &pagina = *w->rchTextoPrinc();
@@ -164,7 +165,7 @@ private slots:
     void enlacesVerdesConManoQueSenala()
     {
         ApoyoPrueba p;
-        frmApoyoRtf *w = p.Abre(7);
+        frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
         QVERIFY(w);
         QTextBrowser &pagina = *w->rchTextoPrinc();
         const QPoint enlace = PuntoDeEnlace(pagina, 3);
@@ -184,7 +185,7 @@ private slots:
     void unEnlaceMuestraSuPaginaOSuFigura()
     {
         ApoyoPrueba p;
-        frmApoyoRtf *w = p.Abre(7);
+        frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
         QVERIFY(w);
         const QString palabra = w->lblapoyo1()->text();
         QTextBrowser &pagina = *w->rchTextoPrinc();
@@ -227,7 +228,7 @@ private slots:
     {
         // Tab walks the page's links, Enter previews the one reached.
         ApoyoPrueba p;
-        frmApoyoRtf *w = p.Abre(7);
+        frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
         QVERIFY(w);
         QTextBrowser &pagina = *w->rchTextoPrinc();
         pagina.setFocus();
@@ -263,7 +264,7 @@ private slots:
         FijaCarpetaPrograma(otra.path().toStdString());
         for (const char *pagina : {"no-esta.html", "vacia.html"}) {
             ListaApoyos.PoneTexto(1, 7, std::string("\\") + pagina);
-            frmApoyoRtf *w = p.Abre(7);
+            frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
             QVERIFY(w);
             QVERIFY(w->isVisible());
             QCOMPARE(w->rchTextoPrinc()->toPlainText(),
@@ -282,7 +283,7 @@ private slots:
         ListaSaltos.PoneTexto(1, 3, "apoyo\\no-esta.html");
         ListaSaltos.PoneTexto(0, 23, "Número de raíces");
         ListaSaltos.PoneTexto(1, 23, "apoyo\\no-esta.png");
-        frmApoyoRtf *w = p.Abre(7);
+        frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
         QVERIFY(w);
         Pulsa(*w, PuntoDeEnlace(*w->rchTextoPrinc(), 24));
         QCOMPARE(w->lblapoyo1()->text(), QString::fromStdString(ListaApoyos.Texto(0, 7)));

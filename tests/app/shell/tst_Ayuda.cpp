@@ -10,6 +10,7 @@
 #include "CajaPagina.h"
 #include "CatalogoEjercicios.h"
 #include "ListaOpciones.h"
+#include "NumerosPantalla.h"
 #include "frmApoyoRtf.h"
 #include "frmAyuda.h"
 
@@ -50,14 +51,17 @@ private slots:
         QTest::addColumn<QString>("cuerpo");     // page under "\ayuda", or none
         QTest::addColumn<QString>("titulo");     // page under "\rotulo", or a fixed text
         QTest::addColumn<QString>("observa");    // page under "\observa"
-        QTest::newRow("0 inicio") << 0 << "ayuMnuInicio" << "titu0" << "obser0";
-        QTest::newRow("6 raíz real") << 6 << "ayuRaiReal" << "Encontrar el valor de una raíz real" << "obser1";
-        QTest::newRow("2 a la orden") << 2 << "ayuMnuConstPoli" << "Eliges características del polinomio a analizar"
-                                      << "obser0";
-        QTest::newRow("4 mismo título") << 4 << "AyuConcepGrafi" << "Eliges características del polinomio a analizar"
-                                        << "obser0";
-        QTest::newRow("12 mismo cuerpo que 4") << 12 << "AyuConcepGrafi" << "¿Cómo empezar a construir?" << "obser2";
-        QTest::newRow("61 título fijo tal cual") << 61 << "ayuRecTang" << "¿Cómo reconozco cada curva?" << "obser2";
+        QTest::newRow("0 inicio") << int(Ayuda::Inicio) << "ayuMnuInicio" << "titu0" << "obser0";
+        QTest::newRow("6 raíz real") << int(Ayuda::RaizReal) << "ayuRaiReal" << "Encontrar el valor de una raíz real"
+                                     << "obser1";
+        QTest::newRow("2 a la orden") << int(Ayuda::PolinomioAMedida) << "ayuMnuConstPoli"
+                                      << "Eliges características del polinomio a analizar" << "obser0";
+        QTest::newRow("4 mismo título") << int(Ayuda::ConceptosGrafica) << "AyuConcepGrafi"
+                                        << "Eliges características del polinomio a analizar" << "obser0";
+        QTest::newRow("12 mismo cuerpo que 4") << int(Ayuda::EmpezarAConstruir) << "AyuConcepGrafi"
+                                               << "¿Cómo empezar a construir?" << "obser2";
+        QTest::newRow("61 título fijo tal cual") << int(Ayuda::RectaTangente) << "ayuRecTang"
+                                                 << "¿Cómo reconozco cada curva?" << "obser2";
         for (int tema : {23, 28, 57, 59, 68, 99, -1})
             QTest::addRow("%d sin páginas", tema) << tema << "" << "" << "obser0";
     }
@@ -91,7 +95,7 @@ private slots:
         ArranquePrueba p;
         QVERIFY(p.Carga());
         p.CierraPortada();
-        QPointer<frmAyuda> primera = PulsaAyuda(*p.principal, 6);
+        QPointer<frmAyuda> primera = PulsaAyuda(*p.principal, Ayuda::RaizReal);
         QVERIFY(primera);
         // Beside the panel, below the toolbar, ending above the usable height.
         const QPoint lugar = p.principal->area()->mapToGlobal(
@@ -99,7 +103,7 @@ private slots:
         QCOMPARE(primera->pos(), lugar);
         QVERIFY(primera->pos().y() + primera->height() <= p.principal->area()->mapToGlobal(QPoint(0, AltoUtil)).y());
 
-        QPointer<frmAyuda> segunda = PulsaAyuda(*p.principal, 11);
+        QPointer<frmAyuda> segunda = PulsaAyuda(*p.principal, Ayuda::Paridad);
         ArranquePrueba::Suelta();
         QVERIFY(!primera);
         QVERIFY(segunda);
@@ -205,13 +209,13 @@ private slots:
         vacia.close();
         FijaCarpetaPrograma(otra.path().toStdString());
         const QString falta = QStringLiteral("No se pudo encontrar el archivo ");
-        frmAyuda *w = PulsaAyuda(*p.principal, 6);
+        frmAyuda *w = PulsaAyuda(*p.principal, Ayuda::RaizReal);
         QVERIFY(w);
         QCOMPARE(w->rtbAyudaDes()->toPlainText(), falta + "ayuRaiReal.html");
         QCOMPARE(w->rtbObserva()->toPlainText(), falta + "obser1.html");
         // A fixed title is no page: it still shows.
         QCOMPARE(w->rtbtitulo()->toPlainText(), QStringLiteral("Encontrar el valor de una raíz real"));
-        w = PulsaAyuda(*p.principal, 0);
+        w = PulsaAyuda(*p.principal, Ayuda::Inicio);
         QCOMPARE(w->rtbtitulo()->toPlainText(), falta + "titu0.html");
         QCOMPARE(w->rtbAyudaDes()->toPlainText(), falta + "ayuMnuInicio.html");
         // A topic without pages is not a missing page.
@@ -251,15 +255,15 @@ private slots:
         s.DaPolinomio(QStringLiteral("x^3-x"));
         s.Hub()->OptCalcConcepto(2)->click();
         QCOMPARE(abre("ayuda"), paridad);
-        QCOMPARE(abre("apoyo"), apoyo(9));
+        QCOMPARE(abre("apoyo"), apoyo(Apoyo::Paridad));
         CierraEjercicios();
         SesionPrueba::Suelta();
 
         ListaOpciones camino;
         QVERIFY(AbreEjercicio(2, Camino::GraficaPoli, camino));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(61));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::ParidadEnGrafica));
         QCOMPARE(abre("ayuda"), paridad);
-        QCOMPARE(abre("apoyo"), apoyo(61));
+        QCOMPARE(abre("apoyo"), apoyo(Apoyo::ParidadEnGrafica));
         CierraEjercicios();
     }
 };

@@ -4,6 +4,7 @@
 #include "Sesion.h"
 
 #include "ListasCualidades.h"
+#include "NumerosPantalla.h"
 #include "frmDoyPoli.h"
 
 #include "generapoli.h"
@@ -111,7 +112,7 @@ private slots:
         QCOMPARE(s.sesion.PoliActual->Polin(), PoliAzar);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QCOMPARE(PasoGuia, std::string("instrucciones"));
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(7));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::PolinomioDado));
         frmPolical *hub = s.Hub();
         QVERIFY(hub->fraTitulo()->isVisible());
         QVERIFY(hub->mnuMenuConPoli()->isEnabled());

@@ -3,6 +3,7 @@
 // Gráfica y cualidades"), its ways out, and "texto" moving it aside.
 #include "tst_HubSesion.h"
 
+#include "NumerosPantalla.h"
 #include "princip.h"
 
 #include "frmHistoria.h"
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(s.sesion.HistoriaAbierta);
         QVERIFY(!h->resumen());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Resolución de conceptos "));
-        QCOMPARE(s.sesion.NumAyuda, 10);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::Historia));
         QVERIFY(h->windowFlags() & Qt::WindowStaysOnTopHint);
         const QPoint area = s.principal->area()->mapToGlobal(QPoint(0, 0));
         QCOMPARE(h->pos() - area, QPoint(400, 90));
@@ -213,8 +214,8 @@ private slots:
         QVERIFY(h);
         QVERIFY(h->resumen());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Muestra gráfica y conceptos"));
-        QCOMPARE(s.sesion.NumAyuda, 5);
-        QCOMPARE(s.sesion.NumApoyo, 82);
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::GraficaCualidades));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::Resumen));
         QCOMPARE(BotonesEncendidos(*s.principal), (QStringList{"ayuda", "apoyo", "texto", "logo", "zoom"}));
         QVERIFY(h->windowFlags() & Qt::WindowStaysOnTopHint);
         const QPoint area = s.principal->area()->mapToGlobal(QPoint(0, 0));

@@ -5,6 +5,7 @@
 #include "tst_HubSesion.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "princip.h"
 
 #include "ClsParserPoli.h"
@@ -73,7 +74,7 @@ private slots:
         QVERIFY(hub->lblProductName()->isVisible());
         QVERIFY(!hub->fraTitulo()->isVisible());
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Proponer una sesión"));
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(3));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::Panel));
         // Choosing a polynomial: its ways in are on, the graph menu is off.
         QVERIFY(hub->mnuSePropoPoli()->isEnabled());
         QVERIFY(!hub->mnuMenuConPoli()->isEnabled());
@@ -116,8 +117,8 @@ private slots:
         // The progress made on another polynomial is forgotten.
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QVERIFY(!s.sesion.ConceptoResuelto[3]);
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(7));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(5));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::PolinomioDado));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::Conceptos));
 
         frmPolical *hub = s.Hub();
         QVERIFY(hub->fraTitulo()->isVisible());
@@ -201,8 +202,8 @@ private slots:
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QVERIFY(PoliAzar->Grado() >= 1);
         QCOMPARE(s.sesion.NivelPila, nivel);
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(7));
-        QCOMPARE(s.sesion.NumApoyo, std::int16_t(5));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::PolinomioDado));
+        QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::Conceptos));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Construir gráfica"));
         QVERIFY(!s.Hub()->lblProductName()->isVisible());
         QVERIFY(!s.Hub()->RtfDasPoli2()->Text().empty());
@@ -391,13 +392,15 @@ private slots:
         s.mensajes.clear();
         SesionPrueba::Pulsa(hub->CmdGraficar());
         QVERIFY(s.mensajes.isEmpty());
-        QCOMPARE(hub->Lblconceptos1()->text(), QString::fromStdString(TextoInstrucciones(64, "")));
+        QCOMPARE(hub->Lblconceptos1()->text(),
+                 QString::fromStdString(TextoInstrucciones(Instruccion::GraficaDefinida, "")));
         QVERIFY(!hub->CmdGraficar()->Enabled());
 
         // All thirteen: revealed on the next activation with text 63.
         s.sesion.ConceptoResuelto.fill(true);
         hub->alActivar();
-        QCOMPARE(hub->Lblconceptos1()->text(), QString::fromStdString(TextoInstrucciones(63, "")));
+        QCOMPARE(hub->Lblconceptos1()->text(),
+                 QString::fromStdString(TextoInstrucciones(Instruccion::CaminoTerminado, "")));
 
         // "Cancelar" leaves the game and clears the progress.
         hub->cmdCancelar_Click();

@@ -3,6 +3,7 @@
 #include "tst_HubSesion.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "princip.h"
 
 #include "frmZoom.h"
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(s.sesion.NivelPila, nivel + 1);
         QCOMPARE(w->windowTitle(), QStringLiteral("ALGEBRA"));
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane: Ventana de operaciones con polinomios"));
-        QCOMPARE(s.sesion.NumAyuda, std::int16_t(65));
+        QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::DesarrollaProducto));
         QCOMPARE(w->cmdAceptar()->Caption(), QStringLiteral("Operar"));
         QVERIFY(!w->CmdGraficar()->Enabled());
         QVERIFY(!w->CmdContinuar()->isVisible());

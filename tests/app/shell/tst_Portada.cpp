@@ -4,6 +4,7 @@
 #include "Sesion.h"
 
 #include "AnimacionPortada.h"
+#include "NumerosPantalla.h"
 #include "Twips.h"
 #include "Usc.h"
 
@@ -66,8 +67,8 @@ private slots:
         QVERIFY(p.MenusHabilitados());
         QVERIFY(p.principal->mnupoliAccion()->isEnabled());
         QVERIFY(p.principal->mnuAyudante()->isEnabled());
-        QCOMPARE(p.sesion.NumAyuda, std::int16_t(0));
-        QCOMPARE(p.sesion.NumApoyo, std::int16_t(1));
+        QCOMPARE(p.sesion.NumAyuda, std::int16_t(Ayuda::Inicio));
+        QCOMPARE(p.sesion.NumApoyo, std::int16_t(Apoyo::Polinomio));
         // The splash stands behind, filling the work area from its corner
         // but for 50 twips at the right.
         frmAnuncio *anuncio = p.Anuncio();

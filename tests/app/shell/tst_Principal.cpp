@@ -4,6 +4,7 @@
 #include "tst_PrincipalArranque.h"
 #include "Sesion.h"
 
+#include "NumerosPantalla.h"
 #include "PreparaAplicacion.h"
 #include "TraduccionQt.h"
 #include "VentanaBase.h"
@@ -106,8 +107,8 @@ private slots:
         QVERIFY(p.MenusHabilitados());
         QVERIFY(w.mnuAyudante()->isEnabled());
         QCOMPARE(w.windowTitle(), QStringLiteral("Quorvane"));
-        QCOMPARE(p.sesion.NumAyuda, std::int16_t(0));
-        QCOMPARE(p.sesion.NumApoyo, std::int16_t(1));
+        QCOMPARE(p.sesion.NumAyuda, std::int16_t(Ayuda::Inicio));
+        QCOMPARE(p.sesion.NumApoyo, std::int16_t(Apoyo::Polinomio));
         QCOMPARE(p.sesion.NivelPila, 1);
         QVERIFY(Errores.UltimaFila() >= ErrorGenerico);
         QVERIFY(Exitos.UltimaFila() >= ExitoGenerico);
