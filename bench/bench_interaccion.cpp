@@ -185,9 +185,9 @@ struct SesionBanco : SesionPrueba {
         principal->resize(1280, 800);
         DaPolinomio(actual);
         alMensaje = [this] { exito.Pon(); };
-        for (int n = 0; n <= Exitos.UltimaFila(); ++n)
-            if (!Exitos.Texto(0, n).empty())
-                textosExito << QString::fromStdString(Exitos.Texto(0, n));
+        for (int n = 0; n <= sesion.Exitos.UltimaFila(); ++n)
+            if (!sesion.Exitos.Texto(0, n).empty())
+                textosExito << QString::fromStdString(sesion.Exitos.Texto(0, n));
     }
 
     QStringList textosExito;

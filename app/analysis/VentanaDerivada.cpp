@@ -1,7 +1,6 @@
 #include "VentanaDerivada.h"
 
 #include "EntradaPolinomio.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 
@@ -48,7 +47,7 @@ void VentanaDerivada::RtpPidePoliR_TeclaEnter()
     if (!sesion().PoliActual)
         return;
     bool vacia = false;
-    CajaVacia(*m_caja, vacia);
+    CajaVacia(sesion(), *m_caja, vacia);
     if (vacia)
         return;
     PoliPtr &respuesta = Respuesta();
@@ -57,7 +56,7 @@ void VentanaDerivada::RtpPidePoliR_TeclaEnter()
 
     const PoliPtr derivada = m_reglas.orden == 2 ? sesion().PoliActual->Polder2() : sesion().PoliActual->Polder1();
     if (respuesta->Grado() != derivada->Grado()) {
-        MuestraError("", respuesta->Grado() > derivada->Grado() ? m_reglas.errorMayor : m_reglas.errorMenor);
+        MuestraError(sesion(), "", respuesta->Grado() > derivada->Grado() ? m_reglas.errorMayor : m_reglas.errorMenor);
         TrasError(false);
         return;
     }
@@ -65,7 +64,7 @@ void VentanaDerivada::RtpPidePoliR_TeclaEnter()
     const int errores = TerminosErroneos(*respuesta, *derivada, termino);
     if (errores > 0) {
         // The row's text is followed by the highest wrong exponent.
-        MuestraError(std::to_string(termino), errores == 1 ? m_reglas.errorUnTermino : m_reglas.errorVarios);
+        MuestraError(sesion(), std::to_string(termino), errores == 1 ? m_reglas.errorUnTermino : m_reglas.errorVarios);
         TrasError(true);
         return;
     }

@@ -43,7 +43,7 @@ protected:
                                  std::int16_t &termino) const = 0;
     // After a wrong coefficient or degree.
     virtual void TrasError(bool deCoeficiente) = 0;
-    // The answer polynomial of this exercise (a global of the program).
+    // The answer polynomial of this exercise (kept in the session).
     virtual PoliPtr &Respuesta() const = 0;
     // Released at the finish, or kept until the next parse.
     virtual bool LiberaAlTerminar() const = 0;

@@ -3,7 +3,6 @@
 #include "EntradaNumerica.h"
 #include "PanelHerramientas.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
@@ -98,8 +97,8 @@ void VentanaEjercicio::conectaCaja(UCDextavo &caja, std::function<void()> accion
 {
     UCDextavo *c = &caja;
     if (opciones.enter)
-        connect(c, &UCDextavo::TeclaEnter, this, [c, accion] {
-            if (ValidaCajaNumerica(*c) >= 1)
+        connect(c, &UCDextavo::TeclaEnter, this, [this, c, accion] {
+            if (ValidaCajaNumerica(sesion(), *c) >= 1)
                 return;
             accion();
         });
@@ -116,7 +115,7 @@ void VentanaEjercicio::conectaCaja(UCDextavo &caja, std::function<void()> accion
     connect(c, &UCDextavo::Validate, this, [this, c](bool &cancel) {
         if (m_saliendo || c->Text().isEmpty() || DestinoRevisaCaja(QApplication::focusWidget(), *c))
             return;
-        if (ValidaCajaNumerica(*c) >= 1)
+        if (ValidaCajaNumerica(sesion(), *c) >= 1)
             cancel = true;
     });
 }
@@ -186,7 +185,7 @@ void VentanaEjercicio::Termina(int concepto, std::int16_t exito)
     if (m_saliendo)
         return;
     if (exito > 0)
-        MuestraExito(exito);
+        MuestraExito(sesion(), exito);
     sesion().ConceptoResuelto.at(static_cast<std::size_t>(concepto)) = true;
     if (m_datos.actual)
         sesion().ConceptoActual = *m_datos.actual;

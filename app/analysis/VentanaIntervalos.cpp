@@ -110,11 +110,11 @@ bool VentanaIntervalos::leeExtremo(int i, double &valor)
 {
     UCDextavo *caja = m_extremos[static_cast<std::size_t>(i)];
     if (caja->Text().isEmpty()) {
-        MuestraError("", static_cast<std::int16_t>(FilaError::FaltaExtremoIzquierdo + i));
+        MuestraError(sesion(), "", static_cast<std::int16_t>(FilaError::FaltaExtremoIzquierdo + i));
         caja->setFocus();
         return false;
     }
-    if (ValidaCajaNumerica(*caja) >= 1)
+    if (ValidaCajaNumerica(sesion(), *caja) >= 1)
         return false;
     valor = caja->NumAceptado();
     return true;
@@ -159,7 +159,7 @@ int VentanaIntervalos::sustituye(int n) const
 
 void VentanaIntervalos::marcaError(int n)
 {
-    MuestraError("", static_cast<std::int16_t>(sustituye(n)));
+    MuestraError(sesion(), "", static_cast<std::int16_t>(sustituye(n)));
     anulaEleccion();
     m_extremos[0]->setFocus();
 }

@@ -5,7 +5,6 @@
 #include "EntradaNumerica.h"
 
 #include "ExpresionRtf.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCalculos.h"
 #include "dibujo.h"
@@ -84,7 +83,7 @@ void VentanaPuntos::cmdListo_Click(int)
 {
     if (!sesion().PoliActual || !sesion().PoliActual->Polin())
         return;
-    if (ValidaCajaNumerica(*m_respuesta) >= 1)
+    if (ValidaCajaNumerica(sesion(), *m_respuesta) >= 1)
         return;
     revisa(m_respuesta->NumAceptado());
 }

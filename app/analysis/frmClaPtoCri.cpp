@@ -5,7 +5,6 @@
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -183,7 +182,7 @@ void frmClaPtoCri::cmdListo_Click(int)
     const std::int16_t clase = m_clases[static_cast<std::size_t>(m_actual)];
     if (m_respuesta != clase) {
         // The wrong class is kept: Listo again says the same.
-        MuestraError("", m_respuesta == CLASE_MAXIMO   ? FilaError::NoEsMaximo
+        MuestraError(sesion(), "", m_respuesta == CLASE_MAXIMO   ? FilaError::NoEsMaximo
                          : m_respuesta == CLASE_MINIMO ? FilaError::NoEsMinimoOSinConcavidad
                                                        : FilaError::NoEsInflexionCritica);
         limpia();
@@ -193,7 +192,7 @@ void frmClaPtoCri::cmdListo_Click(int)
         cierra(FilaExito::ClasificoTodos);
         return;
     }
-    MuestraExito(m_respuesta == CLASE_MAXIMO   ? FilaExito::EsMaximo
+    MuestraExito(sesion(), m_respuesta == CLASE_MAXIMO   ? FilaExito::EsMaximo
                  : m_respuesta == CLASE_MINIMO ? FilaExito::EsMinimo
                                                : FilaExito::EsInflexionCritica);
     ++m_actual;
@@ -207,7 +206,7 @@ void frmClaPtoCri::cierra(std::int16_t exito)
         return;
     }
     if (exito > 0)
-        MuestraExito(exito);
+        MuestraExito(sesion(), exito);
     VentanaEjercicio::Cancela();
 }
 

@@ -4,7 +4,6 @@
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 
@@ -82,7 +81,7 @@ void frmConcavidad::EvaluaIntervalo()
         return;
     const double t = tolerancia();
     if (m_izq > m_der) {
-        MuestraError("", FilaError::IzquierdoMayorQueDerecho);
+        MuestraError(sesion(), "", FilaError::IzquierdoMayorQueDerecho);
         desmarcaCualidades();
         txtraices2(0)->setFocus();
         return;
@@ -90,7 +89,7 @@ void frmConcavidad::EvaluaIntervalo()
     if (m_cualidad == CODIGO_RECTA) {
         if (!m_sinConcavidad)
             return MarcaError(FilaError::SiTieneConcavidad);
-        MuestraExito(FilaExito::SinConcavidad);
+        MuestraExito(sesion(), FilaExito::SinConcavidad);
         desmarcaCualidades();
         m_ultimo = -1;
         cmdListo()->Enabled(false);
@@ -108,7 +107,7 @@ void frmConcavidad::EvaluaIntervalo()
         return MarcaError(n);
     const int i = juicio.indice;
     const Intervalo intervalo = m_abiertos[static_cast<std::size_t>(i)];
-    MuestraExito(m_ultimo < 1 ? FilaExito::CompletoConcavidad : FilaExito::IntervaloCorrecto);
+    MuestraExito(sesion(), m_ultimo < 1 ? FilaExito::CompletoConcavidad : FilaExito::IntervaloCorrecto);
     cmdBorrar_Click(1);
     CmdOk()->Enabled(true);
     const bool arriba = m_cualidad == CODIGO_POSITIVO;
@@ -134,12 +133,12 @@ void frmConcavidad::revisaDominio()
         // A wrong interval leaves the list open; a wrong quality is said too.
         MarcaError(error);
         if (m_cualidad != signo) {
-            MuestraError("", FilaError::ConcavidadGlobalEquivocada);
+            MuestraError(sesion(), "", FilaError::ConcavidadGlobalEquivocada);
             desmarcaCualidades();
         }
         return;
     }
-    MuestraExito(FilaExito::CompletoConcavidad);
+    MuestraExito(sesion(), FilaExito::CompletoConcavidad);
     desmarcaCualidades();
     dibujaBanda(m_abiertos.front(), 1, m_cualidad == CODIGO_POSITIVO ? "+" : "-", "f''", 0.2);
     CmdOk()->Enabled(true);
@@ -150,7 +149,7 @@ void frmConcavidad::revisaDominio()
 void frmConcavidad::CmdOk_Click(int)
 {
     if (m_ultimo != -1) {
-        MuestraError("", FilaError::FaltanIntervalosConcavidad);
+        MuestraError(sesion(), "", FilaError::FaltanIntervalosConcavidad);
         return;
     }
     Termina(10);

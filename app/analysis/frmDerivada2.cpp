@@ -1,7 +1,6 @@
 #include "frmDerivada2.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "NumerosPantalla.h"
 

@@ -7,7 +7,6 @@
 
 #include "ExtremosExactos.h"
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
@@ -137,7 +136,7 @@ void frmMaxMinAbs::cierraOpciones()
 
 void frmMaxMinAbs::errorConValor(int n)
 {
-    MuestraError(m_valor->Text().toStdString(), static_cast<std::int16_t>(n));
+    MuestraError(sesion(), m_valor->Text().toStdString(), static_cast<std::int16_t>(n));
 }
 
 void frmMaxMinAbs::cmdListo_Click(int)
@@ -150,7 +149,7 @@ void frmMaxMinAbs::cmdListo_Click(int)
     case Ambos:
         if (constante) {
             // Every value of a constant is both its maximum and its minimum.
-            MuestraExito(FilaExito::ConstanteConExtremos);
+            MuestraExito(sesion(), FilaExito::ConstanteConExtremos);
             m_constanteResuelta = true;
             restablece();
             cierraOpciones();
@@ -158,16 +157,16 @@ void frmMaxMinAbs::cmdListo_Click(int)
             return;
         }
         if (sinExtremo)
-            MuestraError("", FilaError::SinMaximoAbsoluto);
+            MuestraError(sesion(), "", FilaError::SinMaximoAbsoluto);
         else if (hayMaximo)
-            MuestraError("", FilaError::SinMinimoAbsoluto);
+            MuestraError(sesion(), "", FilaError::SinMinimoAbsoluto);
         else if (hayMinimo)
-            MuestraError("", FilaError::SinMaximoAbsoluto);
+            MuestraError(sesion(), "", FilaError::SinMaximoAbsoluto);
         restablece();
         return;
     case Ninguno:
         if (!sinExtremo || constante) {
-            MuestraError("", sinExtremo ? FilaError::RevisaOpcion : FilaError::SiTieneExtremoAbsoluto);
+            MuestraError(sesion(), "", sinExtremo ? FilaError::RevisaOpcion : FilaError::SiTieneExtremoAbsoluto);
             restablece();
             return;
         }
@@ -211,12 +210,12 @@ void frmMaxMinAbs::PideValorExtremo()
         w->show();
     m_listo->hide();
     m_valor->setFocus();
-    MuestraExito(FilaExito::EscribaValor);
+    MuestraExito(sesion(), FilaExito::EscribaValor);
 }
 
 void frmMaxMinAbs::CmdListo2_Click(int)
 {
-    if (ValidaCajaNumerica(*m_valor) >= 1)
+    if (ValidaCajaNumerica(sesion(), *m_valor) >= 1)
         return;
     const double t = enCaminoGrafico() ? 0.1 : 0.001;
     const double v = m_valor->NumAceptado();
@@ -226,7 +225,7 @@ void frmMaxMinAbs::CmdListo2_Click(int)
         errorConValor(m_pideMinimo ? FilaError::ValorMinimoEquivocado : FilaError::ValorMaximoEquivocado);
         return;
     }
-    MuestraExito(m_pideMinimo ? FilaExito::ValorMinimoAbsoluto : FilaExito::ValorMaximoAbsoluto);
+    MuestraExito(sesion(), m_pideMinimo ? FilaExito::ValorMinimoAbsoluto : FilaExito::ValorMaximoAbsoluto);
     m_listo2->Enabled(false);
     m_ok->Enabled(true);
 }

@@ -4,7 +4,6 @@
 #include "NumerosPantalla.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 
@@ -96,7 +95,7 @@ void frmMonotonia::MarcaError(int n)
 
 void frmMonotonia::cmdListo_Click(int)
 {
-    if (ValidaCajaNumerica(*txtraices2(0)) >= 1) {
+    if (ValidaCajaNumerica(sesion(), *txtraices2(0)) >= 1) {
         cmdBorrar_Click(1);
         txtraices2(0)->setFocus();
         return;
@@ -110,7 +109,7 @@ void frmMonotonia::RevisaIntervalo()
         return;
     const double t = tolerancia();
     if (elegida() < 0) {
-        MuestraError("", FilaError::RevisaOpcion);
+        MuestraError(sesion(), "", FilaError::RevisaOpcion);
         txtraices2(0)->setFocus();
         return;
     }
@@ -144,7 +143,7 @@ void frmMonotonia::RevisaIntervalo()
         return MarcaError(n);
     const int i = juicio.indice;
     const Intervalo intervalo = m_abiertos[static_cast<std::size_t>(i)];
-    MuestraExito(m_ultimo < 1 ? FilaExito::CompletoMonotonia : FilaExito::IntervaloCorrecto);
+    MuestraExito(sesion(), m_ultimo < 1 ? FilaExito::CompletoMonotonia : FilaExito::IntervaloCorrecto);
     const bool crece = m_cualidad == CODIGO_POSITIVO;
     agregaOracion(intervalo, crece ? " Creciente" : " Decreciente");
     dibujaBanda(intervalo, 2, crece ? "+" : "-", "f'");
@@ -156,7 +155,7 @@ void frmMonotonia::RevisaIntervalo()
 void frmMonotonia::CmdOk_Click(int)
 {
     if (m_ultimo != -1) {
-        MuestraError("", FilaError::FaltanIntervalosMonotonia);
+        MuestraError(sesion(), "", FilaError::FaltanIntervalosMonotonia);
         return;
     }
     // A constant is neither increasing nor decreasing: its own message.

@@ -6,7 +6,6 @@
 
 #include "ExpresionRtf.h"
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "Utilerias.h"
@@ -129,12 +128,12 @@ void frmParidad::cmdListo_Click(int)
 {
     const int elegida = m_grupo->checkedId();
     if (elegida < 0) {
-        MuestraError("", FilaError::SinParidadElegida);
+        MuestraError(sesion(), "", FilaError::SinParidadElegida);
         m_listo->Enabled(false);
         return;
     }
     if (!esCorrecta(elegida)) {
-        MuestraError("", static_cast<std::int16_t>(FilaError::NoEsImpar + elegida));
+        MuestraError(sesion(), "", static_cast<std::int16_t>(FilaError::NoEsImpar + elegida));
         desmarca();
         m_listo->Enabled(false);
         return;

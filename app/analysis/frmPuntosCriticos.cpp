@@ -1,7 +1,6 @@
 #include "frmPuntosCriticos.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -79,7 +78,7 @@ void frmPuntosCriticos::alIniciar()
 void frmPuntosCriticos::revisa(double x)
 {
     if (sinPuntos()) {
-        MuestraError("", FilaError::SinPuntosCriticos);
+        MuestraError(sesion(), "", FilaError::SinPuntosCriticos);
         return;
     }
     // The graph is read less precisely than the polynomial.
@@ -88,20 +87,20 @@ void frmPuntosCriticos::revisa(double x)
     if (i >= 0) {
         acepta(i, x);
         m_ultimoAceptado = x;
-        MuestraExito(numFaltantes() == 0 ? FilaExito::CompletoPuntosCriticos : FilaExito::EsPuntoCritico);
+        MuestraExito(sesion(), numFaltantes() == 0 ? FilaExito::CompletoPuntosCriticos : FilaExito::EsPuntoCritico);
         vaciaRespuesta(true);
         return;
     }
     if (m_ultimoAceptado && x == *m_ultimoAceptado) {
         // The value stays in the box, the number said before the message.
-        MuestraError(rt::CStr(x), FilaError::MismoPuntoCritico);
+        MuestraError(sesion(), rt::CStr(x), FilaError::MismoPuntoCritico);
         return;
     }
     // Once every point is given, a value that stands for one of them was
     // given already: only a value that is no critical point is told that
     // nothing is left.
     const bool dadoYa = i == Repetido || coincideDado(x, tolerancia);
-    MuestraError("",
+    MuestraError(sesion(), "",
                  numFaltantes() > 0 || dadoYa ? FilaError::NoEsPuntoCritico : FilaError::NoEsPuntoCriticoYaDioTodos);
     vaciaRespuesta(true);
 }
@@ -109,7 +108,7 @@ void frmPuntosCriticos::revisa(double x)
 void frmPuntosCriticos::termina()
 {
     if (numFaltantes() != 0) {
-        MuestraError("", FilaError::FaltanPuntosCriticos);
+        MuestraError(sesion(), "", FilaError::FaltanPuntosCriticos);
         return;
     }
     Termina(5, sinPuntos() ? FilaExito::SinPuntosCriticos : FilaExito::TerminoPuntosCriticos);

@@ -1,7 +1,6 @@
 #include "frmPuntosInfle.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -75,17 +74,17 @@ void frmPuntosInfle::alIniciar()
 void frmPuntosInfle::revisa(double x)
 {
     if (numFaltantes() < 1) {
-        MuestraError("", sinPuntos() ? FilaError::SinPuntosInflexion : FilaError::NoQuedanPuntosInflexion);
+        MuestraError(sesion(), "", sinPuntos() ? FilaError::SinPuntosInflexion : FilaError::NoQuedanPuntosInflexion);
         return;
     }
     // The check leaves the focus where it is.
     const int i = buscaFaltante(x, Tolerancia);
     if (i >= 0) {
         acepta(i, x);
-        MuestraExito(numFaltantes() == 0 ? FilaExito::CompletoPuntosInflexion : FilaExito::EsPuntoInflexion);
+        MuestraExito(sesion(), numFaltantes() == 0 ? FilaExito::CompletoPuntosInflexion : FilaExito::EsPuntoInflexion);
     } else {
         // A value given again is no longer in the list either.
-        MuestraError("", FilaError::NoEsPuntoInflexion);
+        MuestraError(sesion(), "", FilaError::NoEsPuntoInflexion);
     }
     vaciaRespuesta(false);
 }
@@ -93,7 +92,7 @@ void frmPuntosInfle::revisa(double x)
 void frmPuntosInfle::termina()
 {
     if (numFaltantes() != 0) {
-        MuestraError("", FilaError::FaltanPuntosInflexion);
+        MuestraError(sesion(), "", FilaError::FaltanPuntosInflexion);
         return;
     }
     Termina(9, sinPuntos() ? FilaExito::SinPuntosInflexion : FilaExito::TerminoPuntosInflexion);

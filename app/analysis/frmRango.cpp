@@ -5,7 +5,6 @@
 
 #include "ExtremosExactos.h"
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "Utilerias.h"
@@ -94,7 +93,7 @@ void frmRango::EvaluaIntervaloRango()
     if (!sesion().PoliActual || !leeExtremo(0, a) || !leeExtremo(1, b))
         return;
     if (a > b) {
-        MuestraError("", FilaError::IzquierdoMayorQueDerecho);
+        MuestraError(sesion(), "", FilaError::IzquierdoMayorQueDerecho);
         txtraices2(0)->setFocus();
         return;
     }
@@ -107,15 +106,15 @@ void frmRango::EvaluaIntervaloRango()
                 m_lblIntervalo->hide();
             lblposi3()->setText(QStringLiteral("Intervalo ["));
             lblgrafica3()->setText(QStringLiteral("]"));
-            MuestraExito(FilaExito::ConstanteConRango);
+            MuestraExito(sesion(), FilaExito::ConstanteConRango);
             m_pendientes = 0;
         } else {
-            MuestraError("", a == b ? FilaError::RangoConstanteOtroValor : FilaError::RangoConstanteUnValor);
+            MuestraError(sesion(), "", a == b ? FilaError::RangoConstanteOtroValor : FilaError::RangoConstanteUnValor);
         }
         return;
     }
     if (m_pendientes == 0) {
-        MuestraError("", FilaError::RangoYaEncontrado);
+        MuestraError(sesion(), "", FilaError::RangoYaEncontrado);
         return;
     }
     const Intervalo &r = m_rango.rango;
@@ -128,14 +127,14 @@ void frmRango::EvaluaIntervaloRango()
             error = FilaError::ExtremosIguales;
         else if (a <= r.izquierdo)
             error = FilaError::InferiorDemasiadoPequeno;
-        MuestraError("", error);
+        MuestraError(sesion(), "", error);
         return;
     }
     if (!ExtremoCasiIgual(p, false, b, t)) {
-        MuestraError("", FilaError::RangoSuperiorEquivocado);
+        MuestraError(sesion(), "", FilaError::RangoSuperiorEquivocado);
         return;
     }
-    MuestraExito(FilaExito::EsElRango);
+    MuestraExito(sesion(), FilaExito::EsElRango);
     cmdBorrar_Click(1);
     muestraRango();
     m_pendientes = 0;
@@ -165,7 +164,7 @@ void frmRango::muestraRango()
 void frmRango::CmdOk_Click(int)
 {
     if (m_pendientes != 0) {
-        MuestraError("", FilaError::RangoSinEncontrar);
+        MuestraError(sesion(), "", FilaError::RangoSinEncontrar);
         return;
     }
     Termina(11);

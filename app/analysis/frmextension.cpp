@@ -5,7 +5,6 @@
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -103,9 +102,9 @@ void frmextension::alIniciar()
     if (camino() == Camino::GraficaDeri) {
         // Only the graph of P' is seen: the tools read P' (the limits asked
         // are still those of P).
-        h->stabRaices()->setTabText(0, Pantalla1024 ? QStringLiteral("Evaluación puntual de P'(x)")
+        h->stabRaices()->setTabText(0, sesion().Pantalla1024 ? QStringLiteral("Evaluación puntual de P'(x)")
                                                     : QStringLiteral("Evalúa P'(x)"));
-        h->stabRaices()->setTabText(1, Pantalla1024 ? QStringLiteral("Evaluación por rango de P'(x)")
+        h->stabRaices()->setTabText(1, sesion().Pantalla1024 ? QStringLiteral("Evaluación por rango de P'(x)")
                                                     : QStringLiteral("Evalúa rango de P'(x)"));
         h->lblPuntual1()->setText(QStringLiteral("P'("));
         h->PoneEncabezado(QStringLiteral("P'(x)"));
@@ -131,7 +130,7 @@ QWidget *frmextension::controlRespuesta() const
 bool frmextension::revisa(int i, bool otraEnRevision)
 {
     UCDextavo *caja = m_limites[static_cast<std::size_t>(i)];
-    if (ValidaCajaNumerica(*caja) >= 1) {
+    if (ValidaCajaNumerica(sesion(), *caja) >= 1) {
         caja->setFocus();
         return false;
     }
@@ -148,12 +147,12 @@ bool frmextension::revisa(int i, bool otraEnRevision)
         }
         // "One more to go" only while the other limit is still open.
         if (!otraEnRevision && !m_resuelto[static_cast<std::size_t>(1 - i)])
-            MuestraExito(FilaExito::UnLimiteCorrecto);
+            MuestraExito(sesion(), FilaExito::UnLimiteCorrecto);
         if (!constante)
             m_limites[static_cast<std::size_t>(1 - i)]->setFocus();
         return true;
     }
-    MuestraError("", i == 1 ? FilaError::LimiteMasInfinito
+    MuestraError(sesion(), "", i == 1 ? FilaError::LimiteMasInfinito
                             : (constante ? FilaError::LimiteDeConstante : FilaError::LimiteMenosInfinito));
     caja->setFocus();
     return false;

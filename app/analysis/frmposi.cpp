@@ -4,7 +4,6 @@
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 
@@ -85,7 +84,7 @@ void frmposi::LimpiaRespuesta()
 
 void frmposi::EvaluaIntervalo(int n)
 {
-    MuestraError("", static_cast<std::int16_t>(sustituye(n)));
+    MuestraError(sesion(), "", static_cast<std::int16_t>(sustituye(n)));
     LimpiaRespuesta();
 }
 
@@ -94,7 +93,7 @@ void frmposi::cmdListo_Click(int)
     if (m_abiertos.empty() || !leeExtremo(0, m_izq) || !leeExtremo(1, m_der))
         return;
     if (m_izq > m_der) {
-        MuestraError("", FilaError::IzquierdoMayorQueDerecho);
+        MuestraError(sesion(), "", FilaError::IzquierdoMayorQueDerecho);
         LimpiaRespuesta();
         return;
     }
@@ -106,7 +105,7 @@ void frmposi::cmdListo_Click(int)
         if (m_der != INFINITO)
             return EvaluaIntervalo(FilaError::RevisaInfinito);
         if (m_signo != m_signos.front()) {
-            MuestraError("", FilaError::SignoSinRaicesEquivocado);
+            MuestraError(sesion(), "", FilaError::SignoSinRaicesEquivocado);
             LimpiaRespuesta();
             return;
         }
@@ -116,7 +115,7 @@ void frmposi::cmdListo_Click(int)
         return;
     }
     if (m_ultimo < 0) {
-        MuestraError("", FilaError::YaDioTodosLosIntervalos);
+        MuestraError(sesion(), "", FilaError::YaDioTodosLosIntervalos);
         LimpiaRespuesta();
         return;
     }
@@ -128,10 +127,10 @@ void frmposi::cmdListo_Click(int)
         break;
     case Juicio::OtraCualidad:
         // Both ends stay: only the sign needs changing.
-        MuestraError("", FilaError::SignoEquivocado);
+        MuestraError(sesion(), "", FilaError::SignoEquivocado);
         return;
     case Juicio::YaDado:
-        MuestraError("", FilaError::IntervaloRepetido);
+        MuestraError(sesion(), "", FilaError::IntervaloRepetido);
         LimpiaRespuesta();
         return;
     case Juicio::OtroDerecho:
@@ -142,7 +141,7 @@ void frmposi::cmdListo_Click(int)
         return EvaluaIntervalo(FilaError::BandaSinInicio);
     }
     const Intervalo banda = m_abiertos[static_cast<std::size_t>(j)];
-    MuestraExito(m_ultimo > 0 ? FilaExito::IntervaloCorrecto : FilaExito::CompletoSigno);
+    MuestraExito(sesion(), m_ultimo > 0 ? FilaExito::IntervaloCorrecto : FilaExito::CompletoSigno);
     LimpiaRespuesta();
     agregaOracion(banda, m_signo == 1 ? " Positiva" : " Negativa");
     dibujaBanda(banda, 3, m_signo == 1 ? "+" : "-", "f");
@@ -152,7 +151,7 @@ void frmposi::cmdListo_Click(int)
 void frmposi::CmdOk_Click(int)
 {
     if (m_ultimo != -1) {
-        MuestraError("", FilaError::FaltanBandasDeSigno);
+        MuestraError(sesion(), "", FilaError::FaltanBandasDeSigno);
         return;
     }
     Termina(1);

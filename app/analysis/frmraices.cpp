@@ -4,7 +4,6 @@
 #include "PanelHerramientas.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -117,13 +116,13 @@ void frmraices::revisaCuantas(double x)
     const bool cabe = cuantas <= grado;
     const bool paridad = (grado - cuantas) % 2 == 0;
     if (!cabe || !paridad || cuantas < numFaltantes()) {
-        MuestraError("", !cabe      ? FilaError::MasRaicesQueGrado
+        MuestraError(sesion(), "", !cabe      ? FilaError::MasRaicesQueGrado
                          : !paridad ? FilaError::RaicesNoRealesEnPares
                                     : FilaError::MasRaicesReales);
         vaciaRespuesta(true);
         return;
     }
-    MuestraExito(cuantas == grado ? FilaExito::NumeroRaicesIgualGrado : FilaExito::NumeroRaicesPosible);
+    MuestraExito(sesion(), cuantas == grado ? FilaExito::NumeroRaicesIgualGrado : FilaExito::NumeroRaicesPosible);
     pasaARaices();
 }
 
@@ -149,20 +148,20 @@ void frmraices::pasaARaices()
 void frmraices::revisaRaiz(double x)
 {
     if (numFaltantes() == 0) {
-        MuestraError("", FilaError::NoQuedanRaices);
+        MuestraError(sesion(), "", FilaError::NoQuedanRaices);
         return;
     }
     const int i = buscaFaltante(x, ToleranciaRaiz);
     if (i >= 0) {
         m_dadas.push_back(acepta(i, x));
-        MuestraExito(numFaltantes() == 0 ? FilaExito::CompletoRaices : FilaExito::EsRaiz);
+        MuestraExito(sesion(), numFaltantes() == 0 ? FilaExito::CompletoRaices : FilaExito::EsRaiz);
         vaciaRespuesta(true);
         return;
     }
     // Given before: typed again with no root left for it, or exactly a
     // root already given.
     if (i == Repetido || std::find(m_dadas.begin(), m_dadas.end(), x) != m_dadas.end()) {
-        MuestraError("", FilaError::RaizRepetida);
+        MuestraError(sesion(), "", FilaError::RaizRepetida);
         vaciaRespuesta(true);
         return;
     }
@@ -171,14 +170,14 @@ void frmraices::revisaRaiz(double x)
     const auto error =
         static_cast<std::int16_t>((cerca ? FilaError::CercaDeRaiz : FilaError::NoEsRaiz) + rt::EnteroAzar0(3));
     MarcaAbscisas(x, OrdenadaCurva(*sesion().PoliActual->Polin(), x), 3, true, ColorFallo);
-    MuestraError("", error);
+    MuestraError(sesion(), "", error);
     vaciaRespuesta(true);
 }
 
 void frmraices::termina()
 {
     if (numFaltantes() != 0 && faltaDistinto()) {
-        MuestraError("", FilaError::FaltaRaiz);
+        MuestraError(sesion(), "", FilaError::FaltaRaiz);
         return;
     }
     // Every distinct root was given; a multiple one perhaps fewer times

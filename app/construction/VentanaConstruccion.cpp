@@ -4,7 +4,6 @@
 #include "EntradaPolinomio.h"
 #include "ExpresionRtf.h"
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "Reinicio.h"
@@ -206,7 +205,7 @@ void VentanaConstruccion::revisa()
     const int k = m_indiceCaja;
     RichTextPolin &caja = *m_rtp[static_cast<std::size_t>(k)];
     bool vacia = false;
-    CajaVacia(caja, vacia);
+    CajaVacia(sesion(), caja, vacia);
     if (vacia)
         return;
     PoliPtr &p = m_poliAlumno[static_cast<std::size_t>(k)];
@@ -224,7 +223,7 @@ void VentanaConstruccion::revisa()
         return;
     }
     bool igual = false;
-    PoliIgualError(*m_poliAlumno[0], *p, caja, igual);
+    PoliIgualError(sesion(), *m_poliAlumno[0], *p, caja, igual);
     if (!igual)
         aceptaQ();
 }
@@ -251,7 +250,7 @@ void VentanaConstruccion::rechaza(int k, const Rechazo &r)
     // Drawn twice with the exclusive-or pen: the graph comes back pixel for pixel.
     if (g)
         GraficaPolinomio(p, g->picejGraf(), rt::QBColor(5), 7);
-    MuestraError(r.prefijo, r.error);
+    MuestraError(sesion(), r.prefijo, r.error);
     if (g)
         GraficaPolinomio(p, g->picejGraf(), rt::QBColor(5), 7);
     RichTextPolin &caja = *m_rtp[static_cast<std::size_t>(k)];
@@ -268,7 +267,7 @@ void VentanaConstruccion::aceptaP()
     m_lblPx[1]->show();
     DespliegaPoliCaja(*p, *m_rtb[0]);
     dibujaP(p);
-    MuestraExito(m_datos.exitoP);
+    MuestraExito(sesion(), m_datos.exitoP);
     if (m_datos.preguntaOculta)
         m_lblConRai[1]->setText(m_datos.rotuloSegundo);
     else
@@ -287,9 +286,9 @@ void VentanaConstruccion::aceptaP()
 void VentanaConstruccion::responde(bool si)
 {
     if (si)
-        MuestraExito(FilaExito::SiHayOtros);
+        MuestraExito(sesion(), FilaExito::SiHayOtros);
     else
-        MuestraError("", m_datos.errorNo);
+        MuestraError(sesion(), "", m_datos.errorNo);
     if (!m_datos.rotuloRespondido.isEmpty())
         m_lblConRai[0]->setText(m_datos.rotuloRespondido);
     m_cmdSi->hide();
@@ -316,7 +315,7 @@ void VentanaConstruccion::aceptaQ()
     DespliegaPoliCaja(*q, *m_rtb[1]);
     if (!m_datos.rotuloFinal.isEmpty())
         m_lblConRai[1]->setText(m_datos.rotuloFinal);
-    MuestraExito(m_datos.exitoQ);
+    MuestraExito(sesion(), m_datos.exitoQ);
     // q may still be changed and checked again.
     m_rtp[1]->Locked(false);
     m_cmdListo->hide();

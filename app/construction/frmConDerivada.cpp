@@ -1,7 +1,6 @@
 #include "frmConDerivada.h"
 
 #include "CalculoAparte.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "NumerosPantalla.h"
 #include "SesionPolinomio.h"

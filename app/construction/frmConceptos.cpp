@@ -8,7 +8,6 @@
 #include "Reinicio.h"
 #include "SelectorConstruccion.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"

@@ -4,7 +4,6 @@
 #include "Reinicio.h"
 #include "SesionPolinomio.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"

@@ -4,7 +4,6 @@
 #include "Reinicio.h"
 
 #include "CalculoAparte.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
@@ -100,7 +99,7 @@ void VentanaProblema::errorConDestello(const Collpolinomio &q, std::int16_t n)
     PictureEjes *graf = superficie();
     if (graf)
         GraficaPolinomio(q, *graf, rt::QBColor(5), 7);
-    MuestraError("", n);
+    MuestraError(sesion(), "", n);
     if (graf)
         GraficaPolinomio(q, *graf, rt::QBColor(5), 7);
 }

@@ -66,7 +66,7 @@ protected:
     // The main graph in place of the notice, cleared.
     static PictureEjes *muestraGrafica();
     // Error n with q drawn in magenta by exclusive-or while it is shown.
-    static void errorConDestello(const Collpolinomio &q, std::int16_t n);
+    void errorConDestello(const Collpolinomio &q, std::int16_t n);
 
 private:
     ContextoVentana m_contexto{sesion()};

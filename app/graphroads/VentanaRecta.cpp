@@ -8,7 +8,6 @@
 #include "CreaFuncPolin.h"
 #include "EntradaNumerica.h"
 #include "EntradaPolinomio.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -297,7 +296,7 @@ void VentanaRecta::alRecibirPolinomio()
 
 void VentanaRecta::cmdListoPunto_Click()
 {
-    if (!sesion().PoliActual || m_fraPunto->isHidden() || ValidaCajaNumerica(*m_cajaPunto) >= 1)
+    if (!sesion().PoliActual || m_fraPunto->isHidden() || ValidaCajaNumerica(sesion(), *m_cajaPunto) >= 1)
         return;
     m_abscisa = m_cajaPunto->NumAceptado();
     m_fraPunto->hide();
@@ -353,7 +352,7 @@ void VentanaRecta::RtpPidePoliR_TeclaEnter()
     if (!sesion().PoliActual)
         return;
     bool vacia = false;
-    CajaVacia(*m_caja, vacia);
+    CajaVacia(sesion(), *m_caja, vacia);
     if (vacia)
         return;
     if (CajaPoliConError(sesion(), *m_caja, m_poliTecleado, Lectura::Analizada))
@@ -364,13 +363,13 @@ void VentanaRecta::RtpPidePoliR_TeclaEnter()
         if (juicio.destello)
             errorConDestello(*m_poliTecleado, juicio.error);
         else
-            MuestraError("", juicio.error);
+            MuestraError(sesion(), "", juicio.error);
         m_caja->Locked(false);
         m_caja->setFocus();
         return;
     }
     dibujaAcierto(*m_poliTecleado);
-    MuestraExito(exito());
+    MuestraExito(sesion(), exito());
     cmdCancelar_Click();
 }
 

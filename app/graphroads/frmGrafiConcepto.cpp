@@ -3,7 +3,6 @@
 #include "ControlesProblema.h"
 #include "NumerosPantalla.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "VentanaDibujo.h"
 #include "Ventanas.h"

@@ -5,7 +5,6 @@
 
 #include "CalculoAparte.h"
 #include "CreaFuncPolin.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "SesionPolinomio.h"
 #include "VentanaDibujo.h"

@@ -6,7 +6,6 @@
 
 #include "CreaFuncPolin.h"
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
@@ -155,7 +154,7 @@ void frmIdentifica::alCargar()
 {
     sesion().PidePoliDesdeEjercicio = true;
     colocaEnPanel();
-    const int ancho = std::max(T(4800), AnchoPanel);
+    const int ancho = std::max(T(4800), sesion().AnchoPanel);
 
     m_marcoDeri->setGeometry(T(30), T(2000), ancho - T(90), T(2500));
     m_lblGrafiCon->setGeometry(T(120), T(100), m_marcoDeri->width() - T(240), T(2300));
@@ -225,7 +224,7 @@ void frmIdentifica::mnuProponePoli_Click()
 void frmIdentifica::alRecibirPolinomio()
 {
     if (!sesion().PoliActual || !sesion().PoliActual->Polin() || sesion().PoliActual->Polin()->Grado() < 1) {
-        MuestraError("", FilaError::IdentificaSinGrado);
+        MuestraError(sesion(), "", FilaError::IdentificaSinGrado);
         CmdCerrar_Click();
         return;
     }
@@ -304,7 +303,7 @@ void frmIdentifica::vaciaCajas()
 
 void frmIdentifica::AvisoIdentifica(std::int16_t n)
 {
-    MuestraError("", n);
+    MuestraError(sesion(), "", n);
     vaciaCajas();
     m_caja[1]->Caja()->setFocus();
 }
@@ -343,7 +342,7 @@ void frmIdentifica::cmdListo_Click()
     for (MarcaAcierto *m : m_marca)
         m->show();
     if (acierto) {
-        MuestraExito(FilaExito::IdentificoCurvas);
+        MuestraExito(sesion(), FilaExito::IdentificoCurvas);
         m_cmdListo->Enabled(false);
         m_cmdCerrar->Caption(QStringLiteral("Continuar"));
     } else {
@@ -351,7 +350,7 @@ void frmIdentifica::cmdListo_Click()
         const auto fallo = std::find_if(kFallos.begin(), kFallos.end(), [&](const Fallo &f) { return f.respuesta == v; });
         for (std::size_t i = 0; i < 3; ++i)
             m_marca[i]->pon(fallo->marcas[i]);
-        MuestraError("", fallo->error);
+        MuestraError(sesion(), "", fallo->error);
     }
     vaciaCajas();
     for (MarcaAcierto *m : m_marca)

@@ -1,7 +1,6 @@
 #include "frmRectaNormal.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCalculos.h"
 #include "NumerosPantalla.h"

@@ -1,6 +1,6 @@
 #include "AyudaLibro.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 #include "RutaPrograma.h"
 #include "VisorAyuda.h"
 
@@ -37,17 +37,17 @@ std::string LibroAyudaPrograma()
     return RutaPrograma("\\texto\\Quorvane.qch").string();
 }
 
-void PoneArchivoAyuda(const std::string &archivo)
+void PoneArchivoAyuda(Sesion &sesion, const std::string &archivo)
 {
-    ArchivoAyuda = archivo;
+    sesion.ArchivoAyuda = archivo;
 }
 
-bool CreaObjetoAyuda()
+bool CreaObjetoAyuda(const Sesion &sesion)
 {
     if (g_visor)
         return true;
     QString error;
-    auto visor = CreaLibroAyuda(QString::fromStdString(ArchivoAyuda), error);
+    auto visor = CreaLibroAyuda(QString::fromStdString(sesion.ArchivoAyuda), error);
     if (!visor || !visor->Abierto()) {
         plataforma::CajaMensaje(visor ? visor->Error() : error);
         return false;
@@ -58,9 +58,9 @@ bool CreaObjetoAyuda()
     return true;
 }
 
-void MuestraAyuda(long tema)
+void MuestraAyuda(const Sesion &sesion, long tema)
 {
-    if (CreaObjetoAyuda())
+    if (CreaObjetoAyuda(sesion))
         g_visor->MuestraTema(static_cast<int>(tema));
 }
 

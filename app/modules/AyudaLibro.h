@@ -7,17 +7,18 @@
 #include <string>
 
 class VisorAyuda;
+struct Sesion;
 
 // The help book in the program's folder ("\texto\Quorvane.qch").
 std::string LibroAyudaPrograma();
 
-// ArchivoAyuda = archivo.
-void PoneArchivoAyuda(const std::string &archivo);
+// The session's ArchivoAyuda = archivo.
+void PoneArchivoAyuda(Sesion &sesion, const std::string &archivo);
 // Shows topic tema of ArchivoAyuda. A topic the book does not have is
 // ignored.
-void MuestraAyuda(long tema);
+void MuestraAyuda(const Sesion &sesion, long tema);
 // True when the viewer exists (made now or before).
-bool CreaObjetoAyuda();
+bool CreaObjetoAyuda(const Sesion &sesion);
 
 // The viewer, or nullptr before it was made.
 VisorAyuda *ObjAyuda();

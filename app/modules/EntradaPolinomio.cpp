@@ -3,7 +3,6 @@
 #include "CalculoAparte.h"
 #include "ClsParserPoli.h"
 #include "FilasMensajes.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "ModCalculos.h"
@@ -37,7 +36,7 @@ bool Oculta(const QWidget &caja)
 
 // The common part of the empty-box check; desbloquea unlocks the box.
 template <typename Desbloquea>
-void RevisaVacia(QWidget &caja, bool textoVacio, Desbloquea desbloquea, bool &vacia)
+void RevisaVacia(const Sesion &sesion, QWidget &caja, bool textoVacio, Desbloquea desbloquea, bool &vacia)
 {
     const bool par = rt::EnteroAzar0(20) % 2 == 0; // drawn at every call
     if (Oculta(caja)) {
@@ -48,7 +47,7 @@ void RevisaVacia(QWidget &caja, bool textoVacio, Desbloquea desbloquea, bool &va
         vacia = false;
         return;
     }
-    MuestraError("", par ? FilaError::CajaVacia : FilaError::FaltaPolinomio);
+    MuestraError(sesion, "", par ? FilaError::CajaVacia : FilaError::FaltaPolinomio);
     desbloquea();
     caja.setFocus();
     vacia = true;
@@ -93,7 +92,7 @@ void LeeCajaPoli(Sesion &sesion, RichTextPolin &caja, PoliPtr &p, Lectura lectur
     if (fila == 0)
         return;
     sesion.ErrorPoli = true;
-    MuestraError("", fila);
+    MuestraError(sesion, "", fila);
     caja.SelStart(PosicionCursorError(caja.CadPol().toLatin1().toStdString(), posicion));
 }
 
@@ -108,27 +107,27 @@ bool CajaPoliConError(Sesion &sesion, RichTextPolin &caja, PoliPtr &p, Lectura l
     return true;
 }
 
-void CajaVacia(RichTextPolin &caja, bool &vacia)
+void CajaVacia(const Sesion &sesion, RichTextPolin &caja, bool &vacia)
 {
-    RevisaVacia(caja, caja.Text().isEmpty(), [&] { caja.Locked(false); }, vacia);
+    RevisaVacia(sesion, caja, caja.Text().isEmpty(), [&] { caja.Locked(false); }, vacia);
 }
 
-void CajaVacia(UCDextavo &caja, bool &vacia)
+void CajaVacia(const Sesion &sesion, UCDextavo &caja, bool &vacia)
 {
-    RevisaVacia(caja, caja.Text().isEmpty(), [&] { caja.Locked(false); }, vacia);
+    RevisaVacia(sesion, caja, caja.Text().isEmpty(), [&] { caja.Locked(false); }, vacia);
 }
 
-void CajaVacia(RichTextBox &caja, bool &vacia)
+void CajaVacia(const Sesion &sesion, RichTextBox &caja, bool &vacia)
 {
-    RevisaVacia(caja, caja.Text().empty(), [&] { caja.SetLocked(false); }, vacia);
+    RevisaVacia(sesion, caja, caja.Text().empty(), [&] { caja.SetLocked(false); }, vacia);
 }
 
-void PoliIgualError(const Collpolinomio &p, const Collpolinomio &q, RichTextPolin &caja, bool &igual)
+void PoliIgualError(const Sesion &sesion, const Collpolinomio &p, const Collpolinomio &q, RichTextPolin &caja, bool &igual)
 {
     igual = p.Diferente(q, 1E-06)->Cuenta() == 0;
     if (!igual)
         return;
-    MuestraError("", FilaError::PoliIgual);
+    MuestraError(sesion, "", FilaError::PoliIgual);
     caja.Locked(false);
     caja.setFocus();
 }
@@ -178,7 +177,7 @@ void PidePolinomio(Sesion &sesion)
 {
     sesion.ModoAlgebra = true;
     if (Ventanas().pidePolinomio)
-        Ventanas().pidePolinomio(AnchoPanel + plataforma::TwipsAPixeles(40));
+        Ventanas().pidePolinomio(sesion.AnchoPanel + plataforma::TwipsAPixeles(40));
 }
 
 void CierraPidePolinomio(Sesion &sesion)

@@ -50,13 +50,13 @@ int PosicionCursorError(const std::string &lineal, int posError);
 // vacia: the box is hidden (no message), or shown and empty (CajaVacia or
 // FaltaPolinomio, one of the two at random; the box is unlocked and focused). One
 // random draw is made at every call.
-void CajaVacia(RichTextPolin &caja, bool &vacia);
-void CajaVacia(UCDextavo &caja, bool &vacia);
-void CajaVacia(RichTextBox &caja, bool &vacia);
+void CajaVacia(const Sesion &sesion, RichTextPolin &caja, bool &vacia);
+void CajaVacia(const Sesion &sesion, UCDextavo &caja, bool &vacia);
+void CajaVacia(const Sesion &sesion, RichTextBox &caja, bool &vacia);
 
 // igual: q equals p term by term within 1E-06; then PoliIgual is shown and
 // the box unlocked and focused.
-void PoliIgualError(const Collpolinomio &p, const Collpolinomio &q, RichTextPolin &caja, bool &igual);
+void PoliIgualError(const Sesion &sesion, const Collpolinomio &p, const Collpolinomio &q, RichTextPolin &caja, bool &igual);
 
 // The table of values: rows 1 to 20 x = desde + (i - 1) * paso in column 0
 // and P(x) in column 1, with 3 decimals, more when desde or paso is small

@@ -24,7 +24,7 @@ public:
         std::filesystem::path archivo;
     };
 
-    // saltos must outlive the state (the window keeps the global table).
+    // saltos must outlive the state (the window keeps the session's table).
     EstadoApoyo(const TablaTextos &saltos, std::string palabra);
 
     // A press whose jump number is salto (0: no link under the press). A

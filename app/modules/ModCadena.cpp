@@ -1,6 +1,6 @@
 #include "ModCadena.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 #include "VentanaMensaje.h"
 #include "Ventanas.h"
 
@@ -19,18 +19,20 @@ void Muestra(VentanaMensaje *ventana, const std::string &mensaje, const std::str
 bool FueraDeTabla(const TablaTextos &tabla, int n) { return n < 0 || n > tabla.UltimaFila(); }
 } // namespace
 
-void MuestraError(const std::string &texto, std::int16_t n)
+void MuestraError(const Sesion &sesion, const std::string &texto, std::int16_t n)
 {
-    if (FueraDeTabla(Errores, n))
-        Muestra(VentanaError(), Errores.Texto(0, ErrorGenerico), {});
+    const TablaTextos &errores = sesion.Errores;
+    if (FueraDeTabla(errores, n))
+        Muestra(VentanaError(), errores.Texto(0, ErrorGenerico), {});
     else
-        Muestra(VentanaError(), Errores.Texto(0, n) + texto, Errores.Texto(1, n));
+        Muestra(VentanaError(), errores.Texto(0, n) + texto, errores.Texto(1, n));
 }
 
-void MuestraExito(std::int16_t n)
+void MuestraExito(const Sesion &sesion, std::int16_t n)
 {
-    if (FueraDeTabla(Exitos, n))
-        Muestra(VentanaExito(), Exitos.Texto(0, ExitoGenerico), {});
+    const TablaTextos &exitos = sesion.Exitos;
+    if (FueraDeTabla(exitos, n))
+        Muestra(VentanaExito(), exitos.Texto(0, ExitoGenerico), {});
     else
-        Muestra(VentanaExito(), Exitos.Texto(0, n), Exitos.Texto(1, n));
+        Muestra(VentanaExito(), exitos.Texto(0, n), exitos.Texto(1, n));
 }

@@ -13,8 +13,11 @@
 #include <cstdint>
 #include <string>
 
-void MuestraError(const std::string &texto, std::int16_t n);
-void MuestraExito(std::int16_t n);
+struct Sesion;
+
+// The tables are the session's.
+void MuestraError(const Sesion &sesion, const std::string &texto, std::int16_t n);
+void MuestraExito(const Sesion &sesion, std::int16_t n);
 
 // Fallback rows.
 constexpr std::int16_t ErrorGenerico = FilaError::Reserva;

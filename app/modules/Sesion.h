@@ -7,15 +7,21 @@
 #include "CollFuncPolin.h"
 #include "Collpolinomio.h"
 #include "ContextoPantalla.h"
+#include "TablaTextos.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Concepts in their order (0 real roots ... 12 absolute extrema).
 constexpr int NumConceptos = 13;
 // Toolbar buttons, by their index 1 to 8.
 constexpr int NumBotonesBarra = 8;
+// The last rows of the message tables that the program's windows show: a
+// table that ends before them is damaged.
+constexpr int UltimoErrorUsado = 227;
+constexpr int UltimoExitoUsado = 78;
 
 struct Sesion {
     // The polynomial and the concepts solved on it.
@@ -43,4 +49,36 @@ struct Sesion {
     std::int16_t NumApoyo = 0;                   // support row of the screen in front
     // Toolbar flags the next EntraPantalla applies (elements 1 to 8 drive buttons).
     std::array<bool, 10> EstadoBarra{true, true, true, true, true, true, true, true, true, true};
+
+    // Layout measures taken at start-up, in pixels: the main window's size,
+    // the usable height below the toolbar, the exercise panel's width and
+    // the graph window's left edge beside it.
+    int AnchoPantalla = 0;
+    int AltoPantalla = 0;
+    int AltoUtil = 0;
+    int AnchoPanel = 0;
+    int IzqGrafica = 0;
+    bool Pantalla1024 = false;  // the screen is exactly 1024 pixels wide
+    bool PantallaMayor = false; // the screen is wider than that
+
+    // The guided tour: its step word, its page number, the browser's last address.
+    std::string PasoGuia;
+    std::string PaginaGuia;
+    std::string DireccionGuia;
+
+    // The locale's decimal separator, "." or ",".
+    std::string SeparadorDecimal = ".";
+
+    // Text tables loaded at start-up: error and success messages (column 0
+    // the message, column 1 the detail text), support words and pages,
+    // support jumps.
+    TablaTextos Errores;
+    TablaTextos Exitos;
+    TablaTextos ListaApoyos;
+    TablaTextos ListaSaltos;
+
+    // The support page on show (under the program folder, beginning
+    // "\apoyo") and the help book's path.
+    std::string ArchivoApoyo;
+    std::string ArchivoAyuda;
 };

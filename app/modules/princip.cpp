@@ -1,7 +1,6 @@
 #include "princip.h"
 
 #include "CajaMensaje.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "LlamadasVentana.h"
 #include "Modarch.h"
@@ -65,38 +64,38 @@ struct TablaInicial {
 };
 } // namespace
 
-void TomaMedidas()
+void TomaMedidas(Sesion &sesion)
 {
     const VentanaPrincipal *v = VentanaPrincipalActual();
     if (!v)
         return;
-    AnchoPantalla = v->Ancho();
-    AltoPantalla = v->Alto();
-    AltoUtil = rt::CLng(AltoPantalla - 1.9 * v->AltoBarra());
-    AnchoPanel = rt::CLng(AnchoPantalla * 0.4);
-    IzqGrafica = AnchoPantalla - AnchoPanel;
+    sesion.AnchoPantalla = v->Ancho();
+    sesion.AltoPantalla = v->Alto();
+    sesion.AltoUtil = rt::CLng(sesion.AltoPantalla - 1.9 * v->AltoBarra());
+    sesion.AnchoPanel = rt::CLng(sesion.AnchoPantalla * 0.4);
+    sesion.IzqGrafica = sesion.AnchoPantalla - sesion.AnchoPanel;
     const int anchoEscritorio = v->AnchoEscritorio();
-    Pantalla1024 = anchoEscritorio == 1024;
+    sesion.Pantalla1024 = anchoEscritorio == 1024;
     if (anchoEscritorio > 1024)
-        PantallaMayor = true;
+        sesion.PantallaMayor = true;
 }
 
 bool Inicia(Sesion &sesion)
 {
-    SeparadorDecimal.assign(1, rt::SeparadorDecimal());
-    TomaMedidas();
+    sesion.SeparadorDecimal.assign(1, rt::SeparadorDecimal());
+    TomaMedidas(sesion);
     sesion.EstadoBarra.fill(true);
     sesion.NivelPila = 0;
     sesion.PilaPantallas.assign(1, ContextoInicial(sesion));
 
     const TablaInicial tablas[] = {
-        {LeeTablaPares, "\\apoyo\\ListaApoyos.txt", &ListaApoyos,
+        {LeeTablaPares, "\\apoyo\\ListaApoyos.txt", &sesion.ListaApoyos,
          "No se pudo encontrar el archivo ListaApoyos", 0},
-        {LeeTablaPares, "\\apoyo\\listaSaltos.txt", &ListaSaltos,
+        {LeeTablaPares, "\\apoyo\\listaSaltos.txt", &sesion.ListaSaltos,
          "No se pudo encontrar el archivo ListaSaltos", 0},
-        {LeeTablaIndexada, "\\Errores y Exitos\\Errores.txt", &Errores,
+        {LeeTablaIndexada, "\\Errores y Exitos\\Errores.txt", &sesion.Errores,
          "No se pudo encontrar el archivo de errores", UltimoErrorUsado},
-        {LeeTablaIndexada, "\\Errores y Exitos\\Exitos.txt", &Exitos,
+        {LeeTablaIndexada, "\\Errores y Exitos\\Exitos.txt", &sesion.Exitos,
          "No se pudo encontrar el archivo de exitos", UltimoExitoUsado},
     };
     for (const TablaInicial &t : tablas) {

@@ -24,7 +24,7 @@ struct Sesion;
 bool Inicia(Sesion &sesion);
 // The screen and layout measures from the main window as it stands (Inicia
 // takes them too); the main window takes them again once its frame is on.
-void TomaMedidas();
+void TomaMedidas(Sesion &sesion);
 
 // The main window's start-up: Inicia, then the start context (notice
 // window shown, context pushed, concept flags cleared) and a random seed

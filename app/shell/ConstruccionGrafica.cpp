@@ -7,7 +7,6 @@
 #include "GestorVentanas.h"
 #include "frmGrafica2.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "GraficaConcepto.h"
 #include "ModCadena.h"
@@ -152,7 +151,7 @@ void ConstruccionGrafica::grafica()
             g->MuestraGrafiConcepto(6600, 0);
         }
         if (const std::int16_t n = MensajeConcepto(m_sesion.ConceptoActual))
-            MuestraError("", n);
+            MuestraError(m_sesion, "", n);
         marcaConceptosResueltos();
     }
     // Stays on the hub's own context: no push of its own at every press,

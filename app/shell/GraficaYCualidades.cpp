@@ -6,7 +6,6 @@
 #include "MenusHub.h"
 #include "frmGrafica2.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "dibujo.h"
 

@@ -6,7 +6,6 @@
 #include "frmDoyPoli.h"
 #include "frmpidepoli.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "Personaje.h"
 #include "VentanaPrincipal.h"
@@ -98,7 +97,7 @@ void GuiaGenio::carga()
     QObject::connect(m_personaje.get(), &Personaje::marca, &m_marco,
                      [this](int numero) { Agent1_Bookmark(numero); });
     ponComandos(ListaInicio());
-    PasoGuia = "Rollo";
+    m_sesion.PasoGuia = "Rollo";
     m_asistenteListo = true;
     m_personaje->mueveA(kEsperaX, kEsperaY);
 }
@@ -128,7 +127,7 @@ void GuiaGenio::Agent1_Click(const QString &, int boton, int, int, int)
     m_personaje->quitaComandos();
     m_personaje->mueveA(kEsperaX, kEsperaY);
     ponComandos(ListaInicio());
-    PasoGuia = "Rollo";
+    m_sesion.PasoGuia = "Rollo";
     m_asistenteListo = true;
 }
 
@@ -136,7 +135,7 @@ void GuiaGenio::Agent1_Bookmark(long numero)
 {
     if (numero != 100)
         return;
-    PaginaGuia = "1";
+    m_sesion.PaginaGuia = "1";
     abreNavegador();
 }
 
@@ -158,7 +157,7 @@ void GuiaGenio::Agent1_Command(const QString &nombre)
         m_personaje->actua(Q("wave"));
         m_personaje->oculta();
         m_personaje->mueveA(kEsperaX, kEsperaY);
-        PasoGuia = "Rollo";
+        m_sesion.PasoGuia = "Rollo";
         cierraNavegador();
     } else {
         m_personaje->actua(Q("Confused"));
@@ -174,17 +173,17 @@ void GuiaGenio::comandoGenio()
     m_personaje->actua(Q("congratulate"));
     cierraNavegador();
 
-    if (PasoGuia == "Rollo") {
-        PaginaGuia = "1";
+    if (m_sesion.PasoGuia == "Rollo") {
+        m_sesion.PaginaGuia = "1";
         abreNavegador();
-        PasoGuia = "polinomio";
+        m_sesion.PasoGuia = "polinomio";
         m_personaje->habla(Q("Leyendo estas páginas te darás cuenta de por qué es importante conocer la gráfica de "
                              "una función"));
-    } else if (PasoGuia == "polinomio") {
+    } else if (m_sesion.PasoGuia == "polinomio") {
         if (const FaltaHub falta = abreHub(2); falta == FaltaHub::OtroPolinomio) {
             // The polynomial is already there: on to building its graph.
             m_personaje->habla(Q("Ya tienes un polinomio"));
-            PasoGuia = "raices";
+            m_sesion.PasoGuia = "raices";
             pasoRaices();
             return;
         } else if (falta != FaltaHub::Nada) {
@@ -197,14 +196,14 @@ void GuiaGenio::comandoGenio()
         // Only a button the student can click now.
         m_personaje->hablaSegun(BotonAOrden);
         m_personaje->habla(Q("Al terminar da un click con el botón derecho, ya sabes como"));
-        PaginaGuia = "2";
+        m_sesion.PaginaGuia = "2";
         ponComandos(ListaEleccion());
         m_asistenteListo = true;
-    } else if (PasoGuia == "instrucciones") {
+    } else if (m_sesion.PasoGuia == "instrucciones") {
         abreNavegador();
         m_personaje->habla(Q("Si necesitas más ayuda selecciona la Ayuda o el Apoyo"));
         m_personaje->habla(Q("Ahora continúas solo"));
-    } else if (PasoGuia == "raices") {
+    } else if (m_sesion.PasoGuia == "raices") {
         pasoRaices();
     }
 }

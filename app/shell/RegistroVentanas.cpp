@@ -20,7 +20,7 @@
 #include "frmMdiCalcDife.h"
 #include "frmMensaje.h"
 
-#include "Globales.h"
+#include "EstadoCompartido.h"
 #include "Sesion.h"
 #include "RutaPrograma.h"
 #include "VentanaPrincipal.h"
@@ -46,21 +46,21 @@ void RegistraVentanasPrograma(frmMdiCalcDife &principal)
     ProveedoresVentanas &v = Ventanas();
     // None once the main window is gone.
     v.principal = []() -> VentanaPrincipal * { return g_ventanaPrincipal.data(); };
-    v.error = []() -> VentanaMensaje * {
+    v.error = [&sesion]() -> VentanaMensaje * {
         if (!g_error)
-            g_error = new frmMensaje(frmMensaje::Tipo::Error, g_ventanaPrincipal);
+            g_error = new frmMensaje(sesion, frmMensaje::Tipo::Error, g_ventanaPrincipal);
         return g_error;
     };
-    v.exito = []() -> VentanaMensaje * {
+    v.exito = [&sesion]() -> VentanaMensaje * {
         if (!g_exito)
-            g_exito = new frmMensaje(frmMensaje::Tipo::Exito, g_ventanaPrincipal);
+            g_exito = new frmMensaje(sesion, frmMensaje::Tipo::Exito, g_ventanaPrincipal);
         return g_exito;
     };
-    v.anuncio = [] {
+    v.anuncio = [&sesion] {
         if (!g_ventanaPrincipal)
             return;
         if (!g_anuncio)
-            g_anuncio = new frmAnuncio(g_ventanaPrincipal->area()->viewport());
+            g_anuncio = new frmAnuncio(sesion, g_ventanaPrincipal->area()->viewport());
         g_anuncio->muestra();
     };
     v.grafica = []() -> VentanaDibujo * {
@@ -104,8 +104,9 @@ void RegistraVentanasPrograma(frmMdiCalcDife &principal)
     RegistraAbridorHub(QStringLiteral("mnuGrafiDeri"), AbreGrafiDeri);
 }
 
-void AbreSesion(frmMdiCalcDife &)
+void AbreSesion(frmMdiCalcDife &principal)
 {
+    const Sesion &sesion = principal.sesion();
     auto &gestor = GestorVentanas::instancia();
     // One session at a time: while one is open it comes to the front as
     // it stands (the window in front stays in front).
@@ -119,7 +120,7 @@ void AbreSesion(frmMdiCalcDife &)
     const bool graficaNueva = !gestor.existente<frmGrafica2>();
     frmGrafica2 *grafica = gestor.ventana<frmGrafica2>();
     if (!graficaNueva)
-        grafica->coloca(AnchoPanel, 0, IzqGrafica, AltoUtil);
+        grafica->coloca(sesion.AnchoPanel, 0, sesion.IzqGrafica, sesion.AltoUtil);
     gestor.muestra(grafica);
     grafica->MuestraAnuncio();
 
@@ -140,7 +141,7 @@ void AccionBarra(frmMdiCalcDife &principal, const QString &clave)
     } else if (clave == QLatin1String("ayuda")) {
         frmAyuda::AbreTema(sesion.NumAyuda);
     } else if (clave == QLatin1String("apoyo")) {
-        frmApoyoRtf::Abre(sesion.NumApoyo);
+        frmApoyoRtf::Abre(sesion, sesion.NumApoyo);
     } else if (clave == QLatin1String("pasado")) {
         frmHistoria::AbreResueltos(sesion);
     } else if (clave == QLatin1String("calculadora")) {
@@ -148,9 +149,8 @@ void AccionBarra(frmMdiCalcDife &principal, const QString &clave)
     } else if (clave == QLatin1String("texto")) {
         frmHistoria::ApartaParaLibro();
         // The reference book opens at its first topic.
-        ArchivoAyuda = LibroAyudaPrograma();
-        PoneArchivoAyuda(ArchivoAyuda);
-        MuestraAyuda(1);
+        PoneArchivoAyuda(sesion, LibroAyudaPrograma());
+        MuestraAyuda(sesion, 1);
     }
 }
 

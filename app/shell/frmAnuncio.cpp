@@ -1,6 +1,6 @@
 #include "frmAnuncio.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 
 #include "Twips.h"
 
@@ -8,8 +8,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-frmAnuncio::frmAnuncio(QWidget *area)
+frmAnuncio::frmAnuncio(const Sesion &sesion, QWidget *area)
     : QWidget(area)
+    , m_sesion(sesion)
 {
     setObjectName(QStringLiteral("frmAnuncio"));
     setAutoFillBackground(true);
@@ -56,8 +57,8 @@ void frmAnuncio::ajusta()
 {
     // Width of the screen less 50 twips, the usable height, at the top left.
     const int margen = plataforma::TwipsAPixeles(50);
-    const int ancho = AnchoPantalla > margen ? AnchoPantalla - margen : parentWidget()->width();
-    const int alto = AltoUtil > 0 ? AltoUtil : parentWidget()->height();
+    const int ancho = m_sesion.AnchoPantalla > margen ? m_sesion.AnchoPantalla - margen : parentWidget()->width();
+    const int alto = m_sesion.AltoUtil > 0 ? m_sesion.AltoUtil : parentWidget()->height();
     setGeometry(0, 0, ancho, alto);
 }
 

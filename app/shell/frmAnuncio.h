@@ -4,11 +4,13 @@
 #include <QWidget>
 
 class QLabel;
+struct Sesion;
 
 class frmAnuncio : public QWidget {
     Q_OBJECT
 public:
-    explicit frmAnuncio(QWidget *area);
+    // Placed by the session's layout measures.
+    frmAnuncio(const Sesion &sesion, QWidget *area);
 
     // Fills the work area and shows, behind everything else.
     void muestra();
@@ -19,6 +21,7 @@ public:
     QLabel *LblLogo2() const { return m_lblLogo2; }
 
 private:
+    const Sesion &m_sesion;
     QLabel *m_lblProductName;
     QLabel *m_lblLogo2;
     QLabel *m_lblLogo1;

@@ -6,7 +6,7 @@
 #include "MarcoVisor.h"
 
 #include "Apoyo.h"
-#include "Globales.h"
+#include "Sesion.h"
 #include "RutaPrograma.h"
 
 #include "EsperaModal.h"
@@ -92,13 +92,13 @@ frmApoyoRtf *frmApoyoRtf::Existente()
     return GestorVentanas::instancia().existente<frmApoyoRtf>();
 }
 
-void frmApoyoRtf::Abre(int numApoyo)
+void frmApoyoRtf::Abre(Sesion &sesion, int numApoyo)
 {
     // A row the support list lacks opens the window all the same, with the
     // message for its missing page: the key never does nothing.
-    const std::optional<PaginaApoyo> pagina = PaginaDeApoyo(ListaApoyos, numApoyo);
-    ArchivoApoyo = pagina ? "\\apoyo" + ListaApoyos.Texto(1, numApoyo) : std::string();
-    const std::string encabezado = pagina ? pagina->encabezado : ListaApoyos.Texto(0, numApoyo);
+    const std::optional<PaginaApoyo> pagina = PaginaDeApoyo(sesion.ListaApoyos, numApoyo);
+    sesion.ArchivoApoyo = pagina ? "\\apoyo" + sesion.ListaApoyos.Texto(1, numApoyo) : std::string();
+    const std::string encabezado = pagina ? pagina->encabezado : sesion.ListaApoyos.Texto(0, numApoyo);
     auto &gestor = GestorVentanas::instancia();
     gestor.descarga<frmApoyoRtf>();
     frmApoyoRtf *apoyo = gestor.ventana<frmApoyoRtf>([&encabezado](frmApoyoRtf &w) { w.PalSobreRtb = encabezado; });
@@ -111,19 +111,19 @@ void frmApoyoRtf::alCargar()
     const int arriba = T(350);
     // On a screen 600 pixels high the window reaches its bottom; otherwise
     // it ends a little above the usable height.
-    const int alto = AltoPantalla == T(9000) ? AltoPantalla - arriba : AltoUtil - T(400);
+    const int alto = sesion().AltoPantalla == T(9000) ? sesion().AltoPantalla - arriba : sesion().AltoUtil - T(400);
     // As wide as the graph window beside the panel, less a margin each side.
-    const int ancho = std::max(T(6000), IzqGrafica - 2 * T(40));
+    const int ancho = std::max(T(6000), sesion().IzqGrafica - 2 * T(40));
     resize(ancho, std::max(T(3000), alto));
-    colocaSobreArea(AnchoPanel + T(40), arriba);
+    colocaSobreArea(sesion().AnchoPanel + T(40), arriba);
 
-    if (ArchivoApoyo.empty())
+    if (sesion().ArchivoApoyo.empty())
         m_rchTextoPrinc->muestraFaltante(QStringLiteral("de apoyo"));
     else
-        m_rchTextoPrinc->carga(RutaPrograma(ArchivoApoyo));
+        m_rchTextoPrinc->carga(RutaPrograma(sesion().ArchivoApoyo));
     m_rchTextoPrinc->viewport()->setCursor(Qt::ArrowCursor);
     m_lblapoyo1->setText(QString::fromStdString(PalSobreRtb));
-    m_estado = std::make_unique<EstadoApoyo>(ListaSaltos, PalSobreRtb);
+    m_estado = std::make_unique<EstadoApoyo>(sesion().ListaSaltos, PalSobreRtb);
     m_cmdCancelar->setFocus();
 }
 

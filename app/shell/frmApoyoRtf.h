@@ -26,7 +26,7 @@ public:
     // row the support list does not have, or a page that is missing, shows
     // the message for the missing file instead. Returns when the window is
     // closed.
-    static void Abre(int numApoyo);
+    static void Abre(Sesion &sesion, int numApoyo);
     // The open window, or nullptr.
     static frmApoyoRtf *Existente();
 

@@ -5,7 +5,7 @@
 #include "GestorVentanas.h"
 #include "MarcoVisor.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 #include "RutaPrograma.h"
 #include "TemasAyuda.h"
 
@@ -88,8 +88,8 @@ void frmAyuda::alCargar()
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
     const int arriba = T(650);
     // As tall as the work area leaves room for below its top, within reason.
-    resize(width(), std::clamp(AltoUtil - arriba - T(400), T(4500), T(8400)));
-    colocaSobreArea(AnchoPanel + T(40), arriba);
+    resize(width(), std::clamp(sesion().AltoUtil - arriba - T(400), T(4500), T(8400)));
+    colocaSobreArea(sesion().AnchoPanel + T(40), arriba);
 }
 
 void frmAyuda::AbreTema(int numAyuda)

@@ -3,7 +3,7 @@
 #include "GestorVentanas.h"
 #include "NavegadorGuia.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 #include "RutaPrograma.h"
 
 #include <QComboBox>
@@ -125,15 +125,15 @@ void frmBrowser::alCargar()
         setGeometry(pantalla->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
 
-    if (PaginaGuia == "1") {
-        DireccionGuia = m_inicioGuia.toStdString();
-    } else if (PaginaGuia == "2") {
-        DireccionGuia = RutaGuia("raices.htm").toStdString();
-        PasoGuia = "raices";
+    if (sesion().PaginaGuia == "1") {
+        sesion().DireccionGuia = m_inicioGuia.toStdString();
+    } else if (sesion().PaginaGuia == "2") {
+        sesion().DireccionGuia = RutaGuia("raices.htm").toStdString();
+        sesion().PasoGuia = "raices";
     }
     // The address goes into the bar as the page shows.
-    if (!DireccionGuia.empty())
-        navega(QString::fromStdString(DireccionGuia));
+    if (!sesion().DireccionGuia.empty())
+        navega(QString::fromStdString(sesion().DireccionGuia));
 }
 
 void frmBrowser::navega(const QString &direccion)
@@ -160,7 +160,7 @@ void frmBrowser::navegacionTerminada()
     const QString direccion = m_navegador->direccion();
     if (direccion.isEmpty())
         return;
-    DireccionGuia = m_navegador->direccionCompleta().toStdString();
+    sesion().DireccionGuia = m_navegador->direccionCompleta().toStdString();
     m_sinNavegar = true;
     const int ya = m_cboAddress->findText(direccion);
     if (ya >= 0)

@@ -7,7 +7,6 @@
 #include "NumerosPantalla.h"
 #include "SesionPolinomio.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "generapoli.h"
 
@@ -140,7 +139,7 @@ void frmDoyPoli::alCargar()
     m_fraraices->resize(anchoLista + T(240), m_fraraices->height());
     m_rtfdoypoli->resize(m_fraraices->x() + m_fraraices->width() - m_rtfdoypoli->x(), m_rtfdoypoli->height());
     const int ancho = std::max(T(5490), m_fraraices->x() + m_fraraices->width() + T(190));
-    coloca(0, 0, ancho, std::min(AltoUtil, T(7305)));
+    coloca(0, 0, ancho, std::min(sesion().AltoUtil, T(7305)));
     if (HubSesion *hub = HubAbierto())
         hub->PoneEstadoMenus(EstadoHub::AOrden);
     setWindowTitle(QStringLiteral("Elegir grado y cualidades del polinomio por analizar"));
@@ -251,7 +250,7 @@ void frmDoyPoli::CmdPasa_Click()
     m_contexto.sale();
     sesion().NumAyuda = Ayuda::PolinomioDado;
     sesion().NumApoyo = Apoyo::Conceptos;
-    PasoGuia = "instrucciones";
+    sesion().PasoGuia = "instrucciones";
     m_saliendo = true;
     descarga();
 }

@@ -3,7 +3,6 @@
 #include "ColorRgb.h"
 #include "GestorVentanas.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "Utilerias.h"
 #include "dibujo.h"
@@ -138,7 +137,7 @@ frmGrafica2::frmGrafica2(Sesion &sesion)
 
 void frmGrafica2::alCargar()
 {
-    coloca(AnchoPanel, 0, IzqGrafica, AltoUtil);
+    coloca(sesion().AnchoPanel, 0, sesion().IzqGrafica, sesion().AltoUtil);
     // Not closed by itself (see alPedirDescarga): its frame shows no close box.
     QWidget *marco = GestorVentanas::instancia().marcoDe(this);
     if (marco != this)

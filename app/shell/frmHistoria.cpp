@@ -7,7 +7,6 @@
 
 #include "CalculoAparte.h"
 #include "ExpresionRtf.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "Historia.h"
 #include "RutaPrograma.h"
@@ -246,8 +245,8 @@ void frmHistoria::alCargar()
 {
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
     sesion().HistoriaAbierta = true;
-    m_altoDiseno = std::max(AltoUtil - T(1400), T(3000));
-    resize(AnchoPanel - T(50), m_altoDiseno);
+    m_altoDiseno = std::max(sesion().AltoUtil - T(1400), T(3000));
+    resize(sesion().AnchoPanel - T(50), m_altoDiseno);
 
     // Small tabs on an 800-pixel screen, where fourteen must fit.
     QFont fuente = m_sstabHistoria->tabBar()->font();
@@ -299,7 +298,7 @@ void frmHistoria::distribuye()
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
     const int arriba = m_menu->sizeHint().height();
     m_menu->setGeometry(0, 0, width(), arriba);
-    const int ancho = std::max(AnchoPanel - T(200), T(3000));
+    const int ancho = std::max(sesion().AnchoPanel - T(200), T(3000));
     m_sstabHistoria->setGeometry(0, arriba, std::min(ancho, width()), height() - arriba);
     for (int k = 0; k < 13; ++k)
         distribuyePagina(k);

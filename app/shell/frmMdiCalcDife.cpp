@@ -10,7 +10,7 @@
 
 #include "CajaMensaje.h"
 #include "EsperaModal.h"
-#include "Globales.h"
+#include "Sesion.h"
 #include "LlamadasVentana.h"
 #include "Personaje.h"
 #include "princip.h"
@@ -221,7 +221,7 @@ void frmMdiCalcDife::sigueAlMarco()
         layout()->activate();
     // The work area has shrunk by the frame: the panels, the graph window
     // and the notice are placed from the new measures.
-    TomaMedidas();
+    TomaMedidas(m_sesion);
     if (auto *anuncio = m_area->viewport()->findChild<frmAnuncio *>(QString(), Qt::FindDirectChildrenOnly))
         anuncio->ajusta();
 }

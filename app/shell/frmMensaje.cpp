@@ -1,6 +1,6 @@
 #include "frmMensaje.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 #include "Twips.h"
 #include "princip.h"
 
@@ -22,8 +22,9 @@ namespace {
 int tw(int twips) { return TwipsAPixeles(twips); }
 } // namespace
 
-frmMensaje::frmMensaje(Tipo tipo, QWidget *parent)
+frmMensaje::frmMensaje(const Sesion &sesion, Tipo tipo, QWidget *parent)
     : QDialog(parent)
+    , m_sesion(sesion)
     , m_tipo(tipo)
 {
     setObjectName(tipo == Tipo::Error ? QStringLiteral("frmerror") : QStringLiteral("frmexito"));
@@ -78,7 +79,7 @@ frmMensaje::frmMensaje(Tipo tipo, QWidget *parent)
 
 bool frmMensaje::pantallaGrande() const
 {
-    return Pantalla1024 || PantallaMayor;
+    return m_sesion.Pantalla1024 || m_sesion.PantallaMayor;
 }
 
 void frmMensaje::distribuye()
@@ -88,10 +89,10 @@ void frmMensaje::distribuye()
     int izquierda, arriba = tw(450), ancho;
     if (pantallaGrande()) {
         izquierda = tw(10);
-        ancho = AnchoPanel > 0 ? AnchoPanel : tw(6000);
+        ancho = m_sesion.AnchoPanel > 0 ? m_sesion.AnchoPanel : tw(6000);
     } else {
-        izquierda = AnchoPanel + tw(50);
-        ancho = IzqGrafica > tw(75) ? IzqGrafica - tw(75) : tw(6000);
+        izquierda = m_sesion.AnchoPanel + tw(50);
+        ancho = m_sesion.IzqGrafica > tw(75) ? m_sesion.IzqGrafica - tw(75) : tw(6000);
     }
     const int anchoMensaje = ancho - tw(150);
     const int altoMensaje = pantallaGrande() ? tw(1600) : tw(950);
@@ -100,7 +101,7 @@ void frmMensaje::distribuye()
     m_cmdCancelar->move(ancho - m_cmdCancelar->width() - tw(300), altoMensaje + tw(100));
     const int alto = m_cmdDetalles->height() + altoMensaje + tw(250);
     if (pantallaGrande()) {
-        arriba = AltoPantalla - alto - tw(80);
+        arriba = m_sesion.AltoPantalla - alto - tw(80);
         // Never below the usable screen (a panel or taskbar may take its foot).
         if (QScreen *pantalla = QGuiApplication::primaryScreen())
             arriba = std::min(arriba, pantalla->availableGeometry().bottom() + 1 - alto);
@@ -108,8 +109,8 @@ void frmMensaje::distribuye()
     setFixedSize(ancho, alto);
     move(izquierda, std::max(0, arriba));
 
-    m_marco->resize(anchoMensaje, Pantalla1024 ? tw(1700) : m_marco->height());
-    m_lbldetalles->resize(anchoMensaje - tw(250), Pantalla1024 ? tw(1450) : tw(1200));
+    m_marco->resize(anchoMensaje, m_sesion.Pantalla1024 ? tw(1700) : m_marco->height());
+    m_lbldetalles->resize(anchoMensaje - tw(250), m_sesion.Pantalla1024 ? tw(1450) : tw(1200));
     m_marco->move(tw(50), alto);
     m_marco->hide();
 }

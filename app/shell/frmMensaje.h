@@ -11,13 +11,15 @@ class QFrame;
 class QLabel;
 class RichTextBox;
 class Usc;
+struct Sesion;
 
 class frmMensaje : public QDialog, public VentanaMensaje {
     Q_OBJECT
 public:
     enum class Tipo { Error, Exito };
 
-    explicit frmMensaje(Tipo tipo, QWidget *parent = nullptr);
+    // Placed by the session's layout measures.
+    frmMensaje(const Sesion &sesion, Tipo tipo, QWidget *parent = nullptr);
 
     // VentanaMensaje
     void PoneMensaje(const std::string &texto) override;
@@ -42,6 +44,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    const Sesion &m_sesion;
     void distribuye();
     bool pantallaGrande() const;
 

@@ -10,7 +10,6 @@
 #include "frmZoom.h"
 #include "frmpidepoli.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
@@ -67,7 +66,7 @@ frmPolical::frmPolical(Sesion &sesion)
 
 void frmPolical::alCargar()
 {
-    coloca(0, 0, AnchoPanel, AltoUtil);
+    coloca(0, 0, sesion().AnchoPanel, sesion().AltoUtil);
     m_controles.distribuye();
     m_controles.fraTitulo->hide();
     UCMarcoMedio()->hide();

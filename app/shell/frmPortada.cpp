@@ -4,7 +4,6 @@
 #include "GestorVentanas.h"
 #include "NumerosPantalla.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "Usc.h"
 #include "VentanaPrincipal.h"
@@ -55,9 +54,9 @@ void frmPortada::alCargar()
     if (VentanaPrincipal *p = VentanaPrincipalActual())
         p->HabilitaMenus(false);
     EntraPantalla(sesion(), Ayuda::Inicio, Apoyo::Polinomio, sesion().EstadoBarra, "Quorvane");
-    const int ancho = std::max(480, AnchoPantalla / 2);
-    const int alto = std::max(420, AltoUtil * 2 / 3);
-    coloca(static_cast<int>(AnchoPantalla * 0.05), static_cast<int>(AltoPantalla * 0.05), ancho, alto);
+    const int ancho = std::max(480, sesion().AnchoPantalla / 2);
+    const int alto = std::max(420, sesion().AltoUtil * 2 / 3);
+    coloca(static_cast<int>(sesion().AnchoPantalla * 0.05), static_cast<int>(sesion().AltoPantalla * 0.05), ancho, alto);
 }
 
 void frmPortada::cmdCancelar_Click()

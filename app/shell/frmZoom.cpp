@@ -10,7 +10,6 @@
 #include "ModCadena.h"
 #include "Utilerias.h"
 #include "dibujo.h"
-#include "Globales.h"
 #include "Sesion.h"
 
 #include "EsperaModal.h"
@@ -129,7 +128,7 @@ void frmZoom::carga()
 {
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
     ValidaNuevaEscala = false;
-    colocaSobreArea(AnchoPanel - T(1000), T(600));
+    colocaSobreArea(sesion().AnchoPanel - T(1000), T(600));
     m_lblZoom1->setText(QStringLiteral("Elige el rango tanto en el eje  X como en el eje  Y, para ver la porción de "
                                        "gráfica o de segmento deseado."));
     m_picejZoom->setGeometry(0, 0, T(3300), T(2600));
@@ -251,7 +250,7 @@ void frmZoom::UCCZoomExt_Validate(int i, bool &cancelar)
     const std::int16_t codigo = m_limites[static_cast<std::size_t>(i)]->Valida();
     if (codigo > 0) {
         m_revisando = true;
-        MuestraError("", static_cast<std::int16_t>(BaseErrorValidacion + codigo));
+        MuestraError(sesion(), "", static_cast<std::int16_t>(BaseErrorValidacion + codigo));
         m_revisando = false;
         cancelar = true;
     }
@@ -264,7 +263,7 @@ void frmZoom::revisaLimites(PictureEjes &superficie)
     for (std::size_t i = 0; i < 4; ++i) {
         const std::int16_t codigo = m_limites[i]->Valida();
         if (codigo > 0) {
-            MuestraError("", static_cast<std::int16_t>(BaseErrorValidacion + codigo));
+            MuestraError(sesion(), "", static_cast<std::int16_t>(BaseErrorValidacion + codigo));
             m_limites[i]->setFocus();
             m_rechazados = true;
             m_revisando = false;
@@ -276,10 +275,10 @@ void frmZoom::revisaLimites(PictureEjes &superficie)
     const double anchoX = m_limitesZoom[1] - m_limitesZoom[0];
     const double altoY = m_limitesZoom[3] - m_limitesZoom[2];
     if (anchoX <= 0) {
-        MuestraError("", anchoX == 0 ? FilaError::IgualesEnX : FilaError::InvertidosEnX);
+        MuestraError(sesion(), "", anchoX == 0 ? FilaError::IgualesEnX : FilaError::InvertidosEnX);
         m_rechazados = true;
     } else if (altoY <= 0) {
-        MuestraError("", altoY == 0 ? FilaError::IgualesEnY : FilaError::InvertidosEnY);
+        MuestraError(sesion(), "", altoY == 0 ? FilaError::IgualesEnY : FilaError::InvertidosEnY);
         m_rechazados = true;
     } else {
         superficie.show();

@@ -5,7 +5,7 @@
 #include "LecturaCalculadora.h"
 #include "frmAyuda.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 
 #include "CajaMensaje.h"
 #include "Twips.h"
@@ -140,7 +140,7 @@ void frmcalculadora::Form_Load()
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
     resize(T(6525), T(2445));
     // Beside the exercise panel, clear of its answer boxes.
-    colocaSobreArea(AnchoPanel + T(40), T(650));
+    colocaSobreArea(sesion().AnchoPanel + T(40), T(650));
     m_calculadora.carga();
     setWindowTitle(QStringLiteral("Quorvane: Calculadora"));
     muestraLectura();

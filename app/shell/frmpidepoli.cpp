@@ -9,7 +9,6 @@
 
 #include "CalculoAparte.h"
 #include "EntradaPolinomio.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 
@@ -114,15 +113,15 @@ void frmpidepoli::ajustaResultado()
 void frmpidepoli::alCargar()
 {
     m_algebra = sesion().ModoAlgebra;
-    int alto = AltoUtil;
+    int alto = sesion().AltoUtil;
     int arriba = 0;
     if (m_algebra) {
-        alto = AltoUtil * 7 / 12;
+        alto = sesion().AltoUtil * 7 / 12;
         arriba = alto * 3 / 12;
     }
-    VentanaBase::coloca(0, arriba, AnchoPanel, alto);
+    VentanaBase::coloca(0, arriba, sesion().AnchoPanel, alto);
     const auto T = [](int twips) { return TwipsAPixeles(twips); };
-    const int ancho = AnchoPanel;
+    const int ancho = sesion().AnchoPanel;
     m_fraPidePoli->setGeometry(0, 0, ancho, std::max(T(5000), alto));
     m_lblpidepoli[1]->hide();
     m_lblpidepoli[0]->setGeometry(T(120), T(200), ancho - T(240), T(600));
@@ -206,7 +205,7 @@ void frmpidepoli::cmdAceptar_Click()
 void frmpidepoli::RtpPidepoli1_TeclaEnter()
 {
     if (m_rtpPidepoli1->Text().isEmpty()) {
-        MuestraError("", FilaError::SinPolinomioAceptado);
+        MuestraError(sesion(), "", FilaError::SinPolinomioAceptado);
         // The box locked itself on Enter: open it again for the student.
         m_rtpPidepoli1->Locked(false);
         m_rtpPidepoli1->setFocus();
@@ -221,7 +220,7 @@ void frmpidepoli::RtpPidepoli1_TeclaEnter()
     LeeCajaPoli(sesion(), *m_rtpPidepoli1, m_poliEscrito, Lectura::Analizada, rebasa);
     if (!sesion().ErrorPoli && !m_algebra && (!m_poliEscrito || m_poliEscrito->Cuenta() == 0)) {
         // Nothing to analyse in the zero polynomial.
-        MuestraError("", FilaError::PolinomioCero);
+        MuestraError(sesion(), "", FilaError::PolinomioCero);
         m_poliAceptado = false;
         sesion().ErrorPoli = true;
     }
@@ -317,7 +316,7 @@ void frmpidepoli::CmdGraficar_Click()
     if (m_poliAceptado && m_poliEscrito)
         frmZoom::AbreAlgebra(RegistroAparte(m_poliEscrito));
     else
-        MuestraError("", FilaError::SinPolinomioAceptado);
+        MuestraError(sesion(), "", FilaError::SinPolinomioAceptado);
 }
 
 void frmpidepoli::CmdCerrar_Click()

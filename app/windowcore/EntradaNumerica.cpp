@@ -14,11 +14,11 @@ constexpr const char *PropiedadRevisa = "quorvane_revisaCajas";
 constexpr const char *PropiedadSale = "quorvane_salidaSinRevisar";
 } // namespace
 
-std::int16_t ValidaCajaNumerica(UCDextavo &caja)
+std::int16_t ValidaCajaNumerica(const Sesion &sesion, UCDextavo &caja)
 {
     const std::int16_t codigo = caja.Valida();
     if (codigo >= 1) {
-        MuestraError("", static_cast<std::int16_t>(BaseErrorValidacion + codigo));
+        MuestraError(sesion, "", static_cast<std::int16_t>(BaseErrorValidacion + codigo));
         // Back in the box with the bad entry selected, to be typed over.
         caja.Caja()->setFocus();
         caja.Caja()->selectAll();

@@ -14,11 +14,12 @@
 #include <initializer_list>
 
 class QWidget;
+struct Sesion;
 class UCDextavo;
 class Usc;
 
 // Validates the box; returns its code (0: valid, NumAceptado set).
-std::int16_t ValidaCajaNumerica(UCDextavo &caja);
+std::int16_t ValidaCajaNumerica(const Sesion &sesion, UCDextavo &caja);
 
 // The action of boton validates these boxes itself.
 void RevisaCajas(Usc &boton, std::initializer_list<UCDextavo *> cajas);

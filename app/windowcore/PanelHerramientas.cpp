@@ -3,7 +3,6 @@
 #include "EntradaNumerica.h"
 
 #include "EntradaPolinomio.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "ModCalculos.h"
 #include "Utilerias.h"
@@ -231,7 +230,7 @@ void PanelHerramientas::LlenaTabla()
 
 void PanelHerramientas::cmdListoPuntual_Click(int)
 {
-    if (ValidaCajaNumerica(*m_punto) >= 1)
+    if (ValidaCajaNumerica(m_sesion, *m_punto) >= 1)
         return;
     const Collpolinomio *p = polinomio(polinomioPunto());
     if (!p)
@@ -256,7 +255,7 @@ void PanelHerramientas::cmdLimpiaPuntual_Click(int)
 
 void PanelHerramientas::cmdListoRango_Click(int)
 {
-    if (!m_tabla || ValidaCajaNumerica(*m_inicio) >= 1 || ValidaCajaNumerica(*m_paso) >= 1)
+    if (!m_tabla || ValidaCajaNumerica(m_sesion, *m_inicio) >= 1 || ValidaCajaNumerica(m_sesion, *m_paso) >= 1)
         return;
     LlenaTabla();
 }

@@ -3,7 +3,6 @@
 #include "CatalogoEjercicios.h"
 #include "GestorVentanas.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
@@ -24,6 +23,6 @@ void RegresaAlInicio(Sesion &sesion, bool conservaConceptos)
         sesion.ConceptoResuelto = resueltos;
     if (VentanaPrincipal *principal = VentanaPrincipalActual())
         principal->HabilitaMenus(true);
-    PasoGuia = "Rollo";
+    sesion.PasoGuia = "Rollo";
     sesion.ConceptoActual = 0;
 }

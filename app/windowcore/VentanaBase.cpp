@@ -2,7 +2,7 @@
 
 #include "GestorVentanas.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -22,12 +22,12 @@ void VentanaBase::coloca(int izquierda, int arriba, int ancho, int alto)
 
 void VentanaBase::colocaEnPanel()
 {
-    coloca(0, 0, AnchoPanel, AltoUtil);
+    coloca(0, 0, sesion().AnchoPanel, sesion().AltoUtil);
 }
 
 void VentanaBase::colocaJuntoAlPanel()
 {
-    coloca(AnchoPanel, 0, IzqGrafica, AltoUtil);
+    coloca(sesion().AnchoPanel, 0, sesion().IzqGrafica, sesion().AltoUtil);
 }
 
 void VentanaBase::colocaSobreArea(int izquierda, int arriba)

@@ -1,6 +1,6 @@
 #include "VentanaPanel.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 
 #include "Usc.h"
 
@@ -44,8 +44,8 @@ QAction *VentanaPanel::agregaRegreso(const QString &texto, std::function<void()>
 
 void VentanaPanel::ocupaPanel()
 {
-    if (AnchoPanel > 0 && AltoUtil > 0)
-        coloca(0, 0, AnchoPanel, AltoUtil);
+    if (sesion().AnchoPanel > 0 && sesion().AltoUtil > 0)
+        coloca(0, 0, sesion().AnchoPanel, sesion().AltoUtil);
 }
 
 QHBoxLayout *VentanaPanel::filaListoCancelar(QBoxLayout &donde, Usc *&listo, Usc *&cancelar,

@@ -10,8 +10,9 @@
 
 #include "CreaFuncPolin.h"
 #include "FilasMensajes.h"
-#include "Globales.h"
+#include "EstadoCompartido.h"
 #include "Sesion.h"
+#include "../modules/MensajesPrograma.h"
 #include "VentanaDibujo.h"
 #include "VentanaPrincipal.h"
 #include "Ventanas.h"
@@ -65,11 +66,11 @@ struct GraficaPrueba : VentanaDibujo {
 // The text of error row n followed by texto, as the error window shows it.
 inline QString Error(int n, const std::string &texto = {})
 {
-    return QStringLiteral("error: ") + QString::fromStdString(Errores.Texto(0, n) + texto);
+    return QStringLiteral("error: ") + QString::fromStdString(ErroresPrograma().Texto(0, n) + texto);
 }
 inline QString Exito(int n)
 {
-    return QStringLiteral("éxito: ") + QString::fromStdString(Exitos.Texto(0, n));
+    return QStringLiteral("éxito: ") + QString::fromStdString(ExitosPrograma().Texto(0, n));
 }
 
 // The graph holds a pixel of colour (0x00BBGGRR) within radio pixels of
@@ -133,7 +134,7 @@ public:
             return 0;
         })
     {
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
         rt::FijaSeparadorLocal('.');
         rt::SiembraAzar(17);
         principal = std::make_unique<frmMdiCalcDife>(sesion);

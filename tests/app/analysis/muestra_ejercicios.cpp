@@ -16,7 +16,6 @@
 #include "frmextension.h"
 #include "frmraices.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 #include "SesionPolinomio.h"
 

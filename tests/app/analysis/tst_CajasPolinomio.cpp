@@ -24,7 +24,7 @@ private slots:
         SesionPrueba s;
         s.principal->resize(pantalla);
         s.principal->show();
-        TomaMedidas();
+        TomaMedidas(s.sesion);
         s.DaPolinomio(QStringLiteral("1234567891x^15-2345678912x^14+3456789123x^13-4567891234x^12+5678912345x^11"
                                      "-6789123456x^10+7891234567x^9-8912345678x^8+9123456789x^7-1234567890x^6"
                                      "+2345678901x^5-3456789012x^4+4567890123x^3-5678901234x^2+6789012345x"

@@ -47,7 +47,7 @@ private slots:
         SesionPrueba::Escribe(*w->RtpPidePoliR(), QStringLiteral("3x^2-3"));
         SesionPrueba::Pulsa(w->cmdListo());
         SesionPrueba::Suelta();
-        QCOMPARE(s.mensajes.last(), QString::fromStdString(Exitos.Texto(0, 3)));
+        QCOMPARE(s.mensajes.last(), QString::fromStdString(s.sesion.Exitos.Texto(0, 3)));
         QVERIFY(!SesionPrueba::Ventana<frmderivada1>());
         QVERIFY(!hub->OptCalcConcepto(4)->isEnabled());
         QVERIFY(s.sesion.ConceptoResuelto[4]);
@@ -66,7 +66,7 @@ private slots:
         const QImage antes = graf.Imagen().copy();
         QTest::keyClicks(w->txtLimite(0)->Caja(), QStringLiteral("+i"));
         SesionPrueba::Pulsa(w->CmdExtensaListo());
-        QCOMPARE(s.mensajes, QStringList{QString::fromStdString(Exitos.Texto(0, 7))});
+        QCOMPARE(s.mensajes, QStringList{QString::fromStdString(s.sesion.Exitos.Texto(0, 7))});
         QVERIFY(graf.Imagen() != antes);
     }
 
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(s.Grafica()->Picejegraf2().Imagen() != antes);
         SesionPrueba::Pulsa(w->CmdOk());
         SesionPrueba::Suelta();
-        QCOMPARE(s.mensajes.last(), QString::fromStdString(Exitos.Texto(0, 23)));
+        QCOMPARE(s.mensajes.last(), QString::fromStdString(s.sesion.Exitos.Texto(0, 23)));
         QVERIFY(!SesionPrueba::Ventana<frmMonotonia>());
         QVERIFY(!s.Hub()->OptCalcConcepto(6)->isEnabled());
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(7));

@@ -290,7 +290,7 @@ private slots:
         e->sesion.ConceptoResuelto[0] = true;
         e->sesion.ConceptoActual = 1;
         e->sesion.PidePoliDesdeEjercicio = true;
-        PasoGuia = "paridad";
+        e->sesion.PasoGuia = "paridad";
         e->principal->habilitaMenus(false);
         frmParidad *w = e->Abre<frmParidad>(2, c);
         w->mnuReinicio()->trigger();
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(!e->sesion.PidePoliDesdeEjercicio);
         QVERIFY(!e->sesion.ConceptoResuelto[0]);
         QCOMPARE(e->sesion.ConceptoActual, std::int16_t(0));
-        QCOMPARE(PasoGuia, std::string("Rollo"));
+        QCOMPARE(e->sesion.PasoGuia, std::string("Rollo"));
         QVERIFY(e->principal->mnuInicio()->menuAction()->isEnabled());
     }
 

@@ -25,7 +25,7 @@ class tst_PuntosDesdeHub : public QObject {
 private:
     static constexpr std::int32_t Verde = 0x008000;
 
-    static QString Exito(int n) { return QString::fromStdString(Exitos.Texto(0, n)); }
+    static QString Exito(int n) { return QString::fromStdString(ExitosPrograma().Texto(0, n)); }
     template <class T> static T *abre(SesionPrueba &s, int k)
     {
         s.Hub()->OptCalcConcepto(k)->click();

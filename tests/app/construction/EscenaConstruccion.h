@@ -7,7 +7,7 @@
 #include "VentanaConstruccion.h"
 #include "frmConceptos.h"
 
-#include "Globales.h"
+#include "Sesion.h"
 
 #include "Azar.h"
 #include "PictureEjes.h"
@@ -48,10 +48,10 @@ struct EscenaConstruccion : SesionPrueba {
         QTest::keyClick(caja.Caja(), Qt::Key_Return);
         return mensajes;
     }
-    static QString Exito(int n) { return QString::fromStdString(Exitos.Texto(0, n)); }
+    static QString Exito(int n) { return QString::fromStdString(ExitosPrograma().Texto(0, n)); }
     static QString Error(int n, const std::string &prefijo = {})
     {
-        return QString::fromStdString(Errores.Texto(0, n) + prefijo);
+        return QString::fromStdString(ErroresPrograma().Texto(0, n) + prefijo);
     }
     static QStringList Lista(const QComboBox &c)
     {

@@ -32,7 +32,6 @@
 #include "frmPuntosInfle.h"
 
 #include "EsperaModal.h"
-#include "Globales.h"
 #include "Sesion.h"
 #include "PanelHerramientas.h"
 
@@ -153,7 +152,7 @@ int main(int argc, char **argv)
             w.show();
             return 0;
         });
-        frmApoyoRtf::Abre(Apoyo::RaizReal);
+        frmApoyoRtf::Abre(s.sesion, Apoyo::RaizReal);
         return app.exec();
     }
     if (argc > 1 && QByteArray(argv[1]) == "aorden") {

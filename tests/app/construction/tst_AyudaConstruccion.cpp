@@ -45,10 +45,10 @@ QString VistaAyuda(int tema)
     return titulo + " | " + TextoPagina(t.cuerpo);
 }
 
-QString VistaApoyo(int fila)
+QString VistaApoyo(const Sesion &sesion, int fila)
 {
-    return QString::fromStdString(ListaApoyos.Texto(0, fila)) + " | "
-           + TextoPagina("\\apoyo" + ListaApoyos.Texto(1, fila));
+    return QString::fromStdString(sesion.ListaApoyos.Texto(0, fila)) + " | "
+           + TextoPagina("\\apoyo" + sesion.ListaApoyos.Texto(1, fila));
 }
 } // namespace
 
@@ -63,12 +63,12 @@ private slots:
         auto *w = s.elige<frmConRaices>(0, {0.4f, 0, 0.15f, 0.1f, 0.25f, 0, 0.35f});
         QVERIFY(w);
         QCOMPARE(Abre(s, "ayuda"), VistaAyuda(Ayuda::ConRaices));
-        QCOMPARE(Abre(s, "apoyo"), VistaApoyo(Apoyo::ConRaices));
+        QCOMPARE(Abre(s, "apoyo"), VistaApoyo(s.sesion, Apoyo::ConRaices));
 
         // p accepted: the question "is there another one?".
         QCOMPARE(s.responde(*w, "(x+2)(x-1)(x-3)"), QStringList{EscenaConstruccion::Exito(FilaExito::CumpleYPregunta)});
         QCOMPARE(Abre(s, "ayuda"), VistaAyuda(Ayuda::ConHayOtro));
-        QCOMPARE(Abre(s, "apoyo"), VistaApoyo(Apoyo::ConRaicesHayOtro));
+        QCOMPARE(Abre(s, "apoyo"), VistaApoyo(s.sesion, Apoyo::ConRaicesHayOtro));
         // The pages closed, the construction is still the screen in front.
         QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::ConHayOtro));
         QCOMPARE(SesionPrueba::Ventana<frmConRaices>(), w);

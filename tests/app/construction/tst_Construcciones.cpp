@@ -228,7 +228,7 @@ private slots:
         EscenaConstruccion s;
         s.principal->resize(pantalla);
         s.principal->show();
-        TomaMedidas();
+        TomaMedidas(s.sesion);
         auto *w = s.elige<frmConRaices>(0, {0.4f, 0, 0.15f, 0.1f, 0.25f, 0, 0.35f});
         QVERIFY(w);
         // With p alone the panel has room for all of it; with q too, what

@@ -29,7 +29,7 @@ inline int PixelesDeColor(const QImage &imagen, int n)
 
 inline QString Exito(int n)
 {
-    return QString::fromStdString(Exitos.Texto(0, n));
+    return QString::fromStdString(ExitosPrograma().Texto(0, n));
 }
 
 inline QString Instrucciones(int n)

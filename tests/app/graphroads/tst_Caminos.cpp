@@ -236,7 +236,7 @@ private slots:
         SesionPrueba s;
         s.principal->resize(pantalla);
         s.principal->show();
-        TomaMedidas();
+        TomaMedidas(s.sesion);
         VentanaCamino *w = nullptr;
         if (desdeDerivada) {
             frmGrafiDeri *d = AbreCaminoDeri(s);

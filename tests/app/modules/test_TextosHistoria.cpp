@@ -1,6 +1,6 @@
 // The report's sentences for each concept, from the analysis routines.
 #include "CreaFuncPolin.h"
-#include "Globales.h"
+#include "Sesion.h"
 #include "TextosHistoria.h"
 
 #include "Regional.h"

@@ -4,7 +4,8 @@
 // viewer walks back and forth through the pages seen.
 #include "AyudaLibro.h"
 #include "DoblesVentanas.h"
-#include "Globales.h"
+#include "Sesion.h"
+#include "EstadoCompartido.h"
 #include "RutaPrograma.h"
 #include "VisorAyuda.h"
 
@@ -72,10 +73,13 @@ private:
         return QFileInfo::exists(libro) ? QFileInfo(libro).canonicalFilePath() : QString();
     }
 
+    Sesion sesion; // a fresh run for each test
+
 private slots:
     void init()
     {
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
+        sesion = Sesion{};
         OlvidaObjetoAyuda();
     }
     void cleanup()
@@ -94,14 +98,14 @@ private slots:
 
     void sinLibroUnMensajePorIntento()
     {
-        PoneArchivoAyuda("/no/existe/Quorvane.qch");
-        QCOMPARE(ArchivoAyuda, std::string("/no/existe/Quorvane.qch"));
+        PoneArchivoAyuda(sesion, "/no/existe/Quorvane.qch");
+        QCOMPARE(sesion.ArchivoAyuda, std::string("/no/existe/Quorvane.qch"));
         plataforma::ContestadorPrueba cajas;
-        QVERIFY(!CreaObjetoAyuda());
+        QVERIFY(!CreaObjetoAyuda(sesion));
         QCOMPARE(cajas.Cuenta(), 1);
         QVERIFY(cajas.Textos().at(0).contains("Quorvane.qch"));
         QCOMPARE(cajas.Titulos().at(0), QCoreApplication::applicationName());
-        MuestraAyuda(1);
+        MuestraAyuda(sesion, 1);
         QCOMPARE(cajas.Cuenta(), 2);
         QVERIFY(ObjAyuda() == nullptr);
     }
@@ -110,9 +114,9 @@ private slots:
     {
         CarpetaTemporal carpeta;
         carpeta.Escribe("texto/Quorvane.qch", "esto no es un libro");
-        PoneArchivoAyuda((carpeta.Ruta() / "texto" / "Quorvane.qch").string());
+        PoneArchivoAyuda(sesion, (carpeta.Ruta() / "texto" / "Quorvane.qch").string());
         plataforma::ContestadorPrueba cajas;
-        MuestraAyuda(1);
+        MuestraAyuda(sesion, 1);
         QCOMPARE(cajas.Cuenta(), 1);
         QVERIFY(ObjAyuda() == nullptr);
     }
@@ -122,9 +126,9 @@ private slots:
         const QString libro = LibroConstruido();
         if (libro.isEmpty())
             QSKIP("the help book was not built (target quorvane_datos)");
-        PoneArchivoAyuda(libro.toStdString());
+        PoneArchivoAyuda(sesion, libro.toStdString());
         plataforma::ContestadorPrueba cajas;
-        MuestraAyuda(1);
+        MuestraAyuda(sesion, 1);
         QCOMPARE(cajas.Cuenta(), 0);
         VisorAyuda *visor = ObjAyuda();
         QVERIFY(visor);
@@ -132,12 +136,12 @@ private slots:
         QVERIFY(visor->Pagina().toString().endsWith("introduccion.html"));
         QVERIFY(visor->navegador()->toPlainText().contains("Quorvane"));
 
-        MuestraAyuda(6);
+        MuestraAyuda(sesion, 6);
         QVERIFY(visor->Pagina().toString().endsWith("raices.html"));
         QCOMPARE(ObjAyuda(), visor); // made once
 
         // A topic the book does not have leaves the page as it was.
-        MuestraAyuda(9999);
+        MuestraAyuda(sesion, 9999);
         QVERIFY(visor->Pagina().toString().endsWith("raices.html"));
         QCOMPARE(cajas.Cuenta(), 0);
     }
@@ -149,9 +153,9 @@ private slots:
             QSKIP("the help book was not built (target quorvane_datos)");
         EscritorioPrueba escritorio;
         QDesktopServices::setUrlHandler("qthelp", &escritorio, "abre");
-        PoneArchivoAyuda(libro.toStdString());
+        PoneArchivoAyuda(sesion, libro.toStdString());
         plataforma::ContestadorPrueba cajas;
-        MuestraAyuda(1);
+        MuestraAyuda(sesion, 1);
         VisorAyuda *visor = ObjAyuda();
         QVERIFY(visor && QTest::qWaitForWindowExposed(visor));
         const QUrl portada = visor->Pagina();
@@ -180,8 +184,8 @@ private slots:
         const QString libro = LibroConstruido();
         if (libro.isEmpty())
             QSKIP("the help book was not built (target quorvane_datos)");
-        PoneArchivoAyuda(libro.toStdString());
-        MuestraAyuda(1);
+        PoneArchivoAyuda(sesion, libro.toStdString());
+        MuestraAyuda(sesion, 1);
         VisorAyuda *visor = ObjAyuda();
         QVERIFY(visor && QTest::qWaitForWindowExposed(visor));
         QHelpContentWidget *lista = visor->contenido();
@@ -217,9 +221,9 @@ private slots:
         const QString copia = QString::fromStdString((carpeta.Ruta() / "Quorvane.qch").string());
         QVERIFY(QFile::copy(libro, copia));
         qputenv("XDG_CACHE_HOME", QByteArray::fromStdString((carpeta.Ruta() / "cache").string()));
-        PoneArchivoAyuda(copia.toStdString());
+        PoneArchivoAyuda(sesion, copia.toStdString());
         plataforma::ContestadorPrueba cajas;
-        MuestraAyuda(8);
+        MuestraAyuda(sesion, 8);
         qunsetenv("XDG_CACHE_HOME");
         QCOMPARE(cajas.Cuenta(), 0);
         QVERIFY(ObjAyuda());
@@ -243,15 +247,15 @@ private slots:
         const QByteArray temporal = qgetenv("TMPDIR");
         qputenv("XDG_CACHE_HOME", bloqueada);
         qputenv("TMPDIR", QByteArray::fromStdString((carpeta.Ruta() / "tmp").string()));
-        PoneArchivoAyuda(copia.toStdString());
+        PoneArchivoAyuda(sesion, copia.toStdString());
         plataforma::ContestadorPrueba cajas;
-        MuestraAyuda(8);
+        MuestraAyuda(sesion, 8);
         QCOMPARE(cajas.Cuenta(), 0);
         QVERIFY(ObjAyuda());
         OlvidaObjetoAyuda();
 
         qputenv("TMPDIR", bloqueada);
-        MuestraAyuda(8);
+        MuestraAyuda(sesion, 8);
         qunsetenv("XDG_CACHE_HOME");
         if (temporal.isEmpty())
             qunsetenv("TMPDIR");

@@ -2,7 +2,7 @@
 // table of values and the polynomial window in algebra mode.
 #include "DoblesVentanas.h"
 #include "EntradaPolinomio.h"
-#include "Globales.h"
+#include "EstadoCompartido.h"
 #include "Sesion.h"
 #include "ModCadena.h"
 
@@ -37,11 +37,11 @@ private:
 private slots:
     void init()
     {
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
         sesion = Sesion{};
-        Errores.Redimensiona(224);
+        sesion.Errores.Redimensiona(224);
         for (int k = 0; k <= 224; ++k)
-            Errores.PoneTexto(0, k, "fila " + std::to_string(k));
+            sesion.Errores.PoneTexto(0, k, "fila " + std::to_string(k));
         error = VentanaMensajeGrabadora{};
         Ventanas() = {};
         Ventanas().error = [this] { return &error; };
@@ -150,20 +150,20 @@ private slots:
         // box uses its draw too.
         rt::ProgramaAzar({0.1f, 0.05f, 0.1f, 0.3f, 0.97f});
         bool v = false;
-        CajaVacia(oculta, v);
+        CajaVacia(sesion, oculta, v);
         QVERIFY(v);
         QCOMPARE(error.vecesMostrada, 0);
-        CajaVacia(vacia, v);
+        CajaVacia(sesion, vacia, v);
         QVERIFY(v);
         QCOMPARE(error.mensajes.back(), std::string("fila 224"));
         QVERIFY(!vacia.Locked());
-        CajaVacia(vacia, v);
+        CajaVacia(sesion, vacia, v);
         QCOMPARE(error.mensajes.back(), std::string("fila 125"));
-        CajaVacia(numero, v);
+        CajaVacia(sesion, numero, v);
         QVERIFY(!v);
         QCOMPARE(error.vecesMostrada, 2);
         respuesta.SetLocked(true);
-        CajaVacia(respuesta, v); // 0.97 -> 19, odd
+        CajaVacia(sesion, respuesta, v); // 0.97 -> 19, odd
         QVERIFY(v);
         QCOMPARE(error.mensajes.back(), std::string("fila 224"));
         QVERIFY(!respuesta.Locked());
@@ -175,11 +175,11 @@ private slots:
         caja.Locked(true);
         const PoliPtr p = Poli({{1, 2}, {-3, 0}});
         bool igual = false;
-        PoliIgualError(*p, *Poli({{1, 2}, {0.0000005, 1}, {-3, 0}}), caja, igual);
+        PoliIgualError(sesion, *p, *Poli({{1, 2}, {0.0000005, 1}, {-3, 0}}), caja, igual);
         QVERIFY(igual);
         QCOMPARE(error.mensaje, std::string("fila 79"));
         QVERIFY(!caja.Locked());
-        PoliIgualError(*p, *Poli({{1, 2}, {0.00001, 1}, {-3, 0}}), caja, igual);
+        PoliIgualError(sesion, *p, *Poli({{1, 2}, {0.00001, 1}, {-3, 0}}), caja, igual);
         QVERIFY(!igual);
         QCOMPARE(error.vecesMostrada, 1);
     }
@@ -236,7 +236,7 @@ private slots:
 
     void pideElPolinomioEnModoAlgebra()
     {
-        AnchoPanel = 400;
+        sesion.AnchoPanel = 400;
         int izquierda = -1;
         Ventanas().pidePolinomio = [&](int x) { izquierda = x; };
         PidePolinomio(sesion);

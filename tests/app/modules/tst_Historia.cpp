@@ -1,6 +1,6 @@
 // The report's numbered list of real roots.
 #include "CreaFuncPolin.h"
-#include "Globales.h"
+#include "EstadoCompartido.h"
 #include "Sesion.h"
 #include "Historia.h"
 
@@ -27,7 +27,7 @@ private:
 private slots:
     void init()
     {
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
         sesion = Sesion{};
         rt::FijaSeparadorLocal('.');
     }

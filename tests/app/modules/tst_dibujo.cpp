@@ -3,7 +3,8 @@
 #include "../../library/CurvasVerdad.h"
 #include "CreaFuncPolin.h"
 #include "DoblesVentanas.h"
-#include "Globales.h"
+#include "Sesion.h"
+#include "EstadoCompartido.h"
 #include "VentanaDibujo.h"
 #include "dibujo.h"
 
@@ -61,7 +62,7 @@ private:
 private slots:
     void init()
     {
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
         ventana = std::make_unique<VentanaDibujoPrueba>();
         zoomValido = false;
         LeyendaX.clear();

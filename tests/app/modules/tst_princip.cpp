@@ -1,7 +1,7 @@
 // Start-up with real table files in a temporary program folder, and the
 // stack of screen contexts on a recording main window.
 #include "DoblesVentanas.h"
-#include "Globales.h"
+#include "EstadoCompartido.h"
 #include "Sesion.h"
 #include "RutaPrograma.h"
 #include "princip.h"
@@ -78,7 +78,7 @@ private:
 private slots:
     void init()
     {
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
         sesion = Sesion{};
         carpeta = std::make_unique<CarpetaTemporal>();
         FijaCarpetaPrograma(carpeta->Ruta());
@@ -108,10 +108,10 @@ private slots:
         QCOMPARE(anuncios, 1);
         for (bool resuelto : sesion.ConceptoResuelto)
             QVERIFY(!resuelto);
-        QCOMPARE(ListaApoyos.Texto(1, 2), std::string("signo.html"));
-        QCOMPARE(Errores.Texto(0, 180), std::string("Mensaje 180."));
-        QCOMPARE(Exitos.Texto(0, 72), std::string("Mensaje 72."));
-        QCOMPARE(ListaSaltos.Texto(0, 1), std::string("Raíces"));
+        QCOMPARE(sesion.ListaApoyos.Texto(1, 2), std::string("signo.html"));
+        QCOMPARE(sesion.Errores.Texto(0, 180), std::string("Mensaje 180."));
+        QCOMPARE(sesion.Exitos.Texto(0, 72), std::string("Mensaje 72."));
+        QCOMPARE(sesion.ListaSaltos.Texto(0, 1), std::string("Raíces"));
     }
 
     void tablaQueFalla_data()
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(cajas.Titulos().at(0), QString("ERRor Fatal"));
         QCOMPARE(cajas.Textos().at(0), mensaje);
         // The tables after the failing one are not read.
-        const TablaTextos *orden[] = {&ListaApoyos, &ListaSaltos, &Errores, &Exitos};
+        const TablaTextos *orden[] = {&sesion.ListaApoyos, &sesion.ListaSaltos, &sesion.Errores, &sesion.Exitos};
         for (int i = leidas + 1; i < 4; ++i)
             QVERIFY(orden[i]->Vacia());
         QVERIFY(!ArranquePrograma(sesion));
@@ -184,9 +184,9 @@ private slots:
         plataforma::ContestadorPrueba cajas;
         QVERIFY(ArranquePrograma(sesion));
         QCOMPARE(cajas.Cuenta(), 0);
-        QVERIFY(!Errores.Texto(0, 180).empty());
-        QVERIFY(!Exitos.Texto(0, 72).empty());
-        QVERIFY(ListaApoyos.UltimaFila() >= 83);
+        QVERIFY(!sesion.Errores.Texto(0, 180).empty());
+        QVERIFY(!sesion.Exitos.Texto(0, 72).empty());
+        QVERIFY(sesion.ListaApoyos.UltimaFila() >= 83);
     }
 
     void medidasYSeparador()
@@ -198,14 +198,14 @@ private slots:
         principal.anchoEscritorio = 1024;
         rt::FijaSeparadorLocal(',');
         QVERIFY(Inicia(sesion));
-        QCOMPARE(SeparadorDecimal, std::string(","));
-        QCOMPARE(AnchoPantalla, 1025);
-        QCOMPARE(AltoPantalla, 990);
-        QCOMPARE(AltoUtil, 990 - 86); // 990 - 85.5, the half to the even neighbour
-        QCOMPARE(AnchoPanel, 410);
-        QCOMPARE(IzqGrafica, 615);
-        QVERIFY(Pantalla1024);
-        QVERIFY(!PantallaMayor);
+        QCOMPARE(sesion.SeparadorDecimal, std::string(","));
+        QCOMPARE(sesion.AnchoPantalla, 1025);
+        QCOMPARE(sesion.AltoPantalla, 990);
+        QCOMPARE(sesion.AltoUtil, 990 - 86); // 990 - 85.5, the half to the even neighbour
+        QCOMPARE(sesion.AnchoPanel, 410);
+        QCOMPARE(sesion.IzqGrafica, 615);
+        QVERIFY(sesion.Pantalla1024);
+        QVERIFY(!sesion.PantallaMayor);
         for (bool b : sesion.EstadoBarra)
             QVERIFY(b);
 
@@ -214,10 +214,10 @@ private slots:
         principal.anchoEscritorio = 40000;
         rt::FijaSeparadorLocal('.');
         QVERIFY(Inicia(sesion));
-        QCOMPARE(SeparadorDecimal, std::string("."));
-        QCOMPARE(AnchoPanel, 16000);
-        QVERIFY(!Pantalla1024);
-        QVERIFY(PantallaMayor);
+        QCOMPARE(sesion.SeparadorDecimal, std::string("."));
+        QCOMPARE(sesion.AnchoPanel, 16000);
+        QVERIFY(!sesion.Pantalla1024);
+        QVERIFY(sesion.PantallaMayor);
     }
 
     void empujarYSacarDejaTodoComoEstaba()
@@ -273,7 +273,7 @@ private slots:
         VerificaContextoInicial();
 
         // Without a start-up either: the start context, not a blank one.
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
         sesion = Sesion{};
         sesion.EstadoBarra.fill(true);
         RegresaPantalla(sesion, 1);

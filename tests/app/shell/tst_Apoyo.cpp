@@ -3,6 +3,7 @@
 // picture beside it, a press elsewhere that closes the preview, and rows,
 // pages and links that lead nowhere.
 #include "tst_PrincipalArranque.h"
+#include "Sesion.h"
 
 #include "princip.h"
 #include "TextoPagina.h"
@@ -77,9 +78,9 @@ void Pasa(QTextBrowser &caja, QPoint punto)
                      Qt::NoModifier);
     QCoreApplication::sendEvent(caja.viewport(), &paso);
 }
-QString Titulo(int salto)
+QString Titulo(const Sesion &sesion, int salto)
 {
-    return QString::fromStdString(ListaSaltos.Texto(0, salto));
+    return QString::fromStdString(sesion.ListaSaltos.Texto(0, salto));
 }
 } // namespace
 
@@ -102,8 +103,8 @@ private slots:
         frmApoyoRtf *w = p.Abre(fila);
         QVERIFY(w);
         QCOMPARE(p.cajas.Titulos(), QStringList{"Quorvane: Apoyo"});
-        QCOMPARE(w->lblapoyo1()->text(), QString::fromStdString(ListaApoyos.Texto(0, fila)));
-        QCOMPARE(w->rchTextoPrinc()->toPlainText(), TextoPagina("\\apoyo" + ListaApoyos.Texto(1, fila)));
+        QCOMPARE(w->lblapoyo1()->text(), QString::fromStdString(p.sesion.ListaApoyos.Texto(0, fila)));
+        QCOMPARE(w->rchTextoPrinc()->toPlainText(), TextoPagina("\\apoyo" + p.sesion.ListaApoyos.Texto(1, fila)));
         QVERIFY(!w->rtfHyper()->isVisible());
         QVERIFY(!w->PicHyper()->isVisible());
         QCOMPARE(w->UltimoSalto(), 0);
@@ -114,8 +115,8 @@ private slots:
         ApoyoPrueba p;
         frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
         QVERIFY(w);
-        QCOMPARE(w->pos(), p.principal->area()->mapToGlobal(QPoint(AnchoPanel + TwipsAPixeles(40), TwipsAPixeles(350))));
-        QCOMPARE(w->height(), AltoUtil - TwipsAPixeles(400));
+        QCOMPARE(w->pos(), p.principal->area()->mapToGlobal(QPoint(p.sesion.AnchoPanel + TwipsAPixeles(40), TwipsAPixeles(350))));
+        QCOMPARE(w->height(), p.sesion.AltoUtil - TwipsAPixeles(400));
         QTest::mouseClick(w->cmdCancelar(), Qt::LeftButton);
         ArranquePrueba::Suelta();
         QVERIFY(!frmApoyoRtf::Existente());
@@ -139,7 +140,7 @@ private slots:
         ApoyoPrueba p;
         p.principal->resize(pantalla);
         p.principal->show();
-        TomaMedidas();
+        TomaMedidas(p.sesion);
         frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
         QVERIFY(w);
         QCoreApplication::processEvents();
@@ -192,21 +193,21 @@ private slots:
 
         // Row 3 is a page: shown as text beside the page, its title above.
         Pulsa(*w, PuntoDeEnlace(pagina, 3));
-        QCOMPARE(w->lblapoyo1()->text(), Titulo(3));
+        QCOMPARE(w->lblapoyo1()->text(), Titulo(p.sesion, 3));
         QVERIFY(w->rtfHyper()->isVisible());
         QVERIFY(!w->PicHyper()->isVisible());
-        QCOMPARE(w->rtfHyper()->toPlainText(), TextoPagina(ListaSaltos.Texto(1, 3)));
+        QCOMPARE(w->rtfHyper()->toPlainText(), TextoPagina(p.sesion.ListaSaltos.Texto(1, 3)));
         QCOMPARE(w->UltimoSalto(), 3);
         // The same link again keeps the preview as the student left it.
         w->rtfHyper()->selectAll();
         Pulsa(*w, PuntoDeEnlace(pagina, 3));
         QVERIFY(w->rtfHyper()->textCursor().hasSelection());
-        QCOMPARE(w->lblapoyo1()->text(), Titulo(3));
+        QCOMPARE(w->lblapoyo1()->text(), Titulo(p.sesion, 3));
 
         // Row 24 is a picture: the picture preview takes the place.
-        QVERIFY(ListaSaltos.Texto(1, 24).ends_with(".png"));
+        QVERIFY(p.sesion.ListaSaltos.Texto(1, 24).ends_with(".png"));
         Pulsa(*w, PuntoDeEnlace(pagina, 24));
-        QCOMPARE(w->lblapoyo1()->text(), Titulo(24));
+        QCOMPARE(w->lblapoyo1()->text(), Titulo(p.sesion, 24));
         QVERIFY(!w->rtfHyper()->isVisible());
         QVERIFY(w->PicHyper()->isVisible());
         QVERIFY(!w->PicHyper()->pixmap().isNull());
@@ -238,7 +239,7 @@ private slots:
         QVERIFY(salto > 0);
         QTest::keyClick(&pagina, Qt::Key_Return);
         QCOMPARE(w->UltimoSalto(), salto);
-        QCOMPARE(w->lblapoyo1()->text(), Titulo(salto));
+        QCOMPARE(w->lblapoyo1()->text(), Titulo(p.sesion, salto));
     }
 
     void loQueNoLlevaANadaLoDice()
@@ -246,7 +247,7 @@ private slots:
         ApoyoPrueba p;
         // Rows the support list lacks: the window opens with the message
         // for the missing page, never blank and never silent.
-        for (int fila : {0, ListaApoyos.UltimaFila() + 1, 500}) {
+        for (int fila : {0, p.sesion.ListaApoyos.UltimaFila() + 1, 500}) {
             frmApoyoRtf *w = p.Abre(fila);
             QVERIFY(w);
             QCOMPARE(w->rchTextoPrinc()->toPlainText(), QStringLiteral("No se pudo encontrar el archivo de apoyo"));
@@ -263,13 +264,13 @@ private slots:
         vacia.close();
         FijaCarpetaPrograma(otra.path().toStdString());
         for (const char *pagina : {"no-esta.html", "vacia.html"}) {
-            ListaApoyos.PoneTexto(1, 7, std::string("\\") + pagina);
+            p.sesion.ListaApoyos.PoneTexto(1, 7, std::string("\\") + pagina);
             frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
             QVERIFY(w);
             QVERIFY(w->isVisible());
             QCOMPARE(w->rchTextoPrinc()->toPlainText(),
                      QStringLiteral("No se pudo encontrar el archivo ") + QString::fromLatin1(pagina));
-            QCOMPARE(w->lblapoyo1()->text(), QString::fromStdString(ListaApoyos.Texto(0, 7)));
+            QCOMPARE(w->lblapoyo1()->text(), QString::fromStdString(p.sesion.ListaApoyos.Texto(0, 7)));
             w->cmdCancelar_Click();
             ArranquePrueba::Suelta();
         }
@@ -277,16 +278,16 @@ private slots:
 
         // A link to a row the jump list lacks opens no preview; a link to a
         // page or picture that is missing previews the message for it.
-        ListaApoyos.PoneTexto(1, 7, "\\raices.html");
-        ListaSaltos.Redimensiona(23);
-        ListaSaltos.PoneTexto(0, 3, "Signo");
-        ListaSaltos.PoneTexto(1, 3, "apoyo\\no-esta.html");
-        ListaSaltos.PoneTexto(0, 23, "Número de raíces");
-        ListaSaltos.PoneTexto(1, 23, "apoyo\\no-esta.png");
+        p.sesion.ListaApoyos.PoneTexto(1, 7, "\\raices.html");
+        p.sesion.ListaSaltos.Redimensiona(23);
+        p.sesion.ListaSaltos.PoneTexto(0, 3, "Signo");
+        p.sesion.ListaSaltos.PoneTexto(1, 3, "apoyo\\no-esta.html");
+        p.sesion.ListaSaltos.PoneTexto(0, 23, "Número de raíces");
+        p.sesion.ListaSaltos.PoneTexto(1, 23, "apoyo\\no-esta.png");
         frmApoyoRtf *w = p.Abre(Apoyo::RaizReal);
         QVERIFY(w);
         Pulsa(*w, PuntoDeEnlace(*w->rchTextoPrinc(), 24));
-        QCOMPARE(w->lblapoyo1()->text(), QString::fromStdString(ListaApoyos.Texto(0, 7)));
+        QCOMPARE(w->lblapoyo1()->text(), QString::fromStdString(p.sesion.ListaApoyos.Texto(0, 7)));
         QVERIFY(!w->rtfHyper()->isVisible());
         QVERIFY(!w->PicHyper()->isVisible());
 

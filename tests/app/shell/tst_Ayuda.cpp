@@ -99,9 +99,9 @@ private slots:
         QVERIFY(primera);
         // Beside the panel, below the toolbar, ending above the usable height.
         const QPoint lugar = p.principal->area()->mapToGlobal(
-            QPoint(AnchoPanel + TwipsAPixeles(40), TwipsAPixeles(650)));
+            QPoint(p.sesion.AnchoPanel + TwipsAPixeles(40), TwipsAPixeles(650)));
         QCOMPARE(primera->pos(), lugar);
-        QVERIFY(primera->pos().y() + primera->height() <= p.principal->area()->mapToGlobal(QPoint(0, AltoUtil)).y());
+        QVERIFY(primera->pos().y() + primera->height() <= p.principal->area()->mapToGlobal(QPoint(0, p.sesion.AltoUtil)).y());
 
         QPointer<frmAyuda> segunda = PulsaAyuda(*p.principal, Ayuda::Paridad);
         ArranquePrueba::Suelta();
@@ -131,7 +131,7 @@ private slots:
         p.CierraPortada();
         p.principal->resize(pantalla);
         p.principal->show();
-        TomaMedidas();
+        TomaMedidas(p.sesion);
         int vistos = 0;
         for (int tema = 0; tema < 100; ++tema) {
             frmAyuda *w = PulsaAyuda(*p.principal, tema);
@@ -245,9 +245,9 @@ private slots:
             SesionPrueba::Suelta();
             return visto;
         };
-        const auto apoyo = [](int fila) {
-            return QString::fromStdString(ListaApoyos.Texto(0, fila)) + " | "
-                   + TextoPagina("\\apoyo" + ListaApoyos.Texto(1, fila));
+        const auto apoyo = [&s](int fila) {
+            return QString::fromStdString(s.sesion.ListaApoyos.Texto(0, fila)) + " | "
+                   + TextoPagina("\\apoyo" + s.sesion.ListaApoyos.Texto(1, fila));
         };
         const QString paridad = QStringLiteral("¿Como resolver la paridad de la función? | ")
                                 + TextoPagina("\\ayuda\\ayuParidad.html");

@@ -153,7 +153,7 @@ private slots:
         QVERIFY(w->isWindow());
         QCOMPARE(w->windowTitle(), QStringLiteral("Quorvane: Calculadora"));
         const auto T = [](int twips) { return plataforma::TwipsAPixeles(twips); };
-        const QPoint lugar = s.principal->area()->mapToGlobal(QPoint(AnchoPanel + T(40), T(650)));
+        const QPoint lugar = s.principal->area()->mapToGlobal(QPoint(s.sesion.AnchoPanel + T(40), T(650)));
         QCOMPARE(w->pos(), lugar);
         QCOMPARE(w->size(), QSize(T(6525), T(2445)));
 

@@ -111,7 +111,7 @@ private slots:
         QVERIFY(s.sesion.PoliDado);
         QCOMPARE(s.sesion.PoliActual->Polin(), PoliAzar);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
-        QCOMPARE(PasoGuia, std::string("instrucciones"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("instrucciones"));
         QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::PolinomioDado));
         frmPolical *hub = s.Hub();
         QVERIFY(hub->fraTitulo()->isVisible());

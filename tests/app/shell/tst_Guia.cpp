@@ -287,8 +287,8 @@ private slots:
         SesionPrueba::Suelta();
         const Foto antes = Toma(s);
         const QStringList menuAntes = Menu(s);
-        const std::string pasoAntes = comando == QLatin1String("genio") ? "polinomio" : PasoGuia;
-        PasoGuia = pasoAntes;
+        const std::string pasoAntes = comando == QLatin1String("genio") ? "polinomio" : s.sesion.PasoGuia;
+        s.sesion.PasoGuia = pasoAntes;
 
         s.principal->mnuAyudante_Click();
         QVERIFY(Espera(s));
@@ -301,7 +301,7 @@ private slots:
         if (efecto.isEmpty()) {
             QVERIFY(Toma(s) == antes);
             // The tour waits where it was.
-            QCOMPARE(PasoGuia, pasoAntes);
+            QCOMPARE(s.sesion.PasoGuia, pasoAntes);
             QCOMPARE(Menu(s), menuAntes);
             QVERIFY(Genio(s).figura()->isVisible());
         } else if (efecto == QLatin1String("a orden")) {
@@ -309,7 +309,7 @@ private slots:
             QCOMPARE(Menu(s), kListaEleccion);
         } else if (efecto == QLatin1String("construccion")) {
             QVERIFY(hub->UCMarcoMedio()->isVisible());
-            QCOMPARE(PasoGuia, comando == QLatin1String("genio") ? std::string("raices") : pasoAntes);
+            QCOMPARE(s.sesion.PasoGuia, comando == QLatin1String("genio") ? std::string("raices") : pasoAntes);
         } else if (efecto == QLatin1String("cualidades")) {
             QVERIFY(frmHistoria::Existente() && frmHistoria::Existente()->resumen());
         }
@@ -353,7 +353,7 @@ private slots:
         QVERIFY(b && b->isVisible());
         QCOMPARE(b->brwWebBrowser()->source().fileName(), QStringLiteral("Entrada.htm"));
         QCOMPARE(b->windowTitle(), QStringLiteral("¿Por qué conocer la gráfica de una función?"));
-        QCOMPARE(PasoGuia, std::string("polinomio"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("polinomio"));
         QCOMPARE(Frases(s).last(), QStringLiteral("Leyendo estas páginas te darás cuenta de por qué es importante "
                                                   "conocer la gráfica de una función"));
         // At the corner once that sentence is over: a balloon too tall to
@@ -376,7 +376,7 @@ private slots:
                  (QStringList{QStringLiteral("Para dar un polinomio,  elige primero el grado, después la paridad y "
                                              "por último las cualidades que desees "),
                               QStringLiteral("Al terminar da un click con el botón derecho, ya sabes como")}));
-        QCOMPARE(PaginaGuia, std::string("2"));
+        QCOMPARE(s.sesion.PaginaGuia, std::string("2"));
         QCOMPARE(Menu(s), kListaEleccion);
         QVERIFY(Guia(s).AsistenteListo());
 
@@ -387,7 +387,7 @@ private slots:
         QCOMPARE(Frases(s).mid(n), (QStringList{kSinPolinomio, QStringLiteral("¡Termina de darlo!"),
                                                 QStringLiteral("Elige el grado, la paridad y las cualidades que "
                                                                "desees")}));
-        QCOMPARE(PasoGuia, std::string("polinomio"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("polinomio"));
         QCOMPARE(Menu(s), kListaEleccion);
         QVERIFY(genio.figura()->isVisible());
 
@@ -407,7 +407,7 @@ private slots:
         SesionPrueba::Pulsa(aOrden->CmdPasa());
         SesionPrueba::Suelta();
         QVERIFY(s.sesion.PoliDado);
-        QCOMPARE(PasoGuia, std::string("instrucciones"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("instrucciones"));
 
         // "construir": the construction starts; the character stays in view
         // with its choices, clear of the concept options that open.
@@ -424,7 +424,7 @@ private slots:
             QTRY_VERIFY(!genio.figura()->geometry().intersects(QRect(o->mapToGlobal(QPoint()), o->size())));
         }
         QCOMPARE(Menu(s), kListaEleccion);
-        QCOMPARE(PasoGuia, std::string("instrucciones"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("instrucciones"));
         QVERIFY(Guia(s).AsistenteListo());
     }
 
@@ -462,7 +462,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(genio.figura()->isVisible());
         QCOMPARE(Menu(s), kListaEleccion);
-        QVERIFY(PasoGuia != "Rollo");
+        QVERIFY(s.sesion.PasoGuia != "Rollo");
         // Right click: its menu.
         bool menuVisto = false;
         QTimer::singleShot(0, this, [&] {
@@ -579,7 +579,7 @@ private slots:
 
         // "adios": three gestures, hidden at its waiting place; the list
         // and the ready flag stay.
-        PasoGuia = "instrucciones";
+        s.sesion.PasoGuia = "instrucciones";
         s.principal->Agent1_Bookmark(100);
         QVERIFY(frmBrowser::Existente());
         animaciones.clear();
@@ -590,17 +590,17 @@ private slots:
         QCOMPARE(gestos, (QStringList{"decline", "suggest", "wave"}));
         QVERIFY(!genio.figura()->isVisible());
         QCOMPARE(genio.figura()->pos(), QPoint(70, 70));
-        QCOMPARE(PasoGuia, std::string("Rollo"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("Rollo"));
         QVERIFY(!frmBrowser::Existente());
         QCOMPARE(Menu(s), kListaEleccion);
         QVERIFY(Guia(s).AsistenteListo());
 
         // Bookmark 100 opens the entrance page; any other does nothing.
-        PaginaGuia = "2";
+        s.sesion.PaginaGuia = "2";
         s.principal->Agent1_Bookmark(7);
         QVERIFY(!frmBrowser::Existente());
         s.principal->Agent1_Bookmark(100);
-        QCOMPARE(PaginaGuia, std::string("1"));
+        QCOMPARE(s.sesion.PaginaGuia, std::string("1"));
         QVERIFY(frmBrowser::Existente());
         QCOMPARE(frmBrowser::Existente()->brwWebBrowser()->source().fileName(), QStringLiteral("Entrada.htm"));
     }
@@ -635,15 +635,15 @@ private slots:
         SesionPrueba s;
         Prepara(s);
         // No page number and no address yet: nowhere.
-        PaginaGuia.clear();
-        DireccionGuia.clear();
+        s.sesion.PaginaGuia.clear();
+        s.sesion.DireccionGuia.clear();
         frmBrowser *b = AbreNavegador();
         QVERIFY(b);
         QVERIFY(b->brwWebBrowser()->source().isEmpty());
         QCOMPARE(b->cboAddress()->count(), 0);
         b->descarga();
 
-        PaginaGuia = "1";
+        s.sesion.PaginaGuia = "1";
         b = AbreNavegador();
         QCOMPARE(b->windowTitle(), QStringLiteral("¿Por qué conocer la gráfica de una función?"));
         QVERIFY(b->windowState() & Qt::WindowMaximized);
@@ -685,26 +685,26 @@ private slots:
         QVERIFY(!frmBrowser::Existente());
 
         // Any other page number: the address opened last.
-        PaginaGuia = "3";
+        s.sesion.PaginaGuia = "3";
         b = AbreNavegador();
         QCOMPARE(b->windowTitle(), grafica);
         b->mnuSalir()->trigger();
         QVERIFY(!frmBrowser::Existente());
 
         // Page "2": the roots page, and the tour's roots step.
-        PaginaGuia = "2";
+        s.sesion.PaginaGuia = "2";
         b = AbreNavegador();
         QCOMPARE(b->windowTitle(), QStringLiteral("Primer paso: las raíces"));
-        QCOMPARE(PasoGuia, std::string("raices"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("raices"));
         // "genio" after the to-order window handed its polynomial on: the
         // tour window at the current page, which moves the tour on.
         b->descarga();
-        PasoGuia = "instrucciones";
+        s.sesion.PasoGuia = "instrucciones";
         s.principal->Agent1_Command(QStringLiteral("genio"));
         QVERIFY(Espera(s));
         QVERIFY(frmBrowser::Existente());
         QCOMPARE(frmBrowser::Existente()->brwWebBrowser()->source().fileName(), QStringLiteral("raices.htm"));
-        QCOMPARE(PasoGuia, std::string("raices"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("raices"));
         QCOMPARE(Frases(s).mid(Frases(s).size() - 2),
                  (QStringList{QStringLiteral("Si necesitas más ayuda selecciona la Ayuda o el Apoyo"),
                               QStringLiteral("Ahora continúas solo")}));

@@ -9,7 +9,6 @@
 #include "frmHistoria.h"
 #include "frmParidad.h"
 
-#include "Globales.h"
 #include "Sesion.h"
 
 #include "PictureEjes.h"
@@ -88,7 +87,7 @@ private slots:
         SesionPrueba s;
         s.principal->resize(pantalla);
         s.principal->show();
-        TomaMedidas();
+        TomaMedidas(s.sesion);
         AbreParidad(s, QStringLiteral("x^3-3x"));
         s.principal->botonPorClave(QStringLiteral("pasado"))->trigger();
         frmHistoria *h = frmHistoria::Existente();
@@ -112,7 +111,7 @@ private slots:
         SesionPrueba s;
         s.principal->resize(pantalla);
         s.principal->show();
-        TomaMedidas();
+        TomaMedidas(s.sesion);
         frmHistoria *h = Resumen(s, Producto(30));
         QVERIFY(h);
         QVERIFY(QTest::qWaitForWindowExposed(h));

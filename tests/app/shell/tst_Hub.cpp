@@ -228,7 +228,7 @@ private slots:
         SesionPrueba s;
         s.principal->resize(pantalla);
         s.principal->show();
-        TomaMedidas();
+        TomaMedidas(s.sesion);
         QString producto;
         for (int i = 1; i <= 30; ++i)
             producto += QStringLiteral("(x-%1)").arg(i);
@@ -266,7 +266,7 @@ private slots:
         SesionPrueba s;
         s.principal->resize(pantalla);
         s.principal->show();
-        TomaMedidas();
+        TomaMedidas(s.sesion);
         frmPolical *hub = s.Hub();
         QVERIFY(hub->lblProductName()->isVisible() && hub->LblLogo2()->isVisible());
         QString producto;
@@ -307,7 +307,7 @@ private slots:
         SesionPrueba s;
         s.principal->resize(pantalla);
         s.principal->show();
-        TomaMedidas();
+        TomaMedidas(s.sesion);
         s.DaPolinomio(QStringLiteral("1234567891x^15-2345678912x^14+3456789123x^13-4567891234x^12+5678912345x^11"
                                      "-6789123456x^10+7891234567x^9-8912345678x^8+9123456789x^7-1234567890x^6"
                                      "+2345678901x^5-3456789012x^4+4567890123x^3-5678901234x^2+6789012345x"
@@ -558,7 +558,7 @@ private slots:
         QVERIFY(!s.Hub());
         QVERIFY(!s.Grafica());
         QCOMPARE(s.sesion.NivelPila, antes);
-        QCOMPARE(PasoGuia, std::string("Rollo"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("Rollo"));
         QVERIFY(s.sesion.ConceptoResuelto[2]); // the flags stay
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
     }

@@ -13,8 +13,9 @@
 #include "frmpidepoli.h"
 
 #include "FilasMensajes.h"
-#include "Globales.h"
+#include "EstadoCompartido.h"
 #include "Sesion.h"
+#include "../modules/MensajesPrograma.h"
 #include "RutaPrograma.h"
 
 #include "Azar.h"
@@ -56,7 +57,7 @@ struct SesionPrueba {
 
     SesionPrueba()
     {
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
         rt::SiembraAzar(11);
         rt::OlvidaAzarProgramado();
         rt::FijaSeparadorLocal('.');
@@ -88,7 +89,7 @@ struct SesionPrueba {
     static frmGrafica2 *Grafica() { return Ventana<frmGrafica2>(); }
 
     // The text of error row n as the error window shows it.
-    static QString Error(int n) { return QString::fromStdString(Errores.Texto(0, n)); }
+    static QString Error(int n) { return QString::fromStdString(ErroresPrograma().Texto(0, n)); }
 
     // Types a polynomial as the entry box takes it: "^" raises the digits
     // that follow, any other character comes back to normal size.

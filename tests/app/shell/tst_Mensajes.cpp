@@ -2,6 +2,7 @@
 // "Detalles" only with a detail text, its unfolding, "Cerrar", the fallback
 // rows, and the layout by screen size.
 #include "tst_PrincipalArranque.h"
+#include "Sesion.h"
 
 #include "frmMensaje.h"
 
@@ -72,6 +73,17 @@ class tst_Mensajes : public QObject {
 
     std::unique_ptr<ArranquePrueba> p;
 
+    // The measures a main window 780 pixels wide takes at start-up.
+    void Medidas(int alto, bool pantalla1024, bool mayor)
+    {
+        p->sesion.AnchoPantalla = 780;
+        p->sesion.AltoPantalla = alto;
+        p->sesion.AnchoPanel = 312;
+        p->sesion.IzqGrafica = 468;
+        p->sesion.Pantalla1024 = pantalla1024;
+        p->sesion.PantallaMayor = mayor;
+    }
+
 private slots:
     void init()
     {
@@ -100,15 +112,15 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, fila);
         QFETCH(bool, conDetalle);
-        const TablaTextos &tabla = error ? Errores : Exitos;
+        const TablaTextos &tabla = error ? p->sesion.Errores : p->sesion.Exitos;
         QCOMPARE(!tabla.Texto(1, fila).empty(), conDetalle); // the data still fits the case
 
         Vista v;
         p->respuesta = Estudiante(v, false);
         if (error)
-            MuestraError("", static_cast<std::int16_t>(n));
+            MuestraError(p->sesion, "", static_cast<std::int16_t>(n));
         else
-            MuestraExito(static_cast<std::int16_t>(n));
+            MuestraExito(p->sesion, static_cast<std::int16_t>(n));
 
         QCOMPARE(v.veces, 1);
         QCOMPARE(v.nombre, error ? QStringLiteral("frmerror") : QStringLiteral("frmexito"));
@@ -126,8 +138,8 @@ private slots:
         // The fallback row is shown alone, without the caller's text.
         Vista v;
         p->respuesta = Estudiante(v, false);
-        MuestraError("x = 7", 900);
-        QCOMPARE(v.mensaje, QString::fromStdString(Errores.Texto(0, ErrorGenerico)));
+        MuestraError(p->sesion, "x = 7", 900);
+        QCOMPARE(v.mensaje, QString::fromStdString(p->sesion.Errores.Texto(0, ErrorGenerico)));
         QVERIFY(!v.mensaje.contains("x = 7"));
     }
 
@@ -145,30 +157,25 @@ private slots:
         QFETCH(bool, error);
         QFETCH(bool, grande);
         // The layout follows the measures taken at start-up.
-        AnchoPantalla = 780;
-        AltoPantalla = 700;
-        AnchoPanel = 312;
-        IzqGrafica = 468;
-        Pantalla1024 = false;
-        PantallaMayor = grande;
+        Medidas(700, false, grande);
 
         Vista v;
         p->respuesta = Estudiante(v, true);
         if (error)
-            MuestraError("", 0);
+            MuestraError(p->sesion, "", 0);
         else
-            MuestraExito(0);
+            MuestraExito(p->sesion, 0);
 
         QVERIFY(v.conDetalles);
         // Laid out by the screen: at the bottom of a large screen, 80 twips
         // above its edge, as wide as the panel; beside the panel otherwise.
         if (grande) {
             QCOMPARE(v.antes.x(), TwipsAPixeles(10));
-            QCOMPARE(v.antes.width(), AnchoPanel);
-            QCOMPARE(v.antes.bottom() + 1, AltoPantalla - TwipsAPixeles(80));
+            QCOMPARE(v.antes.width(), p->sesion.AnchoPanel);
+            QCOMPARE(v.antes.bottom() + 1, p->sesion.AltoPantalla - TwipsAPixeles(80));
         } else {
-            QCOMPARE(v.antes.topLeft(), QPoint(AnchoPanel + TwipsAPixeles(50), TwipsAPixeles(450)));
-            QCOMPARE(v.antes.width(), IzqGrafica - TwipsAPixeles(75));
+            QCOMPARE(v.antes.topLeft(), QPoint(p->sesion.AnchoPanel + TwipsAPixeles(50), TwipsAPixeles(450)));
+            QCOMPARE(v.antes.width(), p->sesion.IzqGrafica - TwipsAPixeles(75));
         }
         // "Detalles" grows the window by the frame and 20 twips, the frame
         // under the buttons; a large screen keeps the bottom edge.
@@ -191,17 +198,12 @@ private slots:
 
     void pantallaDe1024()
     {
-        AnchoPantalla = 780;
-        AltoPantalla = 720;
-        AnchoPanel = 312;
-        IzqGrafica = 468;
-        Pantalla1024 = true;
-        PantallaMayor = false;
+        Medidas(720, true, false);
         Vista v;
         p->respuesta = Estudiante(v, true);
-        MuestraError("", 0);
+        MuestraError(p->sesion, "", 0);
         QCOMPARE(v.marco.height(), TwipsAPixeles(1700));
-        QCOMPARE(v.antes.bottom() + 1, AltoPantalla - TwipsAPixeles(80));
+        QCOMPARE(v.antes.bottom() + 1, p->sesion.AltoPantalla - TwipsAPixeles(80));
         QCOMPARE(v.despues.bottom(), v.antes.bottom());
     }
 
@@ -209,13 +211,13 @@ private slots:
     {
         // Measures taller than the screen's usable part still leave the
         // window's foot on the screen.
-        PantallaMayor = true;
-        AnchoPanel = 312;
+        p->sesion.PantallaMayor = true;
+        p->sesion.AnchoPanel = 312;
         const int pie = QGuiApplication::primaryScreen()->availableGeometry().bottom();
-        AltoPantalla = pie + 200;
+        p->sesion.AltoPantalla = pie + 200;
         Vista v;
         p->respuesta = Estudiante(v, true);
-        MuestraError("", 0);
+        MuestraError(p->sesion, "", 0);
         QCOMPARE(v.antes.bottom(), pie);
         QCOMPARE(v.despues.bottom(), pie);
     }
@@ -226,13 +228,13 @@ private slots:
         // and with its own detail text.
         Vista primera, segunda;
         p->respuesta = Estudiante(primera, true);
-        MuestraError("", 0);
+        MuestraError(p->sesion, "", 0);
         QVERIFY(primera.marcoVisible);
         p->respuesta = Estudiante(segunda, false);
-        MuestraError("", 1);
+        MuestraError(p->sesion, "", 1);
         QVERIFY(!segunda.marcoVisible);
         QVERIFY(segunda.conDetalles);
-        QCOMPARE(segunda.detalle, QString::fromStdString(Errores.Texto(1, 1)));
+        QCOMPARE(segunda.detalle, QString::fromStdString(p->sesion.Errores.Texto(1, 1)));
         QCOMPARE(segunda.antes.height(), primera.antes.height());
     }
 
@@ -247,7 +249,7 @@ private slots:
             cerrada = !w->isVisible();
             return 0;
         };
-        MuestraExito(1);
+        MuestraExito(p->sesion, 1);
         QVERIFY(cerrada);
     }
 };

@@ -289,7 +289,7 @@ private slots:
         SesionPrueba s;
         s.principal->resize(pantalla);
         s.principal->show();
-        TomaMedidas();
+        TomaMedidas(s.sesion);
         s.Hub()->mnutupropo()->trigger();
         frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();
         QVERIFY(w);

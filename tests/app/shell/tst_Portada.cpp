@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(portada->cmdCancelar()->Caption(), QStringLiteral("Cancelar"));
         // Placed at 5 % of the main window's measures, in the work area.
         const QWidget *marco = GestorVentanas::instancia().marcoDe(portada);
-        QCOMPARE(marco->pos(), QPoint(static_cast<int>(AnchoPantalla * 0.05), static_cast<int>(AltoPantalla * 0.05)));
+        QCOMPARE(marco->pos(), QPoint(static_cast<int>(p.sesion.AnchoPantalla * 0.05), static_cast<int>(p.sesion.AltoPantalla * 0.05)));
         QVERIFY(p.principal->area()->isAncestorOf(portada));
         // Both movies play.
         QVERIFY(portada->ShwaFla1()->Playing() && portada->ShwaFla2()->Playing());
@@ -73,7 +73,7 @@ private slots:
         // but for 50 twips at the right.
         frmAnuncio *anuncio = p.Anuncio();
         QVERIFY(anuncio && anuncio->isVisible());
-        QCOMPARE(anuncio->geometry(), QRect(0, 0, AnchoPantalla - plataforma::TwipsAPixeles(50), AltoUtil));
+        QCOMPARE(anuncio->geometry(), QRect(0, 0, p.sesion.AnchoPantalla - plataforma::TwipsAPixeles(50), p.sesion.AltoUtil));
         QCOMPARE(anuncio->lblProductName()->text(), QStringLiteral("Quorvane"));
         QVERIFY(anuncio->LblLogo2()->isVisible());
         QVERIFY(p.principal->area()->subWindowList().isEmpty());

@@ -96,7 +96,7 @@ private slots:
         // The start context under the cover's own.
         QCOMPARE(p.sesion.NivelPila, 2);
         QCOMPARE(p.sesion.PilaPantallas[2].titulo, std::string("Quorvane"));
-        QCOMPARE(PasoGuia, std::string("Rollo"));
+        QCOMPARE(p.sesion.PasoGuia, std::string("Rollo"));
         for (bool resuelto : p.sesion.ConceptoResuelto)
             QVERIFY(!resuelto);
 
@@ -110,8 +110,8 @@ private slots:
         QCOMPARE(p.sesion.NumAyuda, std::int16_t(Ayuda::Inicio));
         QCOMPARE(p.sesion.NumApoyo, std::int16_t(Apoyo::Polinomio));
         QCOMPARE(p.sesion.NivelPila, 1);
-        QVERIFY(Errores.UltimaFila() >= ErrorGenerico);
-        QVERIFY(Exitos.UltimaFila() >= ExitoGenerico);
+        QVERIFY(p.sesion.Errores.UltimaFila() >= ErrorGenerico);
+        QVERIFY(p.sesion.Exitos.UltimaFila() >= ExitoGenerico);
     }
 
     void marcoEnLaPantalla()
@@ -133,9 +133,9 @@ private slots:
         QCOMPARE(marco.height(), std::min(util.height(), alto));
         // The measures are taken from the window inside that frame, and the
         // notice follows them.
-        QCOMPARE(AnchoPantalla, w.width());
-        QCOMPARE(AltoPantalla, w.height());
-        QCOMPARE(p.Anuncio()->width(), AnchoPantalla - plataforma::TwipsAPixeles(50));
+        QCOMPARE(p.sesion.AnchoPantalla, w.width());
+        QCOMPARE(p.sesion.AltoPantalla, w.height());
+        QCOMPARE(p.Anuncio()->width(), p.sesion.AnchoPantalla - plataforma::TwipsAPixeles(50));
     }
 
     void pantallaEnciendeCadaTecla()
@@ -161,10 +161,10 @@ private slots:
         // taken before the window showed: they match the shown work area.
         ArranquePrueba p;
         QVERIFY(p.Carga());
-        QCOMPARE(AnchoPantalla, p.principal->area()->width());
-        QCOMPARE(AnchoPanel + IzqGrafica, AnchoPantalla);
-        QCOMPARE(AnchoPanel, static_cast<int>(std::lround(AnchoPantalla * 0.4)));
-        QVERIFY(AltoUtil > 0 && AltoUtil <= p.principal->area()->height());
+        QCOMPARE(p.sesion.AnchoPantalla, p.principal->area()->width());
+        QCOMPARE(p.sesion.AnchoPanel + p.sesion.IzqGrafica, p.sesion.AnchoPantalla);
+        QCOMPARE(p.sesion.AnchoPanel, static_cast<int>(std::lround(p.sesion.AnchoPantalla * 0.4)));
+        QVERIFY(p.sesion.AltoUtil > 0 && p.sesion.AltoUtil <= p.principal->area()->height());
     }
 
     void salida_data()
@@ -241,13 +241,13 @@ private slots:
         frmGrafica2 *grafica = gestor.existente<frmGrafica2>();
         QVERIFY(hub && grafica);
         QVERIFY(hub->isVisible() && grafica->isVisible());
-        QCOMPARE(gestor.marcoDe(hub)->geometry(), QRect(0, 0, AnchoPanel, AltoUtil));
-        QCOMPARE(gestor.marcoDe(grafica)->geometry(), QRect(AnchoPanel, 0, IzqGrafica, AltoUtil));
+        QCOMPARE(gestor.marcoDe(hub)->geometry(), QRect(0, 0, p.sesion.AnchoPanel, p.sesion.AltoUtil));
+        QCOMPARE(gestor.marcoDe(grafica)->geometry(), QRect(p.sesion.AnchoPanel, 0, p.sesion.IzqGrafica, p.sesion.AltoUtil));
         QCOMPARE(gestor.actual(), hub);
         p.principal->mnupoliAccion()->trigger();
         QCOMPARE(gestor.existente<frmPolical>(), hub);
         QCOMPARE(gestor.existente<frmGrafica2>(), grafica);
-        QCOMPARE(gestor.marcoDe(grafica)->geometry(), QRect(AnchoPanel, 0, IzqGrafica, AltoUtil));
+        QCOMPARE(gestor.marcoDe(grafica)->geometry(), QRect(p.sesion.AnchoPanel, 0, p.sesion.IzqGrafica, p.sesion.AltoUtil));
     }
 
     void colocacionLadoALado()
@@ -262,8 +262,8 @@ private slots:
         VentanaPanel *panel = gestor.ventana<VentanaPanel>();
         panel->colocaEnPanel();
         gestor.muestra(panel);
-        QCOMPARE(gestor.marcoDe(panel)->geometry(), QRect(0, 0, AnchoPanel, AltoUtil));
-        QCOMPARE(gestor.marcoDe(grafica)->geometry(), QRect(AnchoPanel, 0, IzqGrafica, AltoUtil));
+        QCOMPARE(gestor.marcoDe(panel)->geometry(), QRect(0, 0, p.sesion.AnchoPanel, p.sesion.AltoUtil));
+        QCOMPARE(gestor.marcoDe(grafica)->geometry(), QRect(p.sesion.AnchoPanel, 0, p.sesion.IzqGrafica, p.sesion.AltoUtil));
         QCOMPARE(gestor.actual(), panel);
     }
 
@@ -301,8 +301,8 @@ private slots:
         gestor.muestra(arriba);
         QSignalSpy avisos(&gestor, &GestorVentanas::ventanaActivada);
 
-        MuestraError("", 9);
-        MuestraExito(1);
+        MuestraError(p.sesion, "", 9);
+        MuestraExito(p.sesion, 1);
         abajo->setFocus();
         arriba->setFocus();
         QCOMPARE(abajo->activaciones, 0);

@@ -10,7 +10,7 @@
 
 #include "Usc.h"
 
-#include "Globales.h"
+#include "EstadoCompartido.h"
 #include "Sesion.h"
 #include "RutaPrograma.h"
 
@@ -37,7 +37,7 @@ struct ArranquePrueba {
     // carpeta: the program folder to read; empty = the program's own data.
     explicit ArranquePrueba(const std::filesystem::path &carpeta = {})
     {
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
         rt::SiembraAzar(7);
         rt::FijaSeparadorLocal('.');
         FijaCarpetaPrograma(carpeta);

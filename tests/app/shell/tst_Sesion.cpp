@@ -4,6 +4,7 @@
 // the tour's actions, and a window on top of the main window.
 #include "tst_HubSesion.h"
 #include "Sesion.h"
+#include "EstadoCompartido.h"
 
 #include "Reinicio.h"
 #include "Ventanas.h"
@@ -245,7 +246,7 @@ private slots:
         QCOMPARE(s.principal->windowTitle(), QStringLiteral("Quorvane"));
         QVERIFY(s.principal->mnupoliAccion()->isEnabled());
         QVERIFY(s.principal->mnuSalida()->isEnabled());
-        QCOMPARE(PasoGuia, std::string("Rollo"));
+        QCOMPARE(s.sesion.PasoGuia, std::string("Rollo"));
     }
 
     // The tour's action: at once with the hub in front, else at its next
@@ -328,7 +329,7 @@ private slots:
     // A fresh start forgets every piece of shared state a test can touch:
     // the registries of windows, the providers, the legends, the last
     // random polynomial.
-    void reiniciaGlobalesOlvidaTodo()
+    void arranqueNuevoOlvidaTodo()
     {
         SesionPrueba s;
         s.Hub()->mnuPolicalElige()->trigger();
@@ -340,7 +341,7 @@ private slots:
         QVERIFY(!LeyendaX.empty());
         QVERIFY(PoliAzar);
         QVERIFY(HubAbierto());
-        ReiniciaGlobales();
+        OlvidaEstadoCompartido();
         s.sesion = Sesion{};
         QVERIFY(!HubAbierto());
         QVERIFY(!HayEjercicio(2));

@@ -1,0 +1,29 @@
+#include "EstadoCompartido.h"
+
+#include "Ventanas.h"
+#include "dibujo.h"
+#include "generapoli.h"
+
+#include <map>
+
+namespace {
+std::map<std::string, std::function<void()>> &Olvidos()
+{
+    static std::map<std::string, std::function<void()>> olvidos;
+    return olvidos;
+}
+} // namespace
+
+void OlvidaEstadoCompartido()
+{
+    PoliAzar.reset();
+    Ventanas() = {};
+    OlvidaLeyendas();
+    for (const auto &[nombre, olvida] : Olvidos())
+        olvida();
+}
+
+void RegistraOlvido(const std::string &nombre, std::function<void()> olvida)
+{
+    Olvidos()[nombre] = std::move(olvida);
+}
