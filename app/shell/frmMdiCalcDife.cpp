@@ -72,7 +72,11 @@ frmMdiCalcDife::frmMdiCalcDife(Sesion &sesion, QWidget *parent)
     RegistraVentanasPrograma(*this);
 }
 
-frmMdiCalcDife::~frmMdiCalcDife() = default;
+frmMdiCalcDife::~frmMdiCalcDife()
+{
+    // No window is made on this run's session once its main window is gone.
+    GestorVentanas::instancia().olvidaSesion(m_sesion);
+}
 
 void frmMdiCalcDife::creaMenus()
 {

@@ -29,6 +29,12 @@ public:
     QMdiArea *area() const { return m_area; }
     // The run's session, handed to every window the manager makes.
     void fijaSesion(Sesion &sesion) { m_sesion = &sesion; }
+    // The owner of that session is going away: no window is made on it after.
+    void olvidaSesion(const Sesion &sesion)
+    {
+        if (m_sesion == &sesion)
+            m_sesion = nullptr;
+    }
 
     // The loaded instance of T, creating and loading it when there is none.
     template <class T> T *ventana()
