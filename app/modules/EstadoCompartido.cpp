@@ -2,7 +2,6 @@
 
 #include "Ventanas.h"
 #include "dibujo.h"
-#include "generapoli.h"
 
 #include <map>
 
@@ -16,7 +15,6 @@ std::map<std::string, std::function<void()>> &Olvidos()
 
 void OlvidaEstadoCompartido()
 {
-    PoliAzar.reset();
     Ventanas() = {};
     OlvidaLeyendas();
     for (const auto &[nombre, olvida] : Olvidos())

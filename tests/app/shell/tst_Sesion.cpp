@@ -9,7 +9,6 @@
 #include "Reinicio.h"
 #include "Ventanas.h"
 #include "dibujo.h"
-#include "generapoli.h"
 #include "frmParidad.h"
 #include "frmDoyPoli.h"
 #include "frmZoom.h"
@@ -327,8 +326,8 @@ private slots:
     }
 
     // A fresh start forgets every piece of shared state a test can touch:
-    // the registries of windows, the providers, the legends, the last
-    // random polynomial.
+    // the registries of windows, the providers, the legends. (The random
+    // polynomial belongs to the window that shows it.)
     void arranqueNuevoOlvidaTodo()
     {
         SesionPrueba s;
@@ -339,7 +338,6 @@ private slots:
         QVERIFY(SalidasEjercicios().otroPolinomio);
         QVERIFY(VentanaGraficaActual());
         QVERIFY(!LeyendaX.empty());
-        QVERIFY(PoliAzar);
         QVERIFY(HubAbierto());
         OlvidaEstadoCompartido();
         s.sesion = Sesion{};
@@ -349,7 +347,6 @@ private slots:
         QVERIFY(!SalidasEjercicios().otroPolinomio);
         QVERIFY(!VentanaGraficaActual());
         QVERIFY(LeyendaX.empty());
-        QVERIFY(!PoliAzar);
         QVERIFY(!s.sesion.PoliActual);
     }
 };
