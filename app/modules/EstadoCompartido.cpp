@@ -1,7 +1,6 @@
 #include "EstadoCompartido.h"
 
 #include "Ventanas.h"
-#include "dibujo.h"
 
 #include <map>
 
@@ -16,7 +15,6 @@ std::map<std::string, std::function<void()>> &Olvidos()
 void OlvidaEstadoCompartido()
 {
     Ventanas() = {};
-    OlvidaLeyendas();
     for (const auto &[nombre, olvida] : Olvidos())
         olvida();
 }

@@ -8,7 +8,6 @@
 
 #include "Reinicio.h"
 #include "Ventanas.h"
-#include "dibujo.h"
 #include "frmParidad.h"
 #include "frmDoyPoli.h"
 #include "frmZoom.h"
@@ -326,8 +325,8 @@ private slots:
     }
 
     // A fresh start forgets every piece of shared state a test can touch:
-    // the registries of windows, the providers, the legends. (The random
-    // polynomial belongs to the window that shows it.)
+    // the registries of windows and the providers. (The legends and the
+    // random polynomial belong to the windows that show them.)
     void arranqueNuevoOlvidaTodo()
     {
         SesionPrueba s;
@@ -337,7 +336,6 @@ private slots:
         QVERIFY(AbrePidePoli());
         QVERIFY(SalidasEjercicios().otroPolinomio);
         QVERIFY(VentanaGraficaActual());
-        QVERIFY(!LeyendaX.empty());
         QVERIFY(HubAbierto());
         OlvidaEstadoCompartido();
         s.sesion = Sesion{};
@@ -346,7 +344,6 @@ private slots:
         QVERIFY(!AbrePidePoli());
         QVERIFY(!SalidasEjercicios().otroPolinomio);
         QVERIFY(!VentanaGraficaActual());
-        QVERIFY(LeyendaX.empty());
         QVERIFY(!s.sesion.PoliActual);
     }
 };
