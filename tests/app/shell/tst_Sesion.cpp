@@ -24,6 +24,11 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include <type_traits>
+
+// One run, one session: a copy (auto s = sesion()) would fork the run unseen.
+static_assert(!std::is_copy_constructible_v<Sesion> && !std::is_copy_assignable_v<Sesion>);
+
 namespace {
 // Some pixel of the main graph has the colour QBColor(n).
 bool HayColor(const PictureEjes &graf, int n)
