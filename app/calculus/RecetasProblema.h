@@ -8,15 +8,17 @@
 #include <cstdint>
 #include <string>
 
-// Coefficient of x^k in element k, filled by GeneraCoeficientes: the
-// exact number the recipe means, and the double nearest to it.
-extern std::array<double, 16> Coef;
-extern std::array<Racional, 16> CoefExacto;
+// The coefficients a recipe writes, x^k in element k: the exact number the
+// recipe means, and the double nearest to it. What it does not write is 0.
+struct CoeficientesProblema {
+    std::array<double, 16> Coef{};
+    std::array<Racional, 16> CoefExacto{};
+};
 
-// Clears Coef and fills it with the coefficients of a random polynomial of
-// the kind asked for; a kind without a recipe leaves the terms drawn so far
-// (often none).
-void GeneraCoeficientes(std::int16_t grado, std::int16_t paridad, std::int16_t cualidad);
+// The coefficients of a random polynomial of the kind asked for; a kind
+// without a recipe keeps the terms drawn before it was found out (often
+// none).
+[[nodiscard]] CoeficientesProblema GeneraCoeficientes(std::int16_t grado, std::int16_t paridad, std::int16_t cualidad);
 
 // A random sign: (-1) raised to the integer nearest to 10 r.
 int SignoAzar();

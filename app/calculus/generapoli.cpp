@@ -4,17 +4,15 @@
 #include "Entero16.h"
 #include "RecetasProblema.h"
 
-PoliPtr PoliAzar;
-
-void DamePolinomioProblema(std::int16_t grado, std::int16_t paridad, std::int16_t cualidad)
+PoliPtr DamePolinomioProblema(std::int16_t grado, std::int16_t paridad, std::int16_t cualidad)
 {
-    GeneraCoeficientes(grado, paridad, cualidad);
+    const CoeficientesProblema coefs = GeneraCoeficientes(grado, paridad, cualidad);
     // Built from the exact coefficients: a fraction such as 8281/6 stays
     // one, where the double would stand for a nearby decimal.
     std::vector<Racional> exactos;
-    for (int i = 0; i <= grado && i < static_cast<int>(CoefExacto.size()); ++i)
-        exactos.push_back(CoefExacto[static_cast<std::size_t>(i)]);
-    PoliAzar = Collpolinomio::DesdeExacto(PoliExacto::DesdeCoeficientes(exactos));
+    for (int i = 0; i <= grado && i < static_cast<int>(coefs.CoefExacto.size()); ++i)
+        exactos.push_back(coefs.CoefExacto[static_cast<std::size_t>(i)]);
+    return Collpolinomio::DesdeExacto(PoliExacto::DesdeCoeficientes(exactos));
 }
 
 namespace {

@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-// The last polynomial made by DamePolinomioProblema.
-extern PoliPtr PoliAzar;
-
-// Replaces PoliAzar with a new random polynomial of the kind asked for.
-void DamePolinomioProblema(std::int16_t grado, std::int16_t paridad, std::int16_t cualidad);
+// A new random polynomial of the kind asked for (see RecetasProblema.h);
+// the caller keeps it, nothing else does.
+[[nodiscard]] PoliPtr DamePolinomioProblema(std::int16_t grado, std::int16_t paridad, std::int16_t cualidad);
 
 // valores(1..cuantos): sorted random integers in -(tope-1)..tope-1, repeats
 // allowed; element 0 stays 0. Nothing happens when cuantos <= 0.

@@ -53,8 +53,7 @@ void VentanaConDerivada::dibujaRequisito()
     const auto grado = static_cast<std::int16_t>(rt::Int(m_derivada.gradoMaximo * rt::Rnd() + 1));
     const auto paridad = static_cast<std::int16_t>(rt::Int(2 * rt::Rnd()));
     const auto cualidad = static_cast<std::int16_t>(rt::Int(3 * rt::Rnd()));
-    DamePolinomioProblema(grado, paridad, cualidad);
-    PoneProblema(PoliAzar);
+    PoneProblema(DamePolinomioProblema(grado, paridad, cualidad));
 }
 
 void VentanaConDerivada::PoneProblema(const PoliPtr &P)

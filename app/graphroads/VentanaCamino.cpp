@@ -109,8 +109,7 @@ void VentanaCamino::sorteaProblema()
     const auto grado = static_cast<std::int16_t>(rt::Int(rt::Rnd() * 10 + 1));
     const auto a = static_cast<std::int16_t>(rt::Int(2 * rt::Rnd()));
     const auto b = static_cast<std::int16_t>(rt::Int(3 * rt::Rnd()));
-    DamePolinomioProblema(grado, a, b);
-    TomaPoliActual(sesion(), PoliAzar);
+    TomaPoliActual(sesion(), DamePolinomioProblema(grado, a, b));
     sesion().PoliDado = false;
 }
 

@@ -236,9 +236,9 @@ void VentanaRecta::mnuMaquinaPropone_Click()
     const auto grado = static_cast<std::int16_t>(rt::Int(rt::Rnd() * 6 + 2));
     const auto u = static_cast<std::int16_t>(rt::Int(2 * rt::Rnd()));
     const auto v = static_cast<std::int16_t>(rt::Int(3 * rt::Rnd()));
-    DamePolinomioProblema(grado, u, v);
-    sesion().PoliActual = CreaFuncPolin(PoliAzar);
-    PoliAzar->Despliega(*m_rtfDasPoli2, "");
+    const PoliPtr P = DamePolinomioProblema(grado, u, v);
+    sesion().PoliActual = CreaFuncPolin(P);
+    P->Despliega(*m_rtfDasPoli2, "");
     EligeAbscisa();
     GraficaConPunto();
     m_lblRecTan[2]->setText(Texto(Instruccion::EnAbscisa) + Str(m_abscisa));
@@ -252,9 +252,9 @@ void VentanaRecta::mnuRectaPunto_Click()
 {
     const auto u = static_cast<std::int16_t>(rt::Int(2 * rt::Rnd()));
     const auto v = static_cast<std::int16_t>(rt::Int(3 * rt::Rnd()));
-    DamePolinomioProblema(1, u, v);
-    sesion().PoliActual = CreaFuncPolin(PoliAzar);
-    PoliAzar->Despliega(*m_rtfDasPoli2, "");
+    const PoliPtr recta = DamePolinomioProblema(1, u, v);
+    sesion().PoliActual = CreaFuncPolin(recta);
+    recta->Despliega(*m_rtfDasPoli2, "");
     const double r1 = rt::Rnd();
     const double r2 = rt::Rnd();
     const double s = rt::RedondeaPar(10 * r1);

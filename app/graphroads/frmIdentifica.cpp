@@ -246,8 +246,7 @@ void frmIdentifica::PreparaCurvas()
         const auto grado = static_cast<std::int16_t>(rt::Int(rt::Rnd() * 8 + 1));
         const auto a = static_cast<std::int16_t>(rt::Int(2 * rt::Rnd()));
         const auto b = static_cast<std::int16_t>(rt::Int(3 * rt::Rnd()));
-        DamePolinomioProblema(grado, a, b);
-        m_funcP = CreaFuncPolin(PoliAzar);
+        m_funcP = CreaFuncPolin(DamePolinomioProblema(grado, a, b));
     } else {
         m_funcP = sesion().PoliActual;
     }

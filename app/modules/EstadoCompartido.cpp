@@ -1,8 +1,6 @@
 #include "EstadoCompartido.h"
 
 #include "Ventanas.h"
-#include "dibujo.h"
-#include "generapoli.h"
 
 #include <map>
 
@@ -16,9 +14,7 @@ std::map<std::string, std::function<void()>> &Olvidos()
 
 void OlvidaEstadoCompartido()
 {
-    PoliAzar.reset();
     Ventanas() = {};
-    OlvidaLeyendas();
     for (const auto &[nombre, olvida] : Olvidos())
         olvida();
 }

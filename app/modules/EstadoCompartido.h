@@ -1,13 +1,12 @@
 #pragma once
 // What the program shares outside the session: the window providers
-// (Ventanas.h), the drawing legends (dibujo.h), the last random polynomial
-// (generapoli.h), and whatever the layers above register here. One run has
-// one of each; tests put it back to the start-of-run state.
+// (Ventanas.h) and whatever the layers above register here. One run has one
+// of each; tests put it back to the start-of-run state.
 #include <functional>
 #include <string>
 
-// Start-of-run state of the window providers, the drawing legends and the
-// last random polynomial, and of whatever registered with RegistraOlvido.
+// Start-of-run state of the window providers and of whatever registered
+// with RegistraOlvido.
 void OlvidaEstadoCompartido();
 
 // Shared state kept by the layers above this one (the exercise catalogue,

@@ -24,6 +24,15 @@ constexpr int UltimoErrorUsado = 227;
 constexpr int UltimoExitoUsado = 78;
 
 struct Sesion {
+    // One run, one session: a copy would be a second run that the windows
+    // never see, so it cannot be made by mistake (auto s = sesion()). A test
+    // starts the run again by moving a fresh one in (s = Sesion{}).
+    Sesion() = default;
+    Sesion(const Sesion &) = delete;
+    Sesion &operator=(const Sesion &) = delete;
+    Sesion(Sesion &&) = default;
+    Sesion &operator=(Sesion &&) = default;
+
     // The polynomial and the concepts solved on it.
     FuncPolinPtr PoliActual;     // the current polynomial's record; empty when none was given
     PoliPtr PoliPropuesto;       // typed and confirmed in the polynomial window
@@ -52,7 +61,8 @@ struct Sesion {
 
     // Layout measures taken at start-up, in pixels: the main window's size,
     // the usable height below the toolbar, the exercise panel's width and
-    // the graph window's left edge beside it.
+    // the graph window's width beside it (IzqGrafica = AnchoPantalla -
+    // AnchoPanel; the graph window's left edge is AnchoPanel).
     int AnchoPantalla = 0;
     int AltoPantalla = 0;
     int AltoUtil = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // The one graph window as the drawing routines use it: the main graph, the
-// band strip below it, the legend panel, and whether the cursor read-out is
-// on. The shell's graph window implements it.
+// band strip below it, the legend panel with its scale legends, and whether
+// the cursor read-out is on. The shell's graph window implements it.
+#include "LeyendasEscala.h"
+
 class PictureEjes;
 
 class VentanaDibujo {
@@ -11,6 +13,7 @@ public:
     virtual PictureEjes &picejGraf() = 0;   // the main graph
     virtual PictureEjes &Picejegraf2() = 0; // the band strip
     virtual PictureEjes &PicejeGraf3() = 0; // the legend panel
+    virtual LeyendasEscala &Leyendas() = 0; // the scale legends on it
     // True while the cursor read-out is on.
     virtual bool RecorreGraf() const = 0;
     // Switches the cursor read-out on or off (exercises on a graph road).

@@ -21,11 +21,6 @@
 #include <string>
 #include <vector>
 
-std::string LeyendaX;
-std::string LeyendaY;
-std::array<double, 2> PosLeyendaX{};
-std::array<double, 2> PosLeyendaY{};
-
 namespace {
 // Places on the legend panel.
 constexpr std::array<double, 2> LugarLeyendaX{1, 3};
@@ -143,12 +138,13 @@ void MuestraEscalaEjes(CollFuncPolin &fp)
     graf.EjesVisibles(true);
 
     PictureEjes &panel = ventana->PicejeGraf3();
-    Borra(panel, LeyendaX, LugarLeyendaX);
-    Borra(panel, LeyendaY, LugarLeyendaY);
-    LeyendaX = "Eje X: " + FormateaNumero(graf.Escx()) + Unidad(graf.Escx());
-    LeyendaY = "Eje Y: " + FormateaNumero(graf.Escy()) + Unidad(graf.Escy());
-    Escribe(panel, LeyendaX, LugarLeyendaX);
-    Escribe(panel, LeyendaY, LugarLeyendaY);
+    LeyendasEscala &l = ventana->Leyendas();
+    Borra(panel, l.LeyendaX, LugarLeyendaX);
+    Borra(panel, l.LeyendaY, LugarLeyendaY);
+    l.LeyendaX = "Eje X: " + FormateaNumero(graf.Escx()) + Unidad(graf.Escx());
+    l.LeyendaY = "Eje Y: " + FormateaNumero(graf.Escy()) + Unidad(graf.Escy());
+    Escribe(panel, l.LeyendaX, LugarLeyendaX);
+    Escribe(panel, l.LeyendaY, LugarLeyendaY);
     RotulosDeLectura(*ventana);
 }
 
@@ -172,23 +168,24 @@ void MuestraEscalaRecuadro(PictureEjes &graf, double xinf, double xsup, double y
     // algebra plot) leaves it, and the legends kept for it, as they are.
     if (&graf != &ventana->picejGraf() && !zoomValido())
         return;
-    if (zoomValido() && PosLeyendaX[1] == LugarRecuadroX[1]) {
-        Borra(panel, LeyendaX, PosLeyendaX);
-        Borra(panel, LeyendaY, PosLeyendaY);
+    LeyendasEscala &l = ventana->Leyendas();
+    if (zoomValido() && l.PosLeyendaX[1] == LugarRecuadroX[1]) {
+        Borra(panel, l.LeyendaX, l.PosLeyendaX);
+        Borra(panel, l.LeyendaY, l.PosLeyendaY);
     }
     if (zoomValido()) {
-        LeyendaX = "Escala Recuadro; Eje X: " + pasoX;
-        LeyendaY = "Escala Recuadro; Eje Y: " + pasoY;
-        PosLeyendaX = LugarRecuadroX;
-        PosLeyendaY = LugarRecuadroY;
+        l.LeyendaX = "Escala Recuadro; Eje X: " + pasoX;
+        l.LeyendaY = "Escala Recuadro; Eje Y: " + pasoY;
+        l.PosLeyendaX = LugarRecuadroX;
+        l.PosLeyendaY = LugarRecuadroY;
     } else {
         panel.Limpia();
-        LeyendaX = "Eje X: " + pasoX;
-        LeyendaY = "Eje Y: " + pasoY;
-        PosLeyendaX = LugarLeyendaX;
-        PosLeyendaY = LugarLeyendaY;
-        Escribe(panel, LeyendaX, PosLeyendaX);
-        Escribe(panel, LeyendaY, PosLeyendaY);
+        l.LeyendaX = "Eje X: " + pasoX;
+        l.LeyendaY = "Eje Y: " + pasoY;
+        l.PosLeyendaX = LugarLeyendaX;
+        l.PosLeyendaY = LugarLeyendaY;
+        Escribe(panel, l.LeyendaX, l.PosLeyendaX);
+        Escribe(panel, l.LeyendaY, l.PosLeyendaY);
     }
     RotulosDeLectura(*ventana);
 }
@@ -344,12 +341,4 @@ void DibujaLeyendaCurvas()
         banda.imprime(QString::fromLatin1(curvas[3 - nivel]));
     }
     banda.ForeColor(rt::QBColor(3));
-}
-
-void OlvidaLeyendas()
-{
-    LeyendaX.clear();
-    LeyendaY.clear();
-    PosLeyendaX = {};
-    PosLeyendaY = {};
 }

@@ -14,17 +14,11 @@
 
 class PictureEjes;
 
-// Legends last written (or built) on the legend panel, and their places in
-// the panel's world units.
-extern std::string LeyendaX;
-extern std::string LeyendaY;
-extern std::array<double, 2> PosLeyendaX;
-extern std::array<double, 2> PosLeyendaY;
-
 // Fits fp's window, shows it on the main graph with tick steps of about a
 // tenth of each span, and writes the scale legends ("Eje X: 2 unids. x
 // marca") on the legend panel, with the read-out captions while the cursor
-// read-out is on.
+// read-out is on. The graph window keeps the legends (Leyendas()), so that
+// the next scale erases them.
 void MuestraEscalaEjes(CollFuncPolin &fp);
 
 // Shows the box [xinf, xsup] x [yinf, ysup] on graf with tick steps of
@@ -83,9 +77,6 @@ void RepiteMarca(PictureEjes &franja, const std::string &marca, double desde, do
 // "f'" and "f''" in bold (a track labelled already keeps its label); the
 // strip's text colour is left at QBColor(3).
 void DibujaLeyendaCurvas();
-
-// Forgets the legends kept above (a fresh start).
-void OlvidaLeyendas();
 
 // Colours used here (0x00BBGGRR).
 constexpr std::int32_t ColorRotuloBanda = 0x808000; // dark cyan

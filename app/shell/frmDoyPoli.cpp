@@ -233,16 +233,15 @@ void frmDoyPoli::cmdListo_Click()
 
 void frmDoyPoli::cmdotro_Click()
 {
-    DamePolinomioProblema(m_grado, m_paridad, m_cualidad);
-    if (PoliAzar)
-        PoliAzar->Despliega(*m_rtfdoypoli, "");
+    m_poliAzar = DamePolinomioProblema(m_grado, m_paridad, m_cualidad);
+    m_poliAzar->Despliega(*m_rtfdoypoli, "");
 }
 
 void frmDoyPoli::CmdPasa_Click()
 {
-    if (!PoliAzar)
+    if (!m_poliAzar)
         return;
-    TomaPoliActual(sesion(), PoliAzar);
+    TomaPoliActual(sesion(), m_poliAzar);
     if (HubSesion *hub = HubAbierto()) {
         hub->PoneEstadoMenus(EstadoHub::Elegido);
         hub->MuestraPolinomio();

@@ -3,6 +3,7 @@
 // (the degree's own, or none) and one line of qualities; the program makes
 // a polynomial with them, another on request, and "Continuar" hands it to
 // the hub as the current polynomial.
+#include "Collpolinomio.h"
 #include "ContextoVentana.h"
 #include "VentanaBase.h"
 
@@ -50,6 +51,8 @@ public:
     std::int16_t grado() const { return m_grado; }
     std::int16_t paridad() const { return m_paridad; }
     std::int16_t cualidad() const { return m_cualidad; }
+    // The polynomial on show, which "Continuar" hands on; empty before "Listo".
+    const PoliPtr &poliAzar() const { return m_poliAzar; }
 
     void UpdGrado_Change();
     void optparidad_Click(bool sinParidad);
@@ -65,6 +68,7 @@ private:
     std::int16_t m_grado = 1;
     std::int16_t m_paridad = 0;
     std::int16_t m_cualidad = 0;
+    PoliPtr m_poliAzar;
     bool m_saliendo = false;
 
     QMenuBar *m_barra;

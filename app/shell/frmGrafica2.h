@@ -29,6 +29,7 @@ public:
     PictureEjes &picejGraf() override { return *m_picejGraf; }
     PictureEjes &Picejegraf2() override { return *m_picejegraf2; }
     PictureEjes &PicejeGraf3() override { return *m_picejeGraf3; }
+    LeyendasEscala &Leyendas() override { return m_leyendas; }
     bool RecorreGraf() const override { return m_recorre; }
     // Tracing on or off; switching it on takes the graph's screen rectangle.
     void RecorreGraf(bool valor);
@@ -78,6 +79,7 @@ private:
     QFrame *m_fraAnuncio;
     QLabel *m_image1;
 
+    LeyendasEscala m_leyendas;
     bool m_recorre = false;
     QRect m_rectGraf; // screen rectangle of the main graph while tracing
     bool m_hayMarca = false;

@@ -270,10 +270,10 @@ void frmPolical::mnuPolicalElige_Click()
     const auto c = static_cast<std::int16_t>(rt::Int(3 * rt::Rnd()));
     m_controles.rtfDasPoli2->show();
     m_controles.lbldaspoli->show();
-    DamePolinomioProblema(a, b, c);
+    const PoliPtr P = DamePolinomioProblema(a, b, c);
     m_controles.fraTitulo->show();
     m_controles.ocultaLogos();
-    TomaPoliActual(sesion(), PoliAzar);
+    TomaPoliActual(sesion(), P);
     MuestraPolinomio();
     PoneEstadoMenus(EstadoHub::Elegido);
     PoneAyuda(Ayuda::PolinomioDado, Apoyo::Conceptos);

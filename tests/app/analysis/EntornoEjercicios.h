@@ -48,6 +48,7 @@ struct AbridorPrueba : AbridorEjercicio {
 
 struct GraficaPrueba : VentanaDibujo {
     PictureEjes graf, franja, panel;
+    LeyendasEscala leyendas;
     bool recorre = false;
     GraficaPrueba()
     {
@@ -59,6 +60,7 @@ struct GraficaPrueba : VentanaDibujo {
     PictureEjes &picejGraf() override { return graf; }
     PictureEjes &Picejegraf2() override { return franja; }
     PictureEjes &PicejeGraf3() override { return panel; }
+    LeyendasEscala &Leyendas() override { return leyendas; }
     bool RecorreGraf() const override { return recorre; }
     void PoneRecorreGraf(bool activo) override { recorre = activo; }
 };

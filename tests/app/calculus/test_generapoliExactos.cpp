@@ -151,28 +151,30 @@ std::vector<Receta> Recetas()
 
 TEST(RecetasExactas, EveryFactoredKindIsTheProductOfItsFactors)
 {
+    PoliPtr P;
     for (const Receta &k : Recetas())
         for (std::uint32_t semilla = 1; semilla <= 150; ++semilla) {
             Sorteos d(semilla * 7919u + static_cast<std::uint32_t>(k.grado));
             const PE verdad = k.verdad(d);
-            DamePolinomioProblema(k.grado, k.paridad, k.cualidad);
-            ASSERT_TRUE(PoliAzar->Exacto() == verdad)
+            P = DamePolinomioProblema(k.grado, k.paridad, k.cualidad);
+            ASSERT_TRUE(P->Exacto() == verdad)
                 << "(" << k.grado << "," << k.paridad << "," << k.cualidad << ") semilla " << semilla;
             // The doubles are the nearest to the exact coefficients.
             const std::vector<double> dobles = verdad.Doubles();
             for (int e = 0; e <= verdad.Grado(); ++e)
-                ASSERT_EQ(PoliAzar->ElementoExponente(static_cast<std::int16_t>(e))->coef(),
+                ASSERT_EQ(P->ElementoExponente(static_cast<std::int16_t>(e))->coef(),
                           dobles[static_cast<std::size_t>(e)]);
         }
 }
 
 TEST(RecetasExactas, DegreeFourteenKeepsItsSixths)
 {
+    PoliPtr P;
     // A = 98, B = 13: the x^12 coefficient is 98 * 169 / 12 = 8281/6.
     rt::ProgramaAzar({0.04f, 0.0f, 0.04f, 0.0f});
-    DamePolinomioProblema(14, 1, 3);
+    P = DamePolinomioProblema(14, 1, 3);
     rt::OlvidaAzarProgramado();
-    EXPECT_EQ(PoliAzar->Exacto().Coeficiente(12), R(8281, 6));
-    EXPECT_EQ(PoliAzar->Exacto().Coeficiente(14), R(7));
-    EXPECT_EQ(PoliAzar->Exacto().Coeficiente(13), R(196));
+    EXPECT_EQ(P->Exacto().Coeficiente(12), R(8281, 6));
+    EXPECT_EQ(P->Exacto().Coeficiente(14), R(7));
+    EXPECT_EQ(P->Exacto().Coeficiente(13), R(196));
 }

@@ -36,6 +36,7 @@ std::vector<QPoint> Cambiados(const QImage &img, QRgb fondo)
 
 struct VentanaDibujoPrueba : VentanaDibujo {
     PictureEjes graf, franja, panel;
+    LeyendasEscala leyendas;
     bool recorre = false;
     VentanaDibujoPrueba()
     {
@@ -48,6 +49,7 @@ struct VentanaDibujoPrueba : VentanaDibujo {
     PictureEjes &picejGraf() override { return graf; }
     PictureEjes &Picejegraf2() override { return franja; }
     PictureEjes &PicejeGraf3() override { return panel; }
+    LeyendasEscala &Leyendas() override { return leyendas; }
     bool RecorreGraf() const override { return recorre; }
 };
 } // namespace
@@ -65,10 +67,6 @@ private slots:
         OlvidaEstadoCompartido();
         ventana = std::make_unique<VentanaDibujoPrueba>();
         zoomValido = false;
-        LeyendaX.clear();
-        LeyendaY.clear();
-        PosLeyendaX = {};
-        PosLeyendaY = {};
         Ventanas() = {};
         Ventanas().grafica = [this] { return ventana.get(); };
         Ventanas().escalaZoomValida = [this] { return zoomValido; };
@@ -104,10 +102,10 @@ private slots:
         MuestraEscalaRecuadro(ventana->graf, -10, 10, -5, 5);
         QCOMPARE(ventana->graf.Escx(), 2.0);
         QCOMPARE(ventana->graf.Escy(), 1.0);
-        QCOMPARE(LeyendaX, std::string("Eje X: 2 unids. x marca"));
-        QCOMPARE(LeyendaY, std::string("Eje Y: 1 unidad x marca"));
-        QCOMPARE(PosLeyendaX[1], 3.0);
-        QCOMPARE(PosLeyendaY[1], 2.4);
+        QCOMPARE(ventana->leyendas.LeyendaX, std::string("Eje X: 2 unids. x marca"));
+        QCOMPARE(ventana->leyendas.LeyendaY, std::string("Eje Y: 1 unidad x marca"));
+        QCOMPARE(ventana->leyendas.PosLeyendaX[1], 3.0);
+        QCOMPARE(ventana->leyendas.PosLeyendaY[1], 2.4);
 
         // Twice: the panel is cleared first, one pair of legends remains.
         const QImage unaVez = ventana->panel.Imagen().copy();
@@ -118,10 +116,10 @@ private slots:
         zoomValido = true;
         MuestraEscalaRecuadro(ventana->graf, -1, 1, -50, 50);
         QCOMPARE(ventana->panel.Imagen(), unaVez);
-        QCOMPARE(LeyendaX, std::string("Escala Recuadro; Eje X: 0.2 unids. x marca"));
-        QCOMPARE(LeyendaY, std::string("Escala Recuadro; Eje Y: 10 unids. x marca"));
-        QCOMPARE(PosLeyendaX[1], 1.7);
-        QCOMPARE(PosLeyendaY[1], 1.1);
+        QCOMPARE(ventana->leyendas.LeyendaX, std::string("Escala Recuadro; Eje X: 0.2 unids. x marca"));
+        QCOMPARE(ventana->leyendas.LeyendaY, std::string("Escala Recuadro; Eje Y: 10 unids. x marca"));
+        QCOMPARE(ventana->leyendas.PosLeyendaX[1], 1.7);
+        QCOMPARE(ventana->leyendas.PosLeyendaY[1], 1.1);
     }
 
     void leyendasDeLosEjes()
@@ -137,7 +135,7 @@ private slots:
         QCOMPARE(g.MaxY(), fp->Ymax());
         QVERIFY(g.EjesVisibles());
         const std::string unidad = g.Escx() == 1 ? " unidad x marca" : " unids. x marca";
-        QCOMPARE(LeyendaX, "Eje X: " + FormateaNumero(g.Escx()) + unidad);
+        QCOMPARE(ventana->leyendas.LeyendaX, "Eje X: " + FormateaNumero(g.Escx()) + unidad);
         // The step is a tenth of the span plus a half, rounded to one digit.
         QCOMPARE(g.Escx(), RedondeaEscala((fp->Xmax() - fp->Xmin()) / 10 + 0.5));
     }

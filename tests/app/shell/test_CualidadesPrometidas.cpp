@@ -203,6 +203,7 @@ TEST(CualidadesPrometidas, LinesReadAsAStudentReadsThem)
 
 TEST(CualidadesPrometidas, EveryDrawKeepsThePromiseOfItsLine)
 {
+    PoliPtr P;
     rt::SiembraAzar(13);
     std::ostringstream fallos;
     int clases = 0;
@@ -213,11 +214,11 @@ TEST(CualidadesPrometidas, EveryDrawKeepsThePromiseOfItsLine)
         int malos = 0;
         std::string ejemplo;
         for (int vez = 0; vez < 200; ++vez) {
-            DamePolinomioProblema(c.grado, c.paridad, c.cualidad);
-            const std::string falta = Falta(CreaFuncPolin(PoliAzar), p);
+            P = DamePolinomioProblema(c.grado, c.paridad, c.cualidad);
+            const std::string falta = Falta(CreaFuncPolin(P), p);
             if (!falta.empty() && malos++ == 0) {
                 std::ostringstream coef;
-                for (double a : PoliAzar->A_Arreglo())
+                for (double a : P->A_Arreglo())
                     coef << a << ' ';
                 ejemplo = falta + "coefficients from x^0: " + coef.str();
             }

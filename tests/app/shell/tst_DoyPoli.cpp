@@ -95,21 +95,24 @@ private slots:
         QVERIFY(w->rtfdoypoli()->isVisible());
         QVERIFY(!w->cmdListo()->isVisible());
         QVERIFY(!w->UpdGrado()->isEnabled());
-        QVERIFY(PoliAzar);
-        QCOMPARE(PoliAzar->Grado(), std::int16_t(4));
-        const PoliPtr antes = PoliAzar;
+        QVERIFY(w->poliAzar());
+        QCOMPARE(w->poliAzar()->Grado(), std::int16_t(4));
+        const PoliPtr antes = w->poliAzar();
 
         SesionPrueba::Pulsa(w->cmdotro());
-        QVERIFY(PoliAzar != antes);
-        QCOMPARE(PoliAzar->Grado(), std::int16_t(4));
+        const PoliPtr mostrado = w->poliAzar();
+        QVERIFY(mostrado != antes);
+        QCOMPARE(mostrado->Grado(), std::int16_t(4));
         QVERIFY(!w->rtfdoypoli()->Text().empty());
 
+        // A polynomial drawn elsewhere before "Continuar" is not the one shown.
+        const PoliPtr otro = DamePolinomioProblema(3, 1, 2);
         SesionPrueba::Pulsa(w->CmdPasa());
         SesionPrueba::Suelta();
         QVERIFY(!SesionPrueba::Ventana<frmDoyPoli>());
         QCOMPARE(s.sesion.NivelPila, nivel);
         QVERIFY(s.sesion.PoliDado);
-        QCOMPARE(s.sesion.PoliActual->Polin(), PoliAzar);
+        QCOMPARE(s.sesion.PoliActual->Polin(), mostrado);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
         QCOMPARE(s.sesion.PasoGuia, std::string("instrucciones"));
         QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::PolinomioDado));

@@ -195,12 +195,15 @@ private slots:
         SesionPrueba s;
         const int nivel = s.sesion.NivelPila;
         s.sesion.ConceptoActual = 3;
+        // The kind (2, 1, 1), then its recipe: a = 2, b = 4, c = 4, that is
+        // (2x - 4)(x - 4).
+        rt::ProgramaAzar({0.1f, 0.5f, 0.4f, 0.04f, 0.2f, 0.04f, 0.4f, 0.04f, 0.25f});
         s.Hub()->mnuPolicalElige()->trigger();
-        QVERIFY(s.sesion.PoliActual && PoliAzar);
-        QCOMPARE(s.sesion.PoliActual->Polin(), PoliAzar);
+        rt::OlvidaAzarProgramado();
+        QVERIFY(s.sesion.PoliActual);
+        QCOMPARE(s.sesion.PoliActual->Polin()->A_Arreglo(), (std::vector<double>{16, -12, 2}));
         QVERIFY(s.sesion.PoliDado);
         QCOMPARE(s.sesion.ConceptoActual, std::int16_t(0));
-        QVERIFY(PoliAzar->Grado() >= 1);
         QCOMPARE(s.sesion.NivelPila, nivel);
         QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::PolinomioDado));
         QCOMPARE(s.sesion.NumApoyo, std::int16_t(Apoyo::Conceptos));

@@ -8,8 +8,6 @@
 
 #include "Reinicio.h"
 #include "Ventanas.h"
-#include "dibujo.h"
-#include "generapoli.h"
 #include "frmParidad.h"
 #include "frmDoyPoli.h"
 #include "frmZoom.h"
@@ -25,6 +23,11 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
+
+#include <type_traits>
+
+// One run, one session: a copy (auto s = sesion()) would fork the run unseen.
+static_assert(!std::is_copy_constructible_v<Sesion> && !std::is_copy_assignable_v<Sesion>);
 
 namespace {
 // Some pixel of the main graph has the colour QBColor(n).
@@ -327,8 +330,8 @@ private slots:
     }
 
     // A fresh start forgets every piece of shared state a test can touch:
-    // the registries of windows, the providers, the legends, the last
-    // random polynomial.
+    // the registries of windows and the providers. (The legends and the
+    // random polynomial belong to the windows that show them.)
     void arranqueNuevoOlvidaTodo()
     {
         SesionPrueba s;
@@ -338,8 +341,6 @@ private slots:
         QVERIFY(AbrePidePoli());
         QVERIFY(SalidasEjercicios().otroPolinomio);
         QVERIFY(VentanaGraficaActual());
-        QVERIFY(!LeyendaX.empty());
-        QVERIFY(PoliAzar);
         QVERIFY(HubAbierto());
         OlvidaEstadoCompartido();
         s.sesion = Sesion{};
@@ -348,8 +349,6 @@ private slots:
         QVERIFY(!AbrePidePoli());
         QVERIFY(!SalidasEjercicios().otroPolinomio);
         QVERIFY(!VentanaGraficaActual());
-        QVERIFY(LeyendaX.empty());
-        QVERIFY(!PoliAzar);
         QVERIFY(!s.sesion.PoliActual);
     }
 };

@@ -158,7 +158,7 @@ private slots:
         QVERIFY(Ventanas().escalaZoomValida());
         QVERIFY(z->PicejZoom()->isVisible());
         QCOMPARE(z->PicejZoom()->MaxX(), 2.26);
-        QVERIFY(LeyendaX.rfind("Escala Recuadro; Eje X: ", 0) == 0);
+        QVERIFY(s.Grafica()->Leyendas().LeyendaX.rfind("Escala Recuadro; Eje X: ", 0) == 0);
         QVERIFY(z->CmdNuevaEscala()->isVisible());
         QVERIFY(!z->CmdRecuadro()->isVisible());
         QVERIFY(!z->CmdListaEscala()->isVisible());
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(graf.MaxX(), 1.5);
         QCOMPARE(graf.MinY(), -2.0);
         QCOMPARE(graf.MaxY(), 2.5);
-        QVERIFY(LeyendaX.rfind("Eje X: ", 0) == 0);
+        QVERIFY(s.Grafica()->Leyendas().LeyendaX.rfind("Eje X: ", 0) == 0);
 
         // Opened again: a fresh dialog with a fresh list.
         z = AbreZoom(s);
