@@ -2,6 +2,7 @@
 
 #include "CajaRtf.h"
 #include "EscribeNumero.h"
+#include "TerminoLineal.h"
 
 #include <cmath>
 #include <string>
@@ -17,12 +18,15 @@ struct TextoTipografico {
     std::vector<bool> exponenteDeNumero;
     // True for a character written raised.
     std::vector<bool> elevado;
+    // The term each character belongs to (its position in the collection).
+    std::vector<std::size_t> termino;
 
-    void agrega(const std::string &c, bool exponente = false)
+    void agrega(const std::string &c, std::size_t deTermino, bool exponente = false)
     {
         caracteres.push_back(c);
         exponenteDeNumero.push_back(exponente);
         elevado.push_back(false);
+        termino.push_back(deTermino);
     }
     std::size_t largo() const { return caracteres.size(); }
     bool esDigito(std::size_t i) const
@@ -63,16 +67,36 @@ TextoTipografico SinCircunflejos(const TextoTipografico &t)
     TextoTipografico r;
     for (std::size_t i = 0; i < t.largo();) {
         if (t.caracteres[i] != "^") {
-            r.agrega(t.caracteres[i], t.exponenteDeNumero[i]);
+            r.agrega(t.caracteres[i], t.termino[i], t.exponenteDeNumero[i]);
             ++i;
             continue;
         }
         for (++i; t.esDigito(i); ++i) {
-            r.agrega(t.caracteres[i], t.exponenteDeNumero[i]);
+            r.agrega(t.caracteres[i], t.termino[i], t.exponenteDeNumero[i]);
             r.elevado.back() = true;
         }
     }
     return r;
+}
+
+// The characters of each term as pieces of the copy, each copying as the
+// term's exact linear text: what is shown cuts coefficients short ("0.333"
+// for 1/3, "123.456e+18"), and a copy must paste back as this polynomial.
+std::vector<rt::CajaRtf::PiezaCopia> PiezasLineales(const TextoTipografico &s,
+                                                    const std::vector<MonomioPtr> &terminos,
+                                                    const PoliExacto &exacto)
+{
+    std::vector<rt::CajaRtf::PiezaCopia> piezas;
+    for (std::size_t i = 0; i < s.largo(); ++i) {
+        const std::size_t k = s.termino[i];
+        if (!piezas.empty() && s.termino[i - 1] == k) {
+            piezas.back().hasta = int(i) + 1;
+            continue;
+        }
+        const int e = terminos[k]->expon();
+        piezas.push_back({int(i), int(i) + 1, TerminoLineal(exacto.Coeficiente(e), e, piezas.empty())});
+    }
+    return piezas;
 }
 
 } // namespace
@@ -85,28 +109,29 @@ void Collpolinomio::Despliega(rt::CajaRtf &cajartf, const std::string &letra) co
     const std::string x = PrimerCaracter(letra);
 
     TextoTipografico t;
-    for (const auto &termino : m_terminos) {
-        const double c = termino->coef();
-        const int e = termino->expon();
+    for (std::size_t k = 0; k < m_terminos.size(); ++k) {
+        const double c = m_terminos[k]->coef();
+        const int e = m_terminos[k]->expon();
         // No "+" leads the text.
         if (c < 0)
-            t.agrega("-");
+            t.agrega("-", k);
         else if (c > 0 && t.largo() > 0)
-            t.agrega("+");
+            t.agrega("+", k);
         // A unit coefficient is written only for the constant term.
         if (!((c == 1.0 || c == -1.0) && e != 0))
             for (char ch : EscribeNumero(std::fabs(c), 3, 3))
-                t.agrega(std::string(1, ch), ch == 'e');
+                t.agrega(std::string(1, ch), k, ch == 'e');
         if (e > 0)
-            t.agrega(x);
+            t.agrega(x, k);
         if (e > 1) {
-            t.agrega("^");
+            t.agrega("^", k);
             for (char ch : std::to_string(e))
-                t.agrega(std::string(1, ch));
+                t.agrega(std::string(1, ch), k);
         }
     }
-    if (t.largo() == 0)
-        t.agrega("0");
+    const bool cero = t.largo() == 0;
+    if (cero)
+        t.agrega("0", 0);
 
     TextoTipografico s = SinCircunflejos(t);
     // Exponent parts of numbers: the "e", its sign and its digits.
@@ -123,4 +148,6 @@ void Collpolinomio::Despliega(rt::CajaRtf &cajartf, const std::string &letra) co
         tramos.back().texto += s.caracteres[i];
     }
     cajartf.EscribeTramos(tramos);
+    if (!cero)
+        cajartf.PoneCopia(PiezasLineales(s, m_terminos, Exacto()));
 }

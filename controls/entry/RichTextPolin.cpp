@@ -13,12 +13,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -125,16 +122,6 @@ protected:
     {
         QTextEdit::focusInEvent(e);
         m_duenio->TomaFoco();
-    }
-
-    // A copy is the selection's linear text: the plain characters alone
-    // would lose the exponents ("2^(3)x" would paste back as 23x).
-    QMimeData *createMimeDataFromSelection() const override
-    {
-        const QTextCursor c = textCursor();
-        auto *datos = new QMimeData;
-        datos->setText(m_duenio->Lineal(c.selectionStart(), c.selectionEnd()));
-        return datos;
     }
 
     bool canInsertFromMimeData(const QMimeData *fuente) const override
@@ -369,69 +356,15 @@ void RichTextPolin::TomaFoco()
     m_caja->SetSelFontName(FuenteNormal);
 }
 
-// The size of every character of the box by its position in the text, read
-// in one walk over the runs of equally formatted characters: what
-// TamanoCaracter gives for each, without a search per character.
-static std::vector<double> TamanosCaracteres(const RichTextBox &caja)
-{
-    const auto puntos = [&caja](const QTextCharFormat &f) {
-        return f.fontPointSize() > 0 ? f.fontPointSize() : caja.FontSize();
-    };
-    const QTextDocument *documento = caja.document();
-    std::vector<double> tamanos(std::size_t(documento->characterCount()), caja.FontSize());
-    for (QTextBlock b = documento->begin(); b.isValid(); b = b.next()) {
-        tamanos[std::size_t(b.position() + b.length() - 1)] = puntos(b.charFormat());
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            std::fill_n(tamanos.begin() + f.position(), f.length(), puntos(f.charFormat()));
-        }
-    }
-    return tamanos;
-}
-
-// The linear text of the characters from desde to hasta: each run of raised
-// characters written as "^(...)".
-static QString TextoLineal(const QString &texto, const std::vector<double> &tamanos, int desde, int hasta)
-{
-    QString resultado;
-    resultado.reserve((hasta - desde) + (hasta - desde) / 2);
-    bool exponente = false;
-    for (int indice = desde; indice < hasta;) {
-        const double tamano = tamanos[std::size_t(indice)];
-        if (tamano == RichTextPolin::TamanoExponente && !exponente) {
-            resultado += QStringLiteral("^(");
-            exponente = true;
-        } else if (tamano == RichTextPolin::TamanoNormal && exponente) {
-            resultado += QLatin1Char(')');
-            exponente = false;
-        }
-        const int ancho = texto.at(indice).isHighSurrogate() && indice + 1 < texto.size() ? 2 : 1;
-        resultado += QStringView(texto).mid(indice, ancho);
-        indice += ancho;
-    }
-    if (exponente)
-        resultado += QLatin1Char(')');
-    return resultado;
-}
-
 QString RichTextPolin::CadenaLineal()
 {
     const QString texto = Text();
     // The length is a 16-bit count, as the acceptance has always done.
     const std::int16_t n = rt::CInt(double(texto.toUcs4().size()));
-    const QString resultado = TextoLineal(texto, TamanosCaracteres(*m_caja), 0, int(texto.size()));
+    const QString resultado = m_caja->Lineal(0, n);
     if (n > 0)
         m_caja->SetSelStart(n);
     return resultado;
-}
-
-QString RichTextPolin::Lineal(int desde, int hasta) const
-{
-    const QString texto = Text();
-    hasta = std::min(hasta, int(texto.size()));
-    if (desde >= hasta)
-        return {};
-    return TextoLineal(texto, TamanosCaracteres(*m_caja), desde, hasta);
 }
 
 void RichTextPolin::Acepta()

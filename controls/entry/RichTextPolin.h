@@ -10,11 +10,11 @@
 //
 // Properties are getter/setter pairs of the same name.
 #include "Exporta.h"
+#include "RichTextBox.h"
 
 #include <QString>
 #include <QWidget>
 
-class RichTextBox;
 class CajaPolinomio;
 
 class WYSTRAL_EXPORTA RichTextPolin : public QWidget {
@@ -42,9 +42,9 @@ public:
     RichTextBox *Caja() const;
 
     // Typing formats: size in points and raise in twips.
-    static constexpr double TamanoNormal = 12;
+    static constexpr double TamanoNormal = RichTextBox::TamanoLinea;
     static constexpr int DesplazamientoNormal = -35;
-    static constexpr double TamanoExponente = 9;
+    static constexpr double TamanoExponente = RichTextBox::TamanoElevado;
     static constexpr int DesplazamientoExponente = 40;
 
 signals:
@@ -69,10 +69,6 @@ private:
     void TeclaModo(int tecla);
     void TomaFoco();
     QString CadenaLineal();
-    // The linear text of the characters from desde to hasta: what a copy
-    // puts on the clipboard, so that pasting it gives back the same
-    // polynomial.
-    QString Lineal(int desde, int hasta) const;
     void formatoNormal();
     void formatoExponente();
 

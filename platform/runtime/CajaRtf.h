@@ -53,6 +53,18 @@ public:
     // run with its format does it in one pass.
     virtual void EscribeTramos(const std::vector<Tramo> &tramos);
 
+    // What a copy of the text gives where its characters do not say it
+    // whole (a polynomial shown with its coefficients cut short): a
+    // selection that holds all of a piece, the characters from desde up to
+    // hasta, copies the piece's texto for them; the rest copies as shown.
+    // Kept while the text stays as it is. This one keeps nothing.
+    struct PiezaCopia {
+        int desde = 0;
+        int hasta = 0;
+        std::string texto;
+    };
+    virtual void PoneCopia(std::vector<PiezaCopia>) {}
+
     // The numbered list EscribeExpresionRtf is writing in this box: its
     // lines so far and their count. Each box keeps its own, so two lists
     // on screen at once never mix.

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -343,6 +344,7 @@ void RichTextBox::SetText(const std::string &texto)
     // a great deal has piled up, and a box rewritten at every visit would
     // carry it all along.
     document()->clear();
+    m_copia.clear();
     QTextCursor c(document());
     c.setBlockCharFormat(formatoBase());
     c.insertText(m_cortaEntreTerminos ? ConCortes(aQt(texto)) : aQt(texto), formatoBase());
@@ -584,6 +586,7 @@ void RichTextBox::EscribeTramos(const std::vector<Tramo> &tramos)
         }
 
     document()->clear();
+    m_copia.clear();
     QTextCursor c(document());
     c.beginEditBlock();
     c.setBlockCharFormat(formatoBase());
@@ -625,4 +628,76 @@ int RichTextBox::DesplazamientoCaracter(int pos) const
 QString RichTextBox::FuenteCaracter(int pos) const
 {
     return nombreDe(formatoEn(document(), aDocumento(pos)));
+}
+
+void RichTextBox::PoneCopia(std::vector<PiezaCopia> piezas)
+{
+    m_copia = std::move(piezas);
+    m_textoCopia = toPlainText();
+}
+
+QString RichTextBox::Lineal(int desde, int hasta) const
+{
+    return linealDocumento(aDocumento(desde), aDocumento(hasta));
+}
+
+// One walk over the runs of equally formatted characters, not a search per
+// character: a pasted 5,000-character polynomial is copied at once.
+QString RichTextBox::linealDocumento(int desde, int hasta) const
+{
+    QString r;
+    bool exponente = false;
+    const auto agrega = [&](const QString &trozo, const QTextCharFormat &f) {
+        if (trozo.isEmpty())
+            return;
+        const double puntos = f.fontPointSize() > 0 ? f.fontPointSize() : m_puntosFuente;
+        if (puntos == TamanoElevado && !exponente) {
+            r += QStringLiteral("^(");
+            exponente = true;
+        } else if (puntos == TamanoLinea && exponente) {
+            r += QLatin1Char(')');
+            exponente = false;
+        }
+        r += trozo;
+    };
+    for (QTextBlock b = document()->findBlock(desde); b.isValid() && b.position() < hasta; b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int inicio = std::max(desde, f.position());
+            const int fin = std::min(hasta, f.position() + f.length());
+            if (inicio < fin)
+                agrega(f.text().mid(inicio - f.position(), fin - inicio).remove(CorteTermino), f.charFormat());
+        }
+        const int salto = b.position() + b.length() - 1;
+        if (b.next().isValid() && salto >= desde && salto < hasta)
+            agrega(QStringLiteral("\n"), b.charFormat());
+    }
+    if (exponente)
+        r += QLatin1Char(')');
+    return r;
+}
+
+QString RichTextBox::textoCopia(int desde, int hasta) const
+{
+    if (m_copia.empty() || toPlainText() != m_textoCopia)
+        return linealDocumento(desde, hasta);
+    const int inicio = deDocumento(desde);
+    const int fin = deDocumento(hasta);
+    QString r;
+    int p = inicio;
+    for (const PiezaCopia &pieza : m_copia) {
+        if (pieza.desde < p || pieza.hasta > fin)
+            continue;
+        r += Lineal(p, pieza.desde) + aQt(pieza.texto);
+        p = pieza.hasta;
+    }
+    return r + Lineal(p, fin);
+}
+
+QMimeData *RichTextBox::createMimeDataFromSelection() const
+{
+    const QTextCursor c = textCursor();
+    auto *datos = new QMimeData;
+    datos->setText(textoCopia(c.selectionStart(), c.selectionEnd()));
+    return datos;
 }

@@ -13,6 +13,12 @@
 // format: the format of the character before the caret, which the next
 // typed character takes. With a selection of several sizes SelFontSize
 // returns 0 (mixed), and with several fonts SelFontName returns "".
+//
+// A copy (Ctrl+C, or a drag) writes the linear text of the selection, the
+// text the polynomial entry box hands out and reads back: each run of
+// raised exponent characters as "^(...)", no break marks, and whole pieces
+// given by PoneCopia as their own text. So a polynomial copied from any
+// box is the same polynomial when pasted into the entry box.
 #include "Exporta.h"
 #include "CajaRtf.h"
 
@@ -45,6 +51,17 @@ public:
     void EmpiezaCambios() override;
     void TerminaCambios() override;
     void EscribeTramos(const std::vector<Tramo> &tramos) override; // one pass, laid out once
+    void PoneCopia(std::vector<PiezaCopia> piezas) override;
+
+    // The sizes, in points, of a polynomial's line and of its raised
+    // exponents, in the entry box and the display alike.
+    static constexpr double TamanoLinea = 12;
+    static constexpr double TamanoElevado = 9;
+    // The linear text of the characters from desde up to hasta: a run of
+    // characters of size TamanoElevado opens "^(", the next character of
+    // size TamanoLinea closes it (other sizes change nothing), and an
+    // exponent still open at the end is closed.
+    QString Lineal(int desde, int hasta) const;
 
     // The box's own font: what SetText writes in (default "Arial", 10).
     QString FontName() const { return m_nombreFuente; }
@@ -83,6 +100,7 @@ public:
     QString FuenteCaracter(int pos) const;
 
 protected:
+    QMimeData *createMimeDataFromSelection() const override;
     void resizeEvent(QResizeEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
 
@@ -99,6 +117,12 @@ private:
     void ajustaVista();
     void alineaDesplazamiento(int valor);
     void poneCursor(const QTextCursor &c);
+    QString linealDocumento(int desde, int hasta) const; // Lineal, in document positions
+    QString textoCopia(int desde, int hasta) const;      // what a copy of them writes
+
+    // The pieces PoneCopia gave, and the text they were given for.
+    std::vector<PiezaCopia> m_copia;
+    QString m_textoCopia;
 
     QString m_nombreFuente;
     double m_puntosFuente;

@@ -1,4 +1,5 @@
 #include "CajaRtf.h"
+#include "ClsParserPoli.h"
 #include "Collpolinomio.h"
 #include "EscribeNumero.h"
 #include "Regional.h"
@@ -66,6 +67,8 @@ public:
     void SetSelFontSize(double puntos) override { aplica([&](Caracter &c) { c.tamano = puntos; }); }
     int SelCharOffset() const override { return largo ? sel(0).desplazamiento : 0; }
     void SetSelCharOffset(int twips) override { aplica([&](Caracter &c) { c.desplazamiento = twips; }); }
+    void PoneCopia(std::vector<PiezaCopia> p) override { piezas = std::move(p); }
+    std::vector<PiezaCopia> piezas;
 
     // One letter a character: 'b' on the base run, 'E' raised, '?' anything else.
     std::string runs() const
@@ -202,4 +205,44 @@ TEST(Despliega, CommaLocale)
     const Visto v = despliega(poli({{2.5, 1}, {-0.0625, 0}}));
     EXPECT_EQ(v.texto, "2,5x-6,25e-2");
     EXPECT_EQ(v.runs, "bbbbbbbbbEEE");
+}
+
+// What each term copies as: its exact coefficient as typed (a short
+// decimal with the desktop's mark, else whole or a fraction), never the
+// cut display form; the pieces cover each term's characters, and pasted
+// back they are the polynomial shown.
+TEST(Despliega, CopyIsTheExactLinearText)
+{
+    const auto r = [](long n, long d) { return Racional(n, d); };
+    // x^5/3 - 5/4 x^4 + 10^20 x^3 - x^2 + x/1024 + 1: element k is x^k.
+    const PoliExacto verdad = PoliExacto::DesdeCoeficientes(
+        {r(1, 1), r(1, 1024), r(-1, 1), Racional::DesdeTexto("1e20").value(), r(-5, 4), r(1, 3)});
+    for (char sep : {'.', ','}) {
+        rt::ConSeparadorLocal separador(sep);
+        CajaFalsa caja;
+        const PoliPtr p = Collpolinomio::DesdeExacto(verdad);
+        p->Despliega(caja);
+        // Shown cut short: 1/3 as 33.333e-2.
+        ASSERT_EQ(caja.Text().substr(0, 10), std::string("33") + sep + "333e-2x");
+        const std::vector<std::string> esperado = {"1/3x^(5)", std::string("-1") + sep + "25x^(4)",
+                                                   "+100000000000000000000x^(3)", "-x^(2)", "+1/1024x", "+1"};
+        ASSERT_EQ(caja.piezas.size(), esperado.size());
+        std::string lineal;
+        int siguiente = 0;
+        for (std::size_t k = 0; k < esperado.size(); ++k) {
+            EXPECT_EQ(caja.piezas[k].texto, esperado[k]);
+            EXPECT_EQ(caja.piezas[k].desde, siguiente);
+            siguiente = caja.piezas[k].hasta;
+            lineal += caja.piezas[k].texto;
+        }
+        EXPECT_EQ(siguiente, int(caja.caracteres.size()));
+        PoliPtr leido;
+        int ut = 0;
+        ASSERT_EQ(ParserPoli().Polinomio(lineal, leido, ut), 0) << lineal;
+        EXPECT_TRUE(leido->Exacto() == verdad) << lineal;
+    }
+    // The zero polynomial's "0" copies as itself.
+    CajaFalsa cero;
+    Collpolinomio::Nuevo()->Despliega(cero);
+    EXPECT_TRUE(cero.piezas.empty());
 }

@@ -4,6 +4,8 @@
 #include "LineasVisibles.h"
 #include "RichTextBox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +27,7 @@ private slots:
     void polinomioSeVeEntero();
     void primeraLineaAlMostrarse();
     void barraDeEstiloComun();
+    void copiaLineal();
 };
 
 void TstRichTextBox::textoYSeleccion()
@@ -305,6 +308,49 @@ void TstRichTextBox::polinomioSeVeEntero()
     v = LineasVisibles::De(*caja);
     QCOMPARE(v.enteras, v.total);
     QVERIFY(!v.barra);
+}
+
+// A copy is the linear text the polynomial entry box reads: raised runs as
+// "^(...)", without the marks where lines may break, and a piece that the
+// display gave, held whole by the selection, as the piece's own text.
+void TstRichTextBox::copiaLineal()
+{
+    RichTextBox caja;
+    caja.SetMuestraPolinomio(true);
+    caja.SetLocked(true);
+    caja.show();
+    const auto copia = [&caja](int desde, int largo) {
+        caja.SetSelStart(desde);
+        caja.SetSelLength(largo);
+        QTest::keyClick(&caja, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    };
+    // 1/3 x^2 - 5x - 3 shown with its coefficient cut short.
+    const auto escribe = [&caja] {
+        caja.EscribeTramos({{"0.333x", "Lucida Sans Unicode", 12, -40},
+                            {"2", "Lucida Sans Unicode", 9, 40},
+                            {"-5x-3", "Lucida Sans Unicode", 12, -40}});
+    };
+    escribe();
+    caja.PoneCopia({{0, 7, "1/3x^(2)"}, {7, 10, "-5x"}, {10, 12, "-3"}});
+    QVERIFY(caja.toPlainText().contains(QChar(0x200B)));
+    QCOMPARE(copia(0, 12), QStringLiteral("1/3x^(2)-5x-3"));
+    QTest::keyClick(&caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&caja, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1/3x^(2)-5x-3"));
+    // Part of a term as it is shown, the whole terms after it as given.
+    QCOMPARE(copia(5, 5), QStringLiteral("x^(2)-5x"));
+    QCOMPARE(copia(6, 2), QStringLiteral("^(2)-"));
+
+    // Written again without pieces: all of it as shown.
+    escribe();
+    QCOMPARE(copia(0, 12), QStringLiteral("0.333x^(2)-5x-3"));
+    // Pieces are dropped once the text changes.
+    escribe();
+    caja.PoneCopia({{0, 7, "1/3x^(2)"}});
+    caja.SetSelStart(0);
+    caja.SetSelText("1");
+    QCOMPARE(copia(0, 13), QStringLiteral("10.333x^(2)-5x-3"));
 }
 
 QTEST_MAIN(TstRichTextBox)

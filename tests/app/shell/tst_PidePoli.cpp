@@ -9,6 +9,7 @@
 #include "frmZoom.h"
 
 #include "EntradaPolinomio.h"
+#include "PoliExacto.h"
 
 #include "PictureEjes.h"
 
@@ -16,6 +17,7 @@
 #include "../../platform/LineasVisibles.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScrollBar>
@@ -25,6 +27,19 @@
 #include <QTimer>
 
 #include <algorithm>
+
+Q_DECLARE_METATYPE(PoliExacto)
+
+// What the student copies from a box that shows a polynomial: all of it
+// selected, then Ctrl+C.
+QString CopiaDe(RichTextBox *caja)
+{
+    QGuiApplication::clipboard()->clear();
+    caja->setFocus();
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(caja, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
+}
 
 // A road or line window as the caller of the entry window.
 struct LlamadorPrueba : LlamadorPolinomio {
@@ -316,6 +331,59 @@ private slots:
         QCOMPARE(w->cmdCancelar()->y(), cancelarAntes);
         w->cmdCancelar_Click();
         SesionPrueba::Suelta();
+    }
+
+    // A polynomial copied from the box that asks to confirm it, and from
+    // the hub's P(x), pastes into the entry box as the same polynomial: the
+    // exact coefficients, not the short forms shown ("0.333", "e-48"), the
+    // exponents raised, nothing between the terms.
+    void copiaDePSePegaIgual_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<PoliExacto>("verdad");
+        const Racional tercio(1, 3), cuarto(1, 4);
+        const PoliExacto dosXMasUno = Racional(2) * PoliExacto::Lineal(Racional(-1, 2));
+        QTest::newRow("grado 3") << QStringLiteral("(x-1/3)(2x+1)(x-0.25)")
+                                 << PoliExacto::Lineal(tercio) * dosXMasUno * PoliExacto::Lineal(cuarto);
+        QTest::newRow("grado 100") << QStringLiteral("(x-1/3)^97(2x+1)(x-0.25)(x+3)")
+                                   << PoliExacto::Lineal(tercio).Potencia(97) * dosXMasUno * PoliExacto::Lineal(cuarto)
+                                          * PoliExacto::Lineal(Racional(-3));
+    }
+    void copiaDePSePegaIgual()
+    {
+        QFETCH(QString, texto);
+        QFETCH(PoliExacto, verdad);
+        SesionPrueba s;
+        frmpidepoli *w = s.Propone(texto);
+        QVERIFY(w && s.sesion.PoliPropuesto);
+        QVERIFY(s.sesion.PoliPropuesto->Exacto() == verdad);
+
+        // From "Confirme el polinomio propuesto", back into the same entry.
+        const QString confirmado = CopiaDe(w->rtfpidepoli2());
+        QVERIFY2(!confirmado.contains(QChar(0x200B)), qPrintable(confirmado));
+        SesionPrueba::Pulsa(w->cmdotro());
+        QVERIFY(w->RtpPidepoli1()->Text().isEmpty());
+        QGuiApplication::clipboard()->setText(confirmado);
+        QTest::keyClick(w->RtpPidepoli1()->Caja(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(w->RtpPidepoli1()->Caja(), Qt::Key_Return);
+        QVERIFY(s.mensajes.isEmpty());
+        QVERIFY2(s.sesion.PoliPropuesto->Exacto() == verdad, qPrintable(confirmado));
+        SesionPrueba::Pulsa(w->CmdContinuar());
+        SesionPrueba::Suelta();
+
+        // From the hub's P(x), into a new entry box.
+        QVERIFY(s.sesion.PoliActual && s.Hub()->RtfDasPoli2()->isVisible());
+        const QString delHub = CopiaDe(s.Hub()->RtfDasPoli2());
+        QCOMPARE(delHub, confirmado);
+        RichTextPolin entrada;
+        entrada.show();
+        entrada.setFocus();
+        QTest::keyClick(entrada.Caja(), Qt::Key_V, Qt::ControlModifier);
+        entrada.Acepta();
+        PoliPtr pegado;
+        int ut = 0;
+        QCOMPARE(ParserPoli().Polinomio(entrada.CadPol().toStdString(), pegado, ut), 0);
+        QVERIFY2(pegado->Exacto() == verdad, qPrintable(entrada.CadPol()));
     }
 
     void rotulosCabenEnUnaLinea()
