@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -60,7 +60,7 @@ int SacaLineal(fmpz_poly_t f, const Racional &c)
 // cluster's value is their mean, weighted by multiplicity.
 constexpr double kRadioCumulo = 0.025;
 
-// x rounded to cifras significant digits, as printf's "%.*g" writes it
+// x rounded to cifras significant digits, as "%.*g" writes it
 // (but perhaps for a tie, or a digit more or less next to a power of ten:
 // it is only a candidate), without going through text.
 std::optional<Racional> ConCifras(double x, int cifras)
@@ -70,8 +70,10 @@ std::optional<Racional> ConCifras(double x, int cifras)
     const int escala = cifras - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
     if (escala < -18 || escala > 18) {
         char texto[40];
-        std::snprintf(texto, sizeof texto, "%.*g", cifras, x);
-        return Racional::DesdeTexto(texto);
+        const auto [fin, error] = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::general, cifras);
+        if (error != std::errc())
+            return std::nullopt;
+        return Racional::DesdeTexto(std::string_view(texto, static_cast<std::size_t>(fin - texto)));
     }
     long potencia = 1;
     for (int k = 0; k < std::abs(escala); ++k)
