@@ -5,8 +5,8 @@
 #include "SignosExactos.h"
 
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -60,7 +60,7 @@ int SacaLineal(fmpz_poly_t f, const Racional &c)
 // cluster's value is their mean, weighted by multiplicity.
 constexpr double kRadioCumulo = 0.025;
 
-// x rounded to cifras significant digits, as "%.*g" writes it
+// x rounded to cifras significant digits, as printf's "%.*g" writes it
 // (but perhaps for a tie, or a digit more or less next to a power of ten:
 // it is only a candidate), without going through text.
 std::optional<Racional> ConCifras(double x, int cifras)
