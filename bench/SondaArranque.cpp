@@ -8,7 +8,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 #include <ctime>
 #include <unistd.h>
@@ -45,10 +45,15 @@ private:
     {
         const double cpu = Segundos(CLOCK_PROCESS_CPUTIME_ID);
         const double ahora = Segundos(CLOCK_MONOTONIC);
+        // Written with "." whatever the desktop: the program has set the C
+        // library's locale from it, and the reader expects the point.
         char linea[64];
-        const int n = std::snprintf(linea, sizeof linea, "%.9f %.9f\n", cpu, ahora);
-        if (const char *fd = std::getenv("QUORVANE_SONDA_FD"); fd && n > 0)
-            (void)!write(std::atoi(fd), linea, static_cast<size_t>(n));
+        char *fin = std::to_chars(linea, linea + 30, cpu, std::chars_format::fixed, 9).ptr;
+        *fin++ = ' ';
+        fin = std::to_chars(fin, linea + 62, ahora, std::chars_format::fixed, 9).ptr;
+        *fin++ = '\n';
+        if (const char *fd = std::getenv("QUORVANE_SONDA_FD"))
+            (void)!write(std::atoi(fd), linea, static_cast<size_t>(fin - linea));
         _exit(0);
     }
 

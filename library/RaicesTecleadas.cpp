@@ -5,8 +5,8 @@
 #include "SignosExactos.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -70,8 +70,10 @@ std::optional<Racional> ConCifras(double x, int cifras)
     const int escala = cifras - 1 - static_cast<int>(std::floor(std::log10(std::fabs(x))));
     if (escala < -18 || escala > 18) {
         char texto[40];
-        std::snprintf(texto, sizeof texto, "%.*g", cifras, x);
-        return Racional::DesdeTexto(texto);
+        const auto [fin, error] = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::general, cifras);
+        if (error != std::errc())
+            return std::nullopt;
+        return Racional::DesdeTexto(std::string_view(texto, static_cast<std::size_t>(fin - texto)));
     }
     long potencia = 1;
     for (int k = 0; k < std::abs(escala); ++k)

@@ -15,6 +15,8 @@ paquetes=(
   fonts-dejavu-core desktop-file-utils appstream
   xvfb xauth xdotool
   python3 hunspell hunspell-es
+  # Source of the es_ES.UTF-8 locale that the comma-desktop tests make.
+  locales
 )
 # Callers with needs of their own (the package check) add them here.
 read -r -a extra <<< "${QUORVANE_PAQUETES_EXTRA:-}"

@@ -15,8 +15,8 @@
 #include "QBColor.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -118,8 +118,14 @@ double RedondeaEscala(double x)
         x = rt::RedondeaPar(x);
         // Read back from text, so that 4e-2 is the Double nearest to 0.04.
         char texto[64];
-        std::snprintf(texto, sizeof texto, "%.0fe-%d", x, k);
-        return std::strtod(texto, nullptr);
+        char *fin = std::to_chars(texto, texto + sizeof texto, x, std::chars_format::fixed, 0).ptr;
+        *fin++ = 'e';
+        *fin++ = '-';
+        fin = std::to_chars(fin, texto + sizeof texto, k).ptr;
+        double leido = 0.0;
+        if (std::from_chars(texto, fin, leido).ec != std::errc())
+            leido = x * std::pow(10.0, -k); // below the smallest normal Double
+        return leido;
     }
     return x;
 }

@@ -3,6 +3,7 @@
 #include "FiltroDextavo.h"
 #include "Fuentes.h"
 #include "Regional.h"
+#include "TextoNumero.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -154,9 +154,9 @@ bool LeeNumero(const QString &texto, QChar sep, double &valor)
         QStringLiteral("^(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?$"));
     if (!forma.match(s).hasMatch())
         return false;
-    const QByteArray bytes = s.toLatin1();
-    char *fin = nullptr;
-    const double v = std::strtod(bytes.constData(), &fin);
+    // Read with "." whatever the C library's locale: a Qt program takes that
+    // from the desktop, and on a comma desktop strtod stops at the point.
+    const double v = rt::Val(s.toStdString());
     if (!std::isfinite(v))
         return false;
     valor = v;

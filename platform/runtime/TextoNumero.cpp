@@ -4,11 +4,39 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace rt {
 
 namespace {
+
+// The power of ten just above the first significant digit of a nonzero
+// decimal text ("ddd.ddd" with an optional "e" and signed exponent): above
+// zero the value is at least 1. An exponent too long to read counts as huge.
+long long OrdenDecimal(std::string_view num)
+{
+    const auto e = num.find('e');
+    const std::string_view mantisa = num.substr(0, e);
+    long long exponente = 0;
+    if (e != std::string_view::npos) {
+        std::string_view ex = num.substr(e + 1);
+        const bool negativo = !ex.empty() && ex.front() == '-';
+        if (!ex.empty() && (ex.front() == '-' || ex.front() == '+'))
+            ex.remove_prefix(1);
+        if (std::from_chars(ex.data(), ex.data() + ex.size(), exponente).ec != std::errc())
+            exponente = std::numeric_limits<long long>::max() / 2;
+        if (negativo)
+            exponente = -exponente;
+    }
+    const auto punto = mantisa.find('.');
+    const std::string_view entera = mantisa.substr(0, punto);
+    const auto primera = entera.find_first_not_of('0');
+    if (primera != std::string_view::npos)
+        return exponente + static_cast<long long>(entera.size() - primera);
+    const std::string_view fraccion = punto == std::string_view::npos ? std::string_view{} : mantisa.substr(punto + 1);
+    return exponente - static_cast<long long>(fraccion.find_first_not_of('0'));
+}
 
 // The 15 significant digits of |valor| and the power of ten of the first
 // one: |valor| = d.dddddddddddddd x 10^exponente.
@@ -117,10 +145,9 @@ double Val(std::string_view texto)
     double valor = 0.0;
     const auto r = std::from_chars(num.data(), num.data() + num.size(), valor);
     if (r.ec == std::errc::result_out_of_range) {
-        // Too large: infinite. Too small: zero. from_chars leaves valor alone.
-        const auto e = num.find('e');
-        const bool grande = e != std::string::npos && num[e + 1] != '-';
-        valor = grande ? HUGE_VAL : 0.0;
+        // Too large: infinite. Too small: zero. from_chars leaves valor
+        // alone; 400 nines are as large as 1e400.
+        valor = OrdenDecimal(num) > 0 ? HUGE_VAL : 0.0;
     }
     return negativo ? -valor : valor;
 }

@@ -45,8 +45,10 @@ TEST(Regional, TestSeparatorIsRestored)
 
 TEST(Regional, SystemSeparatorUnderTheTestLocale)
 {
-    // The tests run with LC_ALL=C.UTF-8.
-    EXPECT_EQ(rt::SeparadorDelSistema(), '.');
+    // The tests run with LC_ALL=C.UTF-8, and some of them again on a Spanish
+    // desktop (es_ES.UTF-8), which writes the decimal comma.
+    const std::string locale = std::getenv("LC_ALL") ? std::getenv("LC_ALL") : "";
+    EXPECT_EQ(rt::SeparadorDelSistema(), locale.rfind("es_ES", 0) == 0 ? ',' : '.') << locale;
 }
 
 TEST(Regional, UnknownSystemLocaleFallsBackToThePoint)

@@ -86,6 +86,15 @@ TEST(Val, ReadsTheLeadingNumber)
 
     EXPECT_EQ(rt::Val("1e400"), inf);
     EXPECT_EQ(rt::Val("-1e400"), -inf);
+    // Out of range by its digits alone, or with an exponent that pulls the
+    // other way or is too long to read.
+    EXPECT_EQ(rt::Val(std::string(400, '9')), inf);
+    EXPECT_EQ(rt::Val("-" + std::string(400, '9') + ".5"), -inf);
+    EXPECT_EQ(rt::Val("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(rt::Val(std::string(400, '9') + "e-800"), 0.0);
+    EXPECT_EQ(rt::Val("0.001e401"), inf);
+    EXPECT_EQ(rt::Val("1e99999999999999999999999"), inf);
+    EXPECT_EQ(rt::Val("1e-99999999999999999999999"), 0.0);
     rt::ConSeparadorLocal coma(',');
     EXPECT_DOUBLE_EQ(rt::Val("2.5"), 2.5);
 }

@@ -2,6 +2,7 @@
 // boxes' Enter, leave and drop, and the ways out to another polynomial or
 // back to the start.
 #include "EntornoEjercicios.h"
+#include "../modules/MarcasDecimales.h"
 #include "Sesion.h"
 
 #include "Grid.h"
@@ -162,6 +163,33 @@ private slots:
         Pulsa(*h->cmdLimpiaPuntual());
         QVERIFY(h->LblPuntual()->text().isEmpty());
         QVERIFY(h->cajaPunto()->Text().isEmpty());
+    }
+
+    // The value at a point and the table by range read either decimal mark
+    // whatever the program's separator and the desktop's locale: "0,5" is
+    // never P(0), a step "0,5" never repeats the start.
+    void herramientasConCualquierMarca_data() { FilasSeparadorYMarca(); }
+    void herramientasConCualquierMarca()
+    {
+        QFETCH(char, separador);
+        QFETCH(char, marca);
+        rt::FijaSeparadorLocal(separador);
+        PanelHerramientas *h = herramientas();
+        QVERIFY(h);
+        // P = x^3 - 3x: P(0.5) = -1.375, P(2.5) = 8.125
+        for (const auto &[punto, valor] : {std::pair{"0.5", -1.375}, std::pair{"2.5", 8.125}}) {
+            Escribe(*h->cajaPunto(), ConMarca(punto, marca));
+            QTest::keyClick(h->cajaPunto()->Caja(), Qt::Key_Return);
+            QCOMPARE(h->LblPuntual()->text(), QString::fromStdString(NumeroATexto(valor, 6, 3)));
+        }
+        tabla(*h, ConMarca("-1", marca), ConMarca("0.5", marca));
+        plataforma::Grid *g = h->flxgrdRango();
+        for (int fila = 1; fila <= 5; ++fila) {
+            const double x = -1 + 0.5 * (fila - 1);
+            QCOMPARE(g->TextMatrix(fila, 0), QString::fromStdString(NumeroATexto(x, 6, 3)));
+            QCOMPARE(g->TextMatrix(fila, 1), QString::fromStdString(NumeroATexto(x * x * x - 3 * x, 6, 3)));
+        }
+        QVERIFY(e->mensajes.isEmpty());
     }
 
     // A value beyond the doubles reads "Rebasó límite", as the table writes

@@ -13,6 +13,8 @@
 
 #include "QBColor.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -95,27 +97,46 @@ private slots:
         QVERIFY(HayMarca(e->grafica.graf, 1, 0, Verde));
     }
 
-    // A root typed with either decimal mark is that root in every desktop:
-    // "-0,5" is never read as -5.
+    // A root typed, pasted or dropped (the calculator's read-out) with
+    // either decimal mark is that root whatever the program's separator and
+    // whatever the desktop's locale: "-0,5" is never read as -5 nor as 0.
     void raizConCualquierMarca_data()
     {
         QTest::addColumn<char>("separador");
         QTest::addColumn<QString>("raiz");
+        QTest::addColumn<int>("modo"); // 0 typed, 1 pasted, 2 dropped
         for (char sep : {'.', ','})
             for (const char *raiz : {"-0,5", "-0.5"})
-                QTest::newRow((QByteArray("'") + sep + "' " + raiz).constData()) << sep << QString::fromLatin1(raiz);
+                for (int modo : {0, 1, 2})
+                    QTest::newRow((QByteArray("'") + sep + "' " + raiz + (modo == 0 ? " tecleada" : modo == 1 ? " pegada" : " soltada")).constData())
+                        << sep << QString::fromLatin1(raiz) << modo;
     }
     void raizConCualquierMarca()
     {
         QFETCH(char, separador);
         QFETCH(QString, raiz);
+        QFETCH(int, modo);
         rt::FijaSeparadorLocal(separador);
         // (2x + 1)(x - 3)
         e->Polinomio({{2, 2}, {-5, 1}, {-3, 0}});
         frmraices *w = abreConCuenta(QStringLiteral("2"));
-        Da(*w, raiz);
+        UCDextavo &caja = *w->txtRespuesta();
+        caja.Text(QString());
+        if (modo == 0) {
+            QTest::keyClicks(caja.Caja(), raiz);
+        } else if (modo == 1) {
+            QGuiApplication::clipboard()->setText(raiz);
+            QTest::keyClick(caja.Caja(), Qt::Key_V, Qt::ControlModifier);
+        } else {
+            emit caja.DragDrop(nullptr, raiz, 0, 0);
+        }
+        QCOMPARE(caja.Text(), QStringLiteral("-0") + QLatin1Char(separador) + QLatin1Char('5'));
+        QTest::mouseClick(w->cmdListo(), Qt::LeftButton);
+        Asienta();
         QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::EsRaiz)});
         QCOMPARE(int(w->puntosFaltantes().size()), 1);
+        QVERIFY(HayMarca(e->grafica.graf, -0.5, 0, Verde));
+        QVERIFY(!HayMarca(e->grafica.graf, 0, -3, Rojo));
         const QString lista = QString::fromStdString(w->rtbraices()->Text());
         QVERIFY2(lista.contains(QStringLiteral("-0") + QLatin1Char(separador) + QLatin1Char('5')), qPrintable(lista));
     }

@@ -2,6 +2,7 @@
 // check with its message, the wrong curve flashed while its message is up,
 // the tolerances, the abscissa box, the tool, and the fresh start.
 #include "EscenaGraficas.h"
+#include "../modules/MarcasDecimales.h"
 #include "Sesion.h"
 
 #include "NumerosPantalla.h"
@@ -294,6 +295,28 @@ private slots:
         QCOMPARE(w->LblRecTan(1)->text(), Instrucciones(Instruccion::TangenteEcuacion));
         QVERIFY(!w->RtpPidePoliR()->Locked());
         Contesta(w, recta);
+        QCOMPARE(s.mensajes, QStringList{Exito(FilaExito::TangenteCorrecta)});
+    }
+
+    // The abscissa and the line typed with either decimal mark, whatever the
+    // program's separator and the desktop's locale: 1,5 is never 1.
+    void tangenteConCualquierMarca_data() { FilasSeparadorYMarca(); }
+    void tangenteConCualquierMarca()
+    {
+        QFETCH(char, separador);
+        QFETCH(char, marca);
+        SesionPrueba s;
+        rt::FijaSeparadorLocal(separador);
+        frmRectang *w = AbreTangente(s);
+        w->mnuProponePoli()->trigger();
+        DaPolinomioEnEntrada(ConMarca("0.5x^2+1", marca));
+        Teclea(*w->UCCajaPunto(), ConMarca("1.5", marca));
+        SesionPrueba::Pulsa(w->cmdListoPunto());
+        QVERIFY(!w->fraPunto()->isVisible());
+        QCOMPARE(w->AbscisaPunto(), 1.5);
+        QCOMPARE(w->LblRecTan(2)->text(), QStringLiteral("En el punto de abscisa x = 1") + QLatin1Char(separador) + QLatin1Char('5'));
+        // y = P'(1.5)(x - 1.5) + P(1.5)
+        Contesta(w, ConMarca("1.5x-0.125", marca));
         QCOMPARE(s.mensajes, QStringList{Exito(FilaExito::TangenteCorrecta)});
     }
 

@@ -1,6 +1,7 @@
 // The zoom dialog: bounds taken from the graph, each bounds error, the
 // preview, the change of scale and the bounds put on the main graph.
 #include "tst_HubSesion.h"
+#include "../modules/MarcasDecimales.h"
 #include "Sesion.h"
 
 #include "frmZoom.h"
@@ -15,6 +16,7 @@
 #include "UCDextavo.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 class tst_Zoom : public QObject {
     Q_OBJECT
@@ -191,6 +193,40 @@ private slots:
         SesionPrueba::Pulsa(z->cmdCancelar());
         SesionPrueba::Suelta();
         QVERIFY(!frmZoom::Existente());
+    }
+
+    // Bounds typed with either decimal mark are the same bounds whatever the
+    // program's separator and the desktop's locale; prefilled again, they
+    // leave the view where it is.
+    void limitesConCualquierMarca_data() { FilasSeparadorYMarca(); }
+    void limitesConCualquierMarca()
+    {
+        QFETCH(char, separador);
+        QFETCH(char, marca);
+        SesionPrueba s;
+        rt::FijaSeparadorLocal(separador);
+        ConGrafica(s, QStringLiteral("x^3-3x"));
+        frmZoom *z = AbreZoom(s);
+        QVERIFY(z);
+        const char *limites[] = {"-1.5", "3.5", "-8.5", "2.5"};
+        for (int i = 0; i < 4; ++i) {
+            z->UCCZoomExt(i)->Text(QString());
+            QTest::keyClicks(z->UCCZoomExt(i)->Caja(), ConMarca(limites[i], marca));
+        }
+        SesionPrueba::Pulsa(z->CmdListaEscala());
+        SesionPrueba::Suelta();
+        QVERIFY(s.mensajes.isEmpty());
+        const PictureEjes &graf = s.Grafica()->picejGraf();
+        const auto vista = [&graf] { return QList<double>{graf.MinX(), graf.MaxX(), graf.MinY(), graf.MaxY()}; };
+        QCOMPARE(vista(), (QList<double>{-1.5, 3.5, -8.5, 2.5}));
+
+        z = AbreZoom(s);
+        QVERIFY(z);
+        QCOMPARE(z->UCCZoomExt(2)->Text(), QStringLiteral("-8") + QLatin1Char(separador) + QLatin1Char('5'));
+        SesionPrueba::Pulsa(z->CmdListaEscala());
+        SesionPrueba::Suelta();
+        QVERIFY(s.mensajes.isEmpty());
+        QCOMPARE(vista(), (QList<double>{-1.5, 3.5, -8.5, 2.5}));
     }
 
     void laClaveNombraLoQueHayEnLaGrafica()

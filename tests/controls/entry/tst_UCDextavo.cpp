@@ -157,6 +157,8 @@ void TstUCDextavo::marcaDecimal_data()
         QTest::newRow(l + "punto") << sep << "-0.5" << "-0S5" << -0.5;
         QTest::newRow(l + "una marca por numero") << sep << "3,5.1" << "3S51" << 3.51;
         QTest::newRow(l + "una por lado de la fraccion") << sep << "1,5/2.5," << "1S5/2S5" << 0.6;
+        QTest::newRow(l + "fraccion con coma") << sep << "1,5/4" << "1S5/4" << 0.375;
+        QTest::newRow(l + "fraccion con punto") << sep << "1.5/4" << "1S5/4" << 0.375;
         QTest::newRow(l + "con exponente") << sep << ",5e2" << "S5E2" << 50.0;
     }
 }
