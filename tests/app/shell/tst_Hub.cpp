@@ -515,6 +515,41 @@ private slots:
                      qPrintable(caminos[1].value(k).texto() + QStringLiteral(" / ") + caminos[0][k].texto()));
     }
 
+    // The graph construction finished (the graph revealed, its zoom on),
+    // then "Regresar a proponer un polinomio", or "Regresar a Inicio" (which
+    // keeps the solved concepts) and a new session: the hub starts afresh,
+    // its keys those of a hub without a graph, the zoom off.
+    void hubNuevoTrasLaConstruccion_data()
+    {
+        QTest::addColumn<bool>("alInicio");
+        QTest::newRow("Regresar a proponer un polinomio") << false;
+        QTest::newRow("Regresar a Inicio") << true;
+    }
+    void hubNuevoTrasLaConstruccion()
+    {
+        QFETCH(bool, alInicio);
+        SesionPrueba s;
+        const Teclas inicio = Toma(s);
+        s.DaPolinomio(QStringLiteral("x^3-3x"));
+        s.Hub()->mnuConsGraf()->trigger();
+        s.sesion.ConceptoResuelto.fill(true);
+        s.Hub()->alActivar();
+        QVERIFY(s.principal->botonPorClave(QStringLiteral("zoom"))->isEnabled());
+        if (alInicio) {
+            s.Hub()->mnuRegInicio()->trigger();
+            SesionPrueba::Suelta();
+            s.principal->mnupoli_Click();
+        } else {
+            s.Hub()->mnuRegNuevoPoli()->trigger();
+        }
+        SesionPrueba::Suelta();
+        QVERIFY(!s.principal->botonPorClave(QStringLiteral("zoom"))->isEnabled());
+        QVERIFY(s.Hub()->lblProductName()->isVisible());
+        const Teclas ahora = Toma(s);
+        QVERIFY2(ahora.botones == inicio.botones && ahora.hub == inicio.hub,
+                 qPrintable(ahora.texto() + QStringLiteral(" / ") + inicio.texto()));
+    }
+
     // The hub's close box is its "Regresar a Inicio" while that menu is on,
     // a graph construction under way or not: the first screen, the solved
     // concepts kept.
