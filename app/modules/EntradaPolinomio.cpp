@@ -29,8 +29,7 @@ constexpr int UltimoCodigoConFila = ClsParserPoli::CodigoGradoExcesivo;
 // The start-up check of the table reaches every row the parser shows.
 static_assert(ErrorGenerico + std::max({UltimoCodigoConFila, ClsParserPoli::CodigoAnidamiento,
                                         ClsParserPoli::CodigoCoeficientesLargos})
-                  <= UltimoErrorUsado,
-              "a parser row lies beyond the rows the table must hold");
+              <= UltimoErrorUsado);
 
 // A box counts as hidden only when it was hidden on purpose: one in a
 // window not shown yet is as visible as the window will be.
