@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,7 +18,10 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <tuple>
@@ -27,6 +31,30 @@ namespace {
 QRect EnPantalla(const QWidget &w, const QRect &r)
 {
     return QRect(w.mapToGlobal(r.topLeft()), r.size());
+}
+
+// The lines a text box shows, each as wide as its text.
+void LineasVisibles(const QTextEdit &caja, QList<QRect> &zonas)
+{
+    const QWidget &vista = *caja.viewport();
+    const QRect visible = vista.rect();
+    const QPoint desplazamiento(caja.horizontalScrollBar()->value(), caja.verticalScrollBar()->value());
+    const QTextDocument &documento = *caja.document();
+    QAbstractTextDocumentLayout *disposicion = documento.documentLayout();
+    for (QTextBlock bloque = documento.begin(); bloque.isValid(); bloque = bloque.next()) {
+        const QRectF marco = disposicion->blockBoundingRect(bloque);
+        if (marco.top() - desplazamiento.y() > visible.bottom())
+            break;
+        if (marco.bottom() - desplazamiento.y() < visible.top())
+            continue;
+        const QTextLayout *lineas = bloque.layout();
+        for (int i = 0; lineas && i < lineas->lineCount(); ++i) {
+            const QRectF linea = lineas->lineAt(i).naturalTextRect().translated(marco.topLeft());
+            const QRect enVista = linea.toAlignedRect().translated(-desplazamiento) & visible;
+            if (!enVista.isEmpty() && linea.width() > 0)
+                zonas.append(EnPantalla(vista, enVista));
+        }
+    }
 }
 
 // A label's text (or picture) as its alignment places it; a label that
@@ -126,6 +154,13 @@ void Recorre(const QWidget &w, QList<QRect> &zonas)
             zonas.append(EnPantalla(*hijo, hijo->rect()));
         } else if (const auto *area = qobject_cast<const QMdiArea *>(hijo)) {
             RecorreArea(*area, zonas);
+        } else if (const auto *pagina = qobject_cast<const QTextBrowser *>(hijo)) {
+            // A page that fills its viewer is read by its lines and the
+            // scroll bars that bring the rest of it into view.
+            LineasVisibles(*pagina, zonas);
+            for (const QScrollBar *barra : {pagina->verticalScrollBar(), pagina->horizontalScrollBar()})
+                if (barra->isVisible())
+                    zonas.append(EnPantalla(*barra, barra->rect()));
         } else if (qobject_cast<const QTextEdit *>(hijo)) {
             // A box the student types into or reads is kept clear whole,
             // empty or not, locked or not, as a line edit is: its text may

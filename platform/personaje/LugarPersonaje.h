@@ -17,8 +17,8 @@ namespace LugarPersonaje {
 // buttons and other controls, the titles of its menu bar and of its group
 // boxes, the text of its labels, the colour of a label that shows only a
 // colour, every text box whole (the boxes the student types into and those
-// that show a text, empty or not), and whatever a window marks to be read
-// (MarcaLectura). In a work area of
+// that show a text, empty or not), the lines of a page a viewer shows and
+// its scroll bars, and whatever a window marks to be read (MarcaLectura). In a work area of
 // subwindows every subwindow counts, its title bar included, without what
 // the subwindows above it cover.
 PERSONAJE_EXPORTA QList<QRect> ZonasOcupadas(const QWidget &ventana);

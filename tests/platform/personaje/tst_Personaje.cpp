@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QRegion>
@@ -301,7 +302,8 @@ private slots:
     // Every text box is kept clear whole: one the student types into, empty
     // or written in, the same box locked once its polynomial is accepted,
     // and one that only shows a short text (the polynomial window's "P(x) ="
-    // and "Confirme el polinomio propuesto" boxes after "2x+1").
+    // and "Confirme el polinomio propuesto" boxes after "2x+1"). A page in
+    // its viewer is read by its lines: the blank below them is free.
     void cajasSeRespetanEnteras()
     {
         QWidget ventana;
@@ -312,6 +314,9 @@ private slots:
         muestra->setGeometry(10, 150, 400, 80);
         muestra->setPlainText(QStringLiteral("2x+1"));
         muestra->setReadOnly(true);
+        auto *pagina = new QTextBrowser(&ventana);
+        pagina->setGeometry(420, 10, 170, 280);
+        pagina->setPlainText(QStringLiteral("Una línea"));
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         const auto cubre = [&](const QWidget &w) {
@@ -329,6 +334,7 @@ private slots:
         QVERIFY(cubre(*muestra));
         muestra->clear();
         QVERIFY(cubre(*muestra));
+        QVERIFY(!cubre(*pagina));
     }
 
     // A row of buttons along the top of the screen, the figure sent just
