@@ -7,8 +7,8 @@
 // it), and the hub's "El usuario construye la gráfica". Then, on an odd
 // product of 15 factors and on one of 100 one-decimal factors, the
 // polynomial proposed (Enter and "Continuar", which make its record: P,
-// P', P'' and all their roots, and write P in the hub) and each exercise
-// opened and closed. Each is timed alone, everything around it untimed, in
+// P', P'' and all their roots, and write P in the hub), each exercise
+// opened and closed, and the hub's "Ver Gráfica y cualidades". Each is timed alone, everything around it untimed, in
 // real time and in the CPU time of the whole program (every thread); a
 // table at the end gives the median of each in milliseconds beside one
 // frame (16 ms). The first opening of a session, which pays for what later
@@ -35,6 +35,7 @@
 
 #include "Racional.h"
 #include "UCDextavo.h"
+#include "frmHistoria.h"
 #include "frmpidepoli.h"
 
 #include <benchmark/benchmark.h>
@@ -392,6 +393,31 @@ void ConstruyeGrafica(benchmark::State &estado)
     }
 }
 
+// The hub's "Ver Gráfica y cualidades" until the graph is drawn and the
+// report of every concept is up; the report is closed with its "Regresar"
+// (untimed).
+void VerGraficaYCualidades(benchmark::State &estado, const Grado *g)
+{
+    SesionBanco &s = LaSesion();
+    s.Usa(g->texto);
+    SesionBanco::DejaConceptos();
+    const std::string nombre = std::string("GraficaYCualidades/") + g->nombre;
+    for (auto _ : estado) {
+        Suelta();
+        estado.SetIterationTime(Mide(nombre, [] {
+            Hub()->mnuGrafyCuali()->trigger();
+            Suelta();
+        }));
+        frmHistoria *h = frmHistoria::Existente();
+        if (!h) {
+            estado.SkipWithError("the report did not open");
+            break;
+        }
+        Pulsa(h->cmdCancelar());
+        Suelta();
+    }
+}
+
 // Legendre's P100 in exact fractions, as a teacher copies it: 4,764
 // characters, "^(n)" for the exponents.
 QString LegendreCien()
@@ -609,6 +635,10 @@ int main(int argc, char **argv)
                 ->UseManualTime()
                 ->Iterations(veces(g->repeticiones))
                 ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((std::string("GraficaYCualidades/") + g->nombre).c_str(), VerGraficaYCualidades, g)
+            ->UseManualTime()
+            ->Iterations(veces(g->repeticiones))
+            ->Unit(benchmark::kMillisecond);
     }
     for (const Pegado *p : {&PegadoLegendre(), &PegadoLimite()})
         benchmark::RegisterBenchmark(p->nombre, PegaPolinomio, p)
@@ -653,6 +683,7 @@ int main(int argc, char **argv)
             fila(Nombre("Abre", e, g), 16);
             fila(Nombre("Cierra", e, g), 16);
         }
+        fila(std::string("GraficaYCualidades/") + g->nombre, 16);
     }
     // A paste of any length up to the box's limit: a tenth of a second.
     for (const char *pegado : {"Pega/polinomio/4764", "Pega/polinomio/32767", "Pega/numero/32767"})

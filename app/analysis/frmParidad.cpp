@@ -101,8 +101,10 @@ void frmParidad::MuestraRaicesDadas()
     m_rtbraices->SetText("");
     EscribeExpresionRtf(*m_rtbraices, "", 1);
     // A repeated root is listed once.
+    std::vector<std::string> lista;
     for (double raiz : RaicesRealesDistintas(*sesion().PoliActual).raices)
-        EscribeExpresionRtf(*m_rtbraices, FormateaNumero(raiz), 0);
+        lista.push_back(FormateaNumero(raiz));
+    EscribeListaRtf(*m_rtbraices, lista);
 }
 
 void frmParidad::OptParidad_Click(int)

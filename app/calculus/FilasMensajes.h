@@ -522,3 +522,13 @@ inline constexpr std::array<FilaNombrada, 66> FilasExitoNombradas = {{
     {"SinExtremosPedidos", FilaExito::SinExtremosPedidos},
     {"ExtremoPedido", FilaExito::ExtremoPedido},
 }};
+
+// The highest of the named rows: a table that ends before it is damaged.
+template <std::size_t N>
+constexpr std::int16_t UltimaFilaNombrada(const std::array<FilaNombrada, N> &filas)
+{
+    std::int16_t ultima = 0;
+    for (const FilaNombrada &f : filas)
+        ultima = f.fila > ultima ? f.fila : ultima;
+    return ultima;
+}

@@ -7,20 +7,11 @@
 #include "Sesion.h"
 #include "ModCadena.h"
 #include "VentanaDibujo.h"
-#include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "dibujo.h"
 
 #include "PictureEjes.h"
 #include "QBColor.h"
-
-namespace {
-void HabilitaMenusPrincipal(bool si)
-{
-    if (VentanaPrincipal *p = VentanaPrincipalActual())
-        p->HabilitaMenus(si);
-}
-} // namespace
 
 VentanaProblema::VentanaProblema(Sesion &sesion, QWidget *parent)
     : VentanaBase(sesion, parent)
@@ -70,9 +61,10 @@ void VentanaProblema::alActivar()
 {
     m_contexto.aplica();
     // A polynomial is taken once: a later activation leaves the work alone.
+    // The main window's menus stay off, as for every polynomial a student
+    // gives, until the window is left.
     if (sesion().PoliDado) {
         sesion().PoliDado = false;
-        HabilitaMenusPrincipal(true);
         alRecibirPolinomio();
     }
 }

@@ -8,7 +8,6 @@
 #include "Sesion.h"
 #include "SesionPolinomio.h"
 #include "VentanaDibujo.h"
-#include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "dibujo.h"
 #include "modTexto.h"
@@ -47,12 +46,6 @@ RichTextBox *CajaExpresion(QWidget *padre, const QString &nombre)
     c->SetMuestraPolinomio(true);
     c->hide();
     return c;
-}
-
-void HabilitaMenusPrincipal(bool si)
-{
-    if (VentanaPrincipal *p = VentanaPrincipalActual())
-        p->HabilitaMenus(si);
 }
 
 } // namespace
@@ -129,8 +122,9 @@ void frmGrafiDeri::alActivar()
 {
     VentanaCamino::alActivar();
     m_textoTrabajo = QString::fromStdString(TextoInstrucciones(Instruccion::EjercicioDesdeDerivada, ""));
+    // A derivative the student typed: the main window's menus stay off, as
+    // for every polynomial a student gives, until the road is left.
     if (sesion().PoliDado) {
-        HabilitaMenusPrincipal(true);
         muestraTrabajo();
         m_graficaPendiente = true;
         LimpiaOpciones();

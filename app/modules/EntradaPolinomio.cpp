@@ -26,6 +26,10 @@ namespace {
 // code): 1 to 28, and those for parentheses nested too deep and for
 // coefficients too long.
 constexpr int UltimoCodigoConFila = ClsParserPoli::CodigoGradoExcesivo;
+// The start-up check of the table reaches every row the parser shows.
+static_assert(ErrorGenerico + std::max({UltimoCodigoConFila, ClsParserPoli::CodigoAnidamiento,
+                                        ClsParserPoli::CodigoCoeficientesLargos})
+              <= UltimoErrorUsado);
 
 // A box counts as hidden only when it was hidden on purpose: one in a
 // window not shown yet is as visible as the window will be.

@@ -2,7 +2,6 @@
 
 #include "CajaRtf.h"
 #include "Collpolinomio.h"
-#include "Entero16.h"
 #include "Fuentes.h"
 #include "RichTextBox.h"
 
@@ -18,13 +17,6 @@ std::u32string aPuntos(const std::string &texto)
 }
 
 bool esLetra(char32_t c) { return QChar::isLetter(c); }
-
-// 1-based position of the next "%" from a 1-based start, 0 when none.
-int BuscaPorciento(const std::u32string &texto, int desde)
-{
-    const auto p = texto.find(U'%', std::size_t(std::max(desde, 1) - 1));
-    return p == std::u32string::npos ? 0 : int(p) + 1;
-}
 
 } // namespace
 
@@ -57,8 +49,7 @@ void PoneInfinitoRtf(rt::CajaRtf &caja)
 void EscribeExpresionRtf(rt::CajaRtf &rtf, const std::string &texto, std::int16_t modo)
 {
     if (modo != 0) {
-        rtf.listaNumerada.lineas.clear();
-        rtf.listaNumerada.cuenta = 0;
+        rtf.listaNumerada.textos.clear();
         return;
     }
     EscribeListaRtf(rtf, {texto});
@@ -68,43 +59,23 @@ void EscribeListaRtf(rt::CajaRtf &rtf, const std::vector<std::string> &textos)
 {
     // The box's lines written so far, kept between calls until a call of
     // EscribeExpresionRtf with modo other than 0 starts a new list.
-    std::string &acumulado = rtf.listaNumerada.lineas;
-    std::int16_t &contador = rtf.listaNumerada.cuenta;
+    std::vector<std::string> &lineas = rtf.listaNumerada.textos;
     if (textos.empty())
         return;
-    for (const std::string &texto : textos) {
-        contador = rt::SumaEntero(contador, 1);
-        acumulado += "x%" + std::to_string(contador) + "%= " + texto + "\n";
-    }
+    lineas.insert(lineas.end(), textos.begin(), textos.end());
 
-    rtf.SetText(acumulado);
-    rtf.SetSelStart(0);
-    rtf.SetSelLength(int(aPuntos(acumulado).size()));
-    rtf.SetSelCharOffset(20);
-
-    // Each line's number stands between two "%": both marks go, the number
-    // becomes a small lowered index.
-    int busca = 1;
-    for (int k = 1; k <= contador; ++k) {
-        const int p = BuscaPorciento(aPuntos(rtf.Text()), busca);
-        if (p == 0)
-            break;
-        rtf.SetSelStart(p - 1);
-        rtf.SetSelLength(1);
-        rtf.SetSelText("");
-        const int inicio = rtf.SelStart();
-        const int q = BuscaPorciento(aPuntos(rtf.Text()), inicio + 1);
-        if (q == 0)
-            break;
-        rtf.SetSelStart(inicio);
-        rtf.SetSelLength(q - inicio);
-        rtf.SetSelCharOffset(-50);
-        rtf.SetSelFontSize(7);
-        rtf.SetSelStart(q - 1);
-        rtf.SetSelLength(1);
-        rtf.SetSelText("");
-        busca = q;
+    // Each line raised a little, its number a small lowered index, in the
+    // box's own font; the box receives them all in one pass.
+    constexpr int Alto = 20, Bajo = -50;
+    constexpr double PuntosIndice = 7;
+    std::vector<rt::CajaRtf::Tramo> tramos;
+    tramos.reserve(3 * lineas.size());
+    for (std::size_t k = 0; k < lineas.size(); ++k) {
+        tramos.push_back({"x", "", 0, Alto});
+        tramos.push_back({std::to_string(k + 1), "", PuntosIndice, Bajo});
+        tramos.push_back({"= " + lineas[k] + "\n", "", 0, Alto});
     }
+    rtf.EscribeTramos(tramos);
 }
 
 void DespliegaPoliCaja(const Collpolinomio &p, RichTextBox &caja)

@@ -19,10 +19,11 @@ void PoneInfinitoRtf(rt::CajaRtf &caja);
 // modo 0: appends the line "x<k>= texto" (k the next line number, written
 // as a lowered small index) and writes all the box's lines so far into it.
 // Any other modo: forgets the box's stored lines and counter; its text is
-// not touched. Each box keeps its own list. The texts must not contain "%".
+// not touched. Each box keeps its own list.
 void EscribeExpresionRtf(rt::CajaRtf &rtf, const std::string &texto, std::int16_t modo);
-// modo 0 for each of textos in turn, the box written once: a long list
-// (100 roots) written line by line would write it again at every line.
+// modo 0 for each of textos in turn, the box written once, in one pass: a
+// long list (100 roots) written line by line would write it again at every
+// line.
 void EscribeListaRtf(rt::CajaRtf &rtf, const std::vector<std::string> &textos);
 
 // Shows the box, writes p into it typeset and locks it.

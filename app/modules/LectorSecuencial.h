@@ -3,9 +3,8 @@
 // did: items are separated by commas or line ends, a text in double quotes
 // may hold commas (the quotes are not part of it), a number is written in
 // digits. A file damaged in a way the reader can see (a text cut short, a
-// NUL byte) is a failed read. Files are UTF-8 (a leading byte-order mark is
-// skipped); one that is not valid UTF-8 is read as Windows-1252, the code
-// page a Spanish Windows editor saves in.
+// NUL byte) is a failed read. The bytes are read as every text file of the
+// program is (TextoUtf8).
 #include <cstdint>
 #include <filesystem>
 #include <optional>

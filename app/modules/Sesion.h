@@ -7,6 +7,7 @@
 #include "CollFuncPolin.h"
 #include "Collpolinomio.h"
 #include "ContextoPantalla.h"
+#include "FilasMensajes.h"
 #include "TablaTextos.h"
 
 #include <array>
@@ -18,10 +19,11 @@
 constexpr int NumConceptos = 13;
 // Toolbar buttons, by their index 1 to 8.
 constexpr int NumBotonesBarra = 8;
-// The last rows of the message tables that the program's windows show: a
-// table that ends before them is damaged.
-constexpr int UltimoErrorUsado = 227;
-constexpr int UltimoExitoUsado = 78;
+// The last rows of the message tables that the program's windows show, the
+// highest of their named rows: a table
+// that ends before them is damaged.
+constexpr int UltimoErrorUsado = UltimaFilaNombrada(FilasErrorNombradas);
+constexpr int UltimoExitoUsado = UltimaFilaNombrada(FilasExitoNombradas);
 
 struct Sesion {
     // One run, one session: a copy would be a second run that the windows

@@ -1,5 +1,7 @@
 #include "Ventanas.h"
 
+#include "VentanaPrincipal.h"
+
 ProveedoresVentanas &Ventanas()
 {
     static ProveedoresVentanas proveedores;
@@ -18,3 +20,9 @@ VentanaMensaje *VentanaError() { return Pide(Ventanas().error); }
 VentanaMensaje *VentanaExito() { return Pide(Ventanas().exito); }
 VentanaPrincipal *VentanaPrincipalActual() { return Pide(Ventanas().principal); }
 VentanaDibujo *VentanaGraficaActual() { return Pide(Ventanas().grafica); }
+
+void HabilitaMenusPrincipal(bool si)
+{
+    if (VentanaPrincipal *p = VentanaPrincipalActual())
+        p->HabilitaMenus(si);
+}

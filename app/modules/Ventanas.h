@@ -31,3 +31,6 @@ VentanaMensaje *VentanaError();
 VentanaMensaje *VentanaExito();
 VentanaPrincipal *VentanaPrincipalActual();
 VentanaDibujo *VentanaGraficaActual();
+
+// The main window's two menus on or off, when there is a main window.
+void HabilitaMenusPrincipal(bool si);

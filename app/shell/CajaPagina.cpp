@@ -1,5 +1,7 @@
 #include "CajaPagina.h"
 
+#include "TextoArchivo.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -20,11 +22,15 @@ CajaPagina::CajaPagina(QWidget *parent)
 bool CajaPagina::carga(const std::filesystem::path &archivo)
 {
     QFile pagina(QString::fromStdString(archivo.string()));
-    if (!pagina.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = pagina.open(QIODevice::ReadOnly) ? pagina.readAll() : QByteArray();
+    const std::string_view vista(bytes.constData(), std::size_t(bytes.size()));
+    // A page saved in a teacher's code page reads with its accents; bytes
+    // that are no text at all are as good as missing.
+    if (!pagina.isOpen() || !EsTexto(vista)) {
         muestraFaltante(QString::fromStdString(archivo.filename().string()));
         return false;
     }
-    setHtml(QString::fromUtf8(pagina.readAll()));
+    setHtml(QString::fromStdString(TextoUtf8(vista)));
     // Pictures of the page are named relative to its folder.
     document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(pagina).absolutePath() + QLatin1Char('/')));
     // An empty page (a picture counts as something to show) is as good as

@@ -1,8 +1,9 @@
 #pragma once
 // A box that shows one of the program's pages (help, title, remark, support
 // text): read-only, its pictures found beside the page, links drawn in the
-// program's link colour. A page that is missing, cannot be read or shows
-// nothing is never left blank: the box says which file it could not find.
+// program's link colour. Pages are read as the text tables are (TextoUtf8).
+// A page that is missing, cannot be read, is no text or shows nothing is
+// never left blank: the box says which file it could not find.
 #include <QTextBrowser>
 
 #include <filesystem>

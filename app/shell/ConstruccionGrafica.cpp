@@ -97,6 +97,11 @@ void ConstruccionGrafica::cancela()
 
 void ConstruccionGrafica::compruebaTodoResuelto()
 {
+    // Only the construction reveals its graph: the flags of one finished
+    // earlier outlive it ("Regresar a Inicio" keeps them), and a hub that
+    // starts afresh has no graph to show or zoom on.
+    if (m_controles.panel().UCMarcoMedio->isHidden() || !m_sesion.PoliActual)
+        return;
     for (bool resuelto : m_sesion.ConceptoResuelto)
         if (!resuelto)
             return;

@@ -22,7 +22,8 @@ public:
     void cancela();
     // "Graficar": the curve of the concept last solved, with its explanation.
     void grafica();
-    // Reveals the graph when every concept is solved.
+    // Reveals the graph when every concept is solved, while the
+    // construction is under way.
     void compruebaTodoResuelto();
     // The main graph again, with the roots and critical points solved so far.
     void marcaConceptosResueltos();

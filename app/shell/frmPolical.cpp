@@ -11,7 +11,6 @@
 #include "frmpidepoli.h"
 
 #include "Sesion.h"
-#include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "generapoli.h"
 
@@ -240,8 +239,9 @@ void frmPolical::CmdGraficar_Click()
 void frmPolical::mnutupropo_Click()
 {
     PoneEstadoMenus(EstadoHub::Proponiendo);
-    if (VentanaPrincipal *principal = VentanaPrincipalActual())
-        principal->HabilitaMenus(false);
+    // The main window's menus wait until the session starts again, as for
+    // a polynomial ordered by its qualities.
+    HabilitaMenusPrincipal(false);
     AbrePidePoli()(*this);
 }
 
@@ -258,6 +258,8 @@ void frmPolical::sinPolinomio()
 
 void frmPolical::mnuTuEliges_Click()
 {
+    // The student gives the polynomial, as when typing it.
+    HabilitaMenusPrincipal(false);
     auto &gestor = GestorVentanas::instancia();
     auto *w = gestor.ventana<frmDoyPoli>();
     gestor.muestra(w);

@@ -4,7 +4,6 @@
 #include "GestorVentanas.h"
 
 #include "Sesion.h"
-#include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "princip.h"
 
@@ -21,8 +20,7 @@ void RegresaAlInicio(Sesion &sesion, bool conservaConceptos)
     RegresaPantalla(sesion, 0);
     if (conservaConceptos)
         sesion.ConceptoResuelto = resueltos;
-    if (VentanaPrincipal *principal = VentanaPrincipalActual())
-        principal->HabilitaMenus(true);
+    HabilitaMenusPrincipal(true);
     sesion.PasoGuia = "Rollo";
     sesion.ConceptoActual = 0;
 }

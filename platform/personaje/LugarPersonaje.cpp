@@ -19,6 +19,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -153,18 +154,18 @@ void Recorre(const QWidget &w, QList<QRect> &zonas)
             zonas.append(EnPantalla(*hijo, hijo->rect()));
         } else if (const auto *area = qobject_cast<const QMdiArea *>(hijo)) {
             RecorreArea(*area, zonas);
-        } else if (const auto *texto = qobject_cast<const QTextEdit *>(hijo)) {
-            // A box the student types into is kept clear whole, empty or
-            // not, as a line edit is; one that only shows text, by its lines
-            // and the scroll bars that bring the rest of it into view.
-            if (texto->isReadOnly()) {
-                LineasVisibles(*texto, zonas);
-                for (const QScrollBar *barra : {texto->verticalScrollBar(), texto->horizontalScrollBar()})
-                    if (barra->isVisible())
-                        zonas.append(EnPantalla(*barra, barra->rect()));
-            } else {
-                zonas.append(EnPantalla(*texto, texto->rect()));
-            }
+        } else if (const auto *pagina = qobject_cast<const QTextBrowser *>(hijo)) {
+            // A page that fills its viewer is read by its lines and the
+            // scroll bars that bring the rest of it into view.
+            LineasVisibles(*pagina, zonas);
+            for (const QScrollBar *barra : {pagina->verticalScrollBar(), pagina->horizontalScrollBar()})
+                if (barra->isVisible())
+                    zonas.append(EnPantalla(*barra, barra->rect()));
+        } else if (qobject_cast<const QTextEdit *>(hijo)) {
+            // A box the student types into or reads is kept clear whole,
+            // empty or not, locked or not, as a line edit is: its text may
+            // grow or be written there at any moment.
+            zonas.append(EnPantalla(*hijo, hijo->rect()));
         } else if (const auto *barra = qobject_cast<const QMenuBar *>(hijo)) {
             // Its titles, not the empty rest of the bar.
             for (QAction *titulo : barra->actions())

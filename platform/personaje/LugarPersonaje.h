@@ -16,10 +16,9 @@ namespace LugarPersonaje {
 // What the student reads or clicks in ventana, in screen pixels: its
 // buttons and other controls, the titles of its menu bar and of its group
 // boxes, the text of its labels, the colour of a label that shows only a
-// colour, the boxes the student types into (a polynomial's entry box as a
-// whole, empty or not), the lines of text that its other text boxes show
-// and their scroll bars,
-// and whatever a window marks to be read (MarcaLectura). In a work area of
+// colour, every text box whole (the boxes the student types into and those
+// that show a text, empty or not), the lines of a page a viewer shows and
+// its scroll bars, and whatever a window marks to be read (MarcaLectura). In a work area of
 // subwindows every subwindow counts, its title bar included, without what
 // the subwindows above it cover.
 PERSONAJE_EXPORTA QList<QRect> ZonasOcupadas(const QWidget &ventana);

@@ -28,9 +28,11 @@ void CajaRtf::EscribeTramos(const std::vector<Tramo> &tramos)
         const int largo = Caracteres(t.texto);
         SetSelStart(inicio);
         SetSelLength(largo);
-        SetSelFontSize(t.puntos);
+        if (t.puntos > 0)
+            SetSelFontSize(t.puntos);
         SetSelCharOffset(t.desplazamiento);
-        SetSelFontName(t.fuente);
+        if (!t.fuente.empty())
+            SetSelFontName(t.fuente);
         inicio += largo;
     }
     SetSelStart(inicio);

@@ -40,7 +40,8 @@ public:
     virtual void EmpiezaCambios() {}
     virtual void TerminaCambios() {}
 
-    // A run of characters written in one format.
+    // A run of characters written in one format; an empty font name, or 0
+    // points, keeps the box's own.
     struct Tramo {
         std::string texto;
         std::string fuente;
@@ -65,12 +66,11 @@ public:
     };
     virtual void PoneCopia(std::vector<PiezaCopia>) {}
 
-    // The numbered list EscribeExpresionRtf is writing in this box: its
-    // lines so far and their count. Each box keeps its own, so two lists
-    // on screen at once never mix.
+    // The numbered list EscribeExpresionRtf is writing in this box: the
+    // texts of its lines so far (line k + 1 is textos[k]). Each box keeps
+    // its own, so two lists on screen at once never mix.
     struct ListaNumerada {
-        std::string lineas;
-        std::int16_t cuenta = 0;
+        std::vector<std::string> textos;
     };
     ListaNumerada listaNumerada;
 };

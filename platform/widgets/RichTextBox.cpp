@@ -553,11 +553,13 @@ void RichTextBox::TerminaCambios()
 QTextCharFormat RichTextBox::formatoDe(const Tramo &tramo) const
 {
     QTextCharFormat f = formatoBase();
-    const QString nombre = aQt(tramo.fuente);
-    f.setFontFamilies({plataforma::FamiliaInstalada(nombre)});
+    if (!tramo.fuente.empty()) {
+        const QString nombre = aQt(tramo.fuente);
+        f.setFontFamilies({plataforma::FamiliaInstalada(nombre)});
+        f.setProperty(PropNombre, nombre);
+    }
     if (tramo.puntos > 0)
         f.setFontPointSize(tramo.puntos);
-    f.setProperty(PropNombre, nombre);
     f.setProperty(PropDesplazamiento, tramo.desplazamiento);
     fijaLineaBase(f, m_puntosFuente);
     return f;

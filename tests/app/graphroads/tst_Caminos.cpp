@@ -13,6 +13,7 @@
 #include "frmGrafiConcepto.h"
 #include "frmGrafiDeri.h"
 #include "frmMonotonia.h"
+#include "frmextension.h"
 #include "frmPuntosCriticos.h"
 #include "frmraices.h"
 
@@ -411,6 +412,17 @@ private slots:
         QVERIFY(!s.sesion.PoliDado);
         QVERIFY(Pixeles(s, 3) > 50);
         QVERIFY(w->OptGraCon(1)->isEnabled());
+        // The student gave the derivative: the main window's menus stay off,
+        // in the road's exercises too, until the road is left.
+        QVERIFY(!MenusPrincipalesActivos(s));
+        w->OptGraCon(1)->click();
+        QVERIFY(SesionPrueba::Ventana<frmextension>());
+        QVERIFY(!MenusPrincipalesActivos(s));
+        SesionPrueba::Pulsa(SesionPrueba::Ventana<frmextension>()->CmdExtensaCancelar());
+        SesionPrueba::Suelta();
+        QVERIFY(!MenusPrincipalesActivos(s));
+        SesionPrueba::Pulsa(w->cmdCancelar());
+        SesionPrueba::Suelta();
         QVERIFY(MenusPrincipalesActivos(s));
     }
 

@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!MenusPrincipalesActivos(s));
         rt::ProgramaAzar({0.0f, 0.5f});
         DaPolinomioEnEntrada(QStringLiteral("x^3-3x"));
-        QVERIFY(MenusPrincipalesActivos(s));
+        QVERIFY(!MenusPrincipalesActivos(s));
         QVERIFY(!s.sesion.PoliDado);
         QVERIFY(w->UCMarcoMedio()->isVisible());
         QVERIFY(!w->CmdOtroI()->Enabled());

@@ -270,7 +270,7 @@ private slots:
         QVERIFY(!MenusPrincipalesActivos(s));
         DaPolinomioEnEntrada(polinomio);
         QVERIFY(w->fraPunto()->isVisible());
-        QVERIFY(MenusPrincipalesActivos(s));
+        QVERIFY(!MenusPrincipalesActivos(s));
         QCOMPARE(w->LblRecTan(3)->text(), Instrucciones(Instruccion::TangenteAbscisa));
         QCOMPARE(s.sesion.NumAyuda, std::int16_t(Ayuda::RectaTangente));
         QVERIFY(w->RtpPidePoliR()->Locked());

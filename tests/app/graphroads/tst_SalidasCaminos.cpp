@@ -482,7 +482,7 @@ private slots:
             w->mnuTuPropones()->trigger();
             DaPolinomioEnEntrada(QStringLiteral("3x^2-3"));
             QCOMPARE(s.sesion.NivelPila, nivelCamino);
-            QVERIFY(MenusPrincipalesActivos(s));
+            QVERIFY(!MenusPrincipalesActivos(s));
         }
         SesionPrueba::Pulsa(w->cmdCancelar());
         SesionPrueba::Suelta();

@@ -262,14 +262,24 @@ void TstExpresionRtf::lineasConSubindice()
     EscribeExpresionRtf(caja, "b", 0);
     QCOMPARE(caja.Text(), std::string("x1= a\nx2= b\n"));
     const Formato t{10, 20}, s{7, -50};
-    // The line breaks count as characters of the box.
+    // The line breaks count as characters of the box; every character is
+    // in the box's own font.
     const QList<Formato> esperado{t, s, t, t, t, t, t, s, t, t, t, t};
     for (int i = 0; i < esperado.size(); ++i) {
         if (caja.Text()[std::size_t(i)] == '\n')
             continue;
         QCOMPARE(caja.TamanoCaracter(i), esperado[i].tamano);
         QCOMPARE(caja.DesplazamientoCaracter(i), esperado[i].desplazamiento);
+        QCOMPARE(caja.FuenteCaracter(i), QStringLiteral("Arial"));
     }
+    // A list given at once is the same box as its lines given one by one,
+    // a "%" in a text included.
+    RichTextBox deUnaVez;
+    EscribeExpresionRtf(deUnaVez, "", 1);
+    EscribeListaRtf(deUnaVez, {"a", "b"});
+    QCOMPARE(Documento(deUnaVez), Documento(caja));
+    EscribeListaRtf(deUnaVez, {"50%"});
+    QCOMPARE(deUnaVez.Text(), std::string("x1= a\nx2= b\nx3= 50%\n"));
     // Starting a new list forgets the lines but leaves the box alone.
     EscribeExpresionRtf(caja, "", 1);
     QCOMPARE(caja.Text(), std::string("x1= a\nx2= b\n"));

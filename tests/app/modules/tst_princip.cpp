@@ -145,6 +145,10 @@ private slots:
         QTest::newRow("Errores hasta 100") << "Errores y Exitos/Errores.txt" << TablaMensajes(100) << errores << 2;
         QTest::newRow("Errores sin la 120") << "Errores y Exitos/Errores.txt"
                                             << TablaMensajes(UltimoErrorUsado, 120) << errores << 2;
+        // An older table, whole up to the row before the last one a window
+        // shows: a refused text would show the generic row instead.
+        QTest::newRow("Errores sin la ultima nombrada")
+            << "Errores y Exitos/Errores.txt" << TablaMensajes(FilaError::RaicesDemasiadoJuntas - 1) << errores << 2;
         QTest::newRow("sin Exitos") << "Errores y Exitos/Exitos.txt" << QString() << exitos << 3;
         QTest::newRow("Exitos mal") << "Errores y Exitos/Exitos.txt" << mal << exitos << 3;
         QTest::newRow("Exitos cortada") << "Errores y Exitos/Exitos.txt" << cortada << exitos << 3;

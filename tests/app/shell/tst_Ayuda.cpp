@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -201,12 +202,19 @@ private slots:
         ArranquePrueba p;
         QVERIFY(p.Carga());
         p.CierraPortada();
-        // The body of topic 6 is there but empty; nothing else is.
+        // The body of topic 6 is there but empty, its remark is a picture
+        // under the page's name, and the body of topic 0 was saved by a
+        // Latin-1 editor; nothing else is there.
         QTemporaryDir otra;
-        QVERIFY(QDir(otra.path()).mkdir(QStringLiteral("ayuda")));
-        QFile vacia(otra.filePath(QStringLiteral("ayuda/ayuRaiReal.html")));
-        QVERIFY(vacia.open(QIODevice::WriteOnly));
-        vacia.close();
+        const auto escribe = [&otra](const char *nombre, const QByteArray &bytes) {
+            QVERIFY(QDir(otra.path()).mkpath(QFileInfo(otra.filePath(QString::fromLatin1(nombre))).path()));
+            QFile f(otra.filePath(QString::fromLatin1(nombre)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        escribe("ayuda/ayuRaiReal.html", {});
+        escribe("observa/obser1.html", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        escribe("ayuda/ayuMnuInicio.html", "<html><body><p>Las ra\xED" "ces de P(x) \x93reales\x94</p></body></html>");
         FijaCarpetaPrograma(otra.path().toStdString());
         const QString falta = QStringLiteral("No se pudo encontrar el archivo ");
         frmAyuda *w = PulsaAyuda(*p.principal, Ayuda::RaizReal);
@@ -217,7 +225,7 @@ private slots:
         QCOMPARE(w->rtbtitulo()->toPlainText(), QStringLiteral("Encontrar el valor de una raíz real"));
         w = PulsaAyuda(*p.principal, Ayuda::Inicio);
         QCOMPARE(w->rtbtitulo()->toPlainText(), falta + "titu0.html");
-        QCOMPARE(w->rtbAyudaDes()->toPlainText(), falta + "ayuMnuInicio.html");
+        QCOMPARE(w->rtbAyudaDes()->toPlainText(), QStringLiteral("Las raíces de P(x) “reales”"));
         // A topic without pages is not a missing page.
         w = PulsaAyuda(*p.principal, 23);
         QVERIFY(w->rtbAyudaDes()->toPlainText().isEmpty());

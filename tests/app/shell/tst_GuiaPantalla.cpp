@@ -137,6 +137,20 @@ private slots:
         QCOMPARE(IntroduccionSobre(s, genio, muestras), QStringList());
     }
 
+    // The polynomial window once "2x+1" is accepted: the locked entry box
+    // and the box that asks to confirm it are read whole, not only where
+    // their short text stands.
+    void libreDeLasCajasDelPolinomio()
+    {
+        SesionPrueba s;
+        Personaje &genio = AlFrente(s);
+        frmpidepoli *w = s.Propone(QStringLiteral("2x+1"));
+        QVERIFY(w);
+        QVERIFY(w->rtfpidepoli2()->isVisible());
+        const auto cajas = [&] { return QList<QRect>{EnPantalla(w->RtpPidepoli1()), EnPantalla(w->rtfpidepoli2())}; };
+        QCOMPARE(IntroduccionSobre(s, genio, cajas), QStringList());
+    }
+
     // The chooser of the road from P's graph, behind no window but not the
     // active one once an exercise solved from it has closed: its prompt and
     // options stay in view without the student clicking it first.

@@ -18,6 +18,7 @@
 #include "ColorOle.h"
 #include "CatalogoEjercicios.h"
 #include "VentanaEjercicio.h"
+#include "frmDoyPoli.h"
 #include "frmHistoria.h"
 
 #include "PictureEjes.h"
@@ -25,10 +26,13 @@
 
 #include "../../platform/LineasVisibles.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -60,6 +64,58 @@ private:
     static bool Iguales(const Collpolinomio &a, const Collpolinomio &b)
     {
         return a.Diferente(b, 1e-9)->Cuenta() == 0;
+    }
+
+    // What the student may press: the main window's two menus, its toolbar
+    // keys 1 to 8 and the hub's five menus.
+    struct Teclas {
+        bool inicio = false, salida = false;
+        std::array<bool, 9> botones{};
+        std::array<bool, 5> hub{};
+        bool operator==(const Teclas &) const = default;
+        QString texto() const
+        {
+            QString t = QStringLiteral("inicio %1 salida %2 botones").arg(inicio).arg(salida);
+            for (int i = 1; i <= 8; ++i)
+                t += QLatin1Char(' ') + QString::number(botones[static_cast<std::size_t>(i)]);
+            t += QStringLiteral(" hub");
+            for (bool b : hub)
+                t += QLatin1Char(' ') + QString::number(b);
+            return t;
+        }
+    };
+    static Teclas Toma(const SesionPrueba &s)
+    {
+        Teclas t;
+        t.inicio = s.principal->mnuInicio()->menuAction()->isEnabled();
+        t.salida = s.principal->mnuSalida()->isEnabled();
+        for (int i = 1; i <= 8; ++i)
+            t.botones[static_cast<std::size_t>(i)] = s.principal->boton(i)->isEnabled();
+        if (frmPolical *hub = s.Hub()) {
+            const QAction *menus[] = {hub->mnuSePropoPoli(), hub->mnuMenuConPoli(), hub->mnuSinPoli(),
+                                      hub->mnuProbDiver(), hub->mnupoliadios()};
+            for (std::size_t k = 0; k < 5; ++k)
+                t.hub[k] = menus[k]->isEnabled();
+        }
+        return t;
+    }
+
+    // "El usuario elige las cualidades del polinomio": degree 4, even, the
+    // second line, "Listo" and "Continuar".
+    static void PideALaOrden(SesionPrueba &s)
+    {
+        s.Hub()->mnuTuEliges()->trigger();
+        frmDoyPoli *w = SesionPrueba::Ventana<frmDoyPoli>();
+        QVERIFY(w);
+        w->UpdGrado()->setValue(4);
+        QTest::mouseClick(w->optparidad1(), Qt::LeftButton);
+        w->CmbCualidades()->setCurrentIndex(1);
+        emit w->CmbCualidades()->activated(1);
+        SesionPrueba::Pulsa(w->cmdListo());
+        SesionPrueba::Pulsa(w->CmdPasa());
+        SesionPrueba::Suelta();
+        QVERIFY(!SesionPrueba::Ventana<frmDoyPoli>());
+        QVERIFY(s.sesion.PoliActual);
     }
 
 private slots:
@@ -425,6 +481,76 @@ private slots:
         SesionPrueba::Suelta();
         QVERIFY(!frmHistoria::Existente());
         QCOMPARE(s.principal->windowTitle(), tituloHub);
+    }
+
+    // A polynomial typed, or ordered by its qualities: the hub, an exercise
+    // of the graph construction opened from it and the hub again once it is
+    // left show the same keys and menus, the main window's two menus off
+    // until the session starts again.
+    void mismasTeclasPorCadaCamino()
+    {
+        QList<Teclas> caminos[2];
+        for (bool aLaOrden : {false, true}) {
+            SesionPrueba s;
+            if (aLaOrden)
+                PideALaOrden(s);
+            else
+                s.DaPolinomio(QStringLiteral("x^4-5x^2+4"));
+            QList<Teclas> &vistas = caminos[aLaOrden];
+            vistas << Toma(s);
+            s.Hub()->mnuConsGraf()->trigger();
+            vistas << Toma(s);
+            QTest::mouseClick(s.Hub()->OptCalcConcepto(2), Qt::LeftButton);
+            VentanaBase *ejercicio = GestorVentanas::instancia().actual();
+            QVERIFY(ejercicio && ejercicio != s.Hub());
+            vistas << Toma(s);
+            GestorVentanas::instancia().marcoDe(ejercicio)->close();
+            SesionPrueba::Suelta();
+            vistas << Toma(s);
+            for (const Teclas &t : vistas)
+                QVERIFY2(!t.inicio && !t.salida, qPrintable(t.texto()));
+            s.Hub()->mnuRegInicio()->trigger();
+            SesionPrueba::Suelta();
+            QVERIFY(Toma(s).inicio && Toma(s).salida);
+        }
+        for (int k = 0; k < caminos[0].size(); ++k)
+            QVERIFY2(caminos[1].value(k) == caminos[0][k],
+                     qPrintable(caminos[1].value(k).texto() + QStringLiteral(" / ") + caminos[0][k].texto()));
+    }
+
+    // The graph construction finished (the graph revealed, its zoom on),
+    // then "Regresar a proponer un polinomio", or "Regresar a Inicio" (which
+    // keeps the solved concepts) and a new session: the hub starts afresh,
+    // its keys those of a hub without a graph, the zoom off.
+    void hubNuevoTrasLaConstruccion_data()
+    {
+        QTest::addColumn<bool>("alInicio");
+        QTest::newRow("Regresar a proponer un polinomio") << false;
+        QTest::newRow("Regresar a Inicio") << true;
+    }
+    void hubNuevoTrasLaConstruccion()
+    {
+        QFETCH(bool, alInicio);
+        SesionPrueba s;
+        const Teclas inicio = Toma(s);
+        s.DaPolinomio(QStringLiteral("x^3-3x"));
+        s.Hub()->mnuConsGraf()->trigger();
+        s.sesion.ConceptoResuelto.fill(true);
+        s.Hub()->alActivar();
+        QVERIFY(s.principal->botonPorClave(QStringLiteral("zoom"))->isEnabled());
+        if (alInicio) {
+            s.Hub()->mnuRegInicio()->trigger();
+            SesionPrueba::Suelta();
+            s.principal->mnupoli_Click();
+        } else {
+            s.Hub()->mnuRegNuevoPoli()->trigger();
+        }
+        SesionPrueba::Suelta();
+        QVERIFY(!s.principal->botonPorClave(QStringLiteral("zoom"))->isEnabled());
+        QVERIFY(s.Hub()->lblProductName()->isVisible());
+        const Teclas ahora = Toma(s);
+        QVERIFY2(ahora.botones == inicio.botones && ahora.hub == inicio.hub,
+                 qPrintable(ahora.texto() + QStringLiteral(" / ") + inicio.texto()));
     }
 
     // The hub's close box is its "Regresar a Inicio" while that menu is on,

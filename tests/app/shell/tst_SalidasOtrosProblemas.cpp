@@ -227,12 +227,15 @@ private slots:
         QVERIFY(!SesionPrueba::Ventana<frmpidepoli>());
         QCOMPARE(gestor.actual(), w);
         QCOMPARE(s.sesion.NivelPila, nivelVentana);
-        QVERIFY(s.principal->mnuSalida()->isEnabled());
+        // A polynomial given keeps the main window's menus off until the
+        // window is left.
+        QCOMPARE(s.principal->mnuSalida()->isEnabled(), entrada != QLatin1String("Continuar"));
 
         QAction *anterior = Regreso(*w, QStringLiteral("al menú &anterior"));
         QVERIFY(anterior);
         anterior->trigger();
         SesionPrueba::Suelta();
+        QVERIFY(s.principal->mnuSalida()->isEnabled());
         QCOMPARE(gestor.cargadas(), antes);
         QCOMPARE(gestor.actual(), hub);
         QCOMPARE(s.sesion.NivelPila, nivelHub);

@@ -15,10 +15,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QRegion>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -299,11 +299,12 @@ private slots:
         QTRY_COMPARE(p->figura()->pos(), pedido);
     }
 
-    // A box the student types into is kept clear whole, empty or written
-    // in; a box that only shows text, by its lines and, once it is longer
-    // than the box, the scroll bar that shows the rest (the hub's P(x) of
-    // degree 30).
-    void cajasParaEscribirSeRespetanEnteras()
+    // Every text box is kept clear whole: one the student types into, empty
+    // or written in, the same box locked once its polynomial is accepted,
+    // and one that only shows a short text (the polynomial window's "P(x) ="
+    // and "Confirme el polinomio propuesto" boxes after "2x+1"). A page in
+    // its viewer is read by its lines: the blank below them is free.
+    void cajasSeRespetanEnteras()
     {
         QWidget ventana;
         ventana.setGeometry(100, 100, 600, 300);
@@ -311,8 +312,11 @@ private slots:
         escribe->setGeometry(10, 10, 400, 80);
         auto *muestra = new QTextEdit(&ventana);
         muestra->setGeometry(10, 150, 400, 80);
-        muestra->setPlainText(QStringLiteral("x+1"));
+        muestra->setPlainText(QStringLiteral("2x+1"));
         muestra->setReadOnly(true);
+        auto *pagina = new QTextBrowser(&ventana);
+        pagina->setGeometry(420, 10, 170, 280);
+        pagina->setPlainText(QStringLiteral("Una línea"));
         ventana.show();
         QVERIFY(QTest::qWaitForWindowExposed(&ventana));
         const auto cubre = [&](const QWidget &w) {
@@ -323,14 +327,14 @@ private slots:
             return resto.isEmpty();
         };
         QVERIFY(cubre(*escribe));
-        escribe->setPlainText(QStringLiteral("x"));
+        escribe->setPlainText(QStringLiteral("2x+1"));
         QVERIFY(cubre(*escribe));
-        QVERIFY(!cubre(*muestra));
-        QVERIFY(!muestra->verticalScrollBar()->isVisible());
-        muestra->setPlainText(QStringLiteral("x^30\n-465x^29\n+103385x^28\n-14631225x^27\n+1480321269x^26\n+1"));
-        QTRY_VERIFY(muestra->verticalScrollBar()->isVisible());
-        QVERIFY(cubre(*muestra->verticalScrollBar()));
-        QVERIFY(!cubre(*muestra));
+        escribe->setReadOnly(true);
+        QVERIFY(cubre(*escribe));
+        QVERIFY(cubre(*muestra));
+        muestra->clear();
+        QVERIFY(cubre(*muestra));
+        QVERIFY(!cubre(*pagina));
     }
 
     // A row of buttons along the top of the screen, the figure sent just
