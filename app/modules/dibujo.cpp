@@ -5,7 +5,6 @@
 #include "Utilerias.h"
 #include "ModCalculos.h"
 #include "VentanaDibujo.h"
-#include "VentanaGrafica.h"
 #include "Ventanas.h"
 
 #include "EnumeracionesEjes.h"
@@ -130,9 +129,8 @@ double RedondeaEscala(double x)
     return x;
 }
 
-void MuestraEscalaEjes(CollFuncPolin &fp)
+void MuestraEscalaEjes(const CollFuncPolin &fp)
 {
-    CalculaVentana(fp);
     VentanaDibujo *ventana = VentanaGraficaActual();
     if (!ventana)
         return;

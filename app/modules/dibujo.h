@@ -14,12 +14,13 @@
 
 class PictureEjes;
 
-// Fits fp's window, shows it on the main graph with tick steps of about a
-// tenth of each span, and writes the scale legends ("Eje X: 2 unids. x
+// Shows fp's window (fitted once, when the record was made by
+// CreaFuncPolin: at degree 100 the fit costs more than the rest of a
+// redraw) on the main graph with tick steps of about a tenth of each span, and writes the scale legends ("Eje X: 2 unids. x
 // marca") on the legend panel, with the read-out captions while the cursor
 // read-out is on. The graph window keeps the legends (Leyendas()), so that
 // the next scale erases them.
-void MuestraEscalaEjes(CollFuncPolin &fp);
+void MuestraEscalaEjes(const CollFuncPolin &fp);
 
 // Shows the box [xinf, xsup] x [yinf, ysup] on graf with tick steps of
 // about a tenth of each span, and builds the legends: for an accepted zoom
