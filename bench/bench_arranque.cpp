@@ -7,6 +7,11 @@
 // process. A table at the end gives the medians and the program's ratio to
 // the bare window. The platform is the environment's (QT_QPA_PLATFORM):
 // run it under Xvfb for the figures of a desktop.
+//
+// A loaded machine may take long to show a window: each start is waited on
+// for QUORVANE_ESPERA_ARRANQUE seconds (two minutes unless set). A program
+// that shows none in that time, or ends first, is named with what became
+// of it, and the run then fails (status 1): no figure is no pass.
 #include <benchmark/benchmark.h>
 
 #include <poll.h>
@@ -16,6 +21,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -42,8 +48,34 @@ struct Programa {
 Programa g_vacia{"ventana vacía", QUORVANE_VENTANA_VACIA, {}, {}};
 Programa g_zeltrano{"zeltrano", QUORVANE_PROGRAMA, {}, {}};
 
-// Starts the program with the probe; false when it did not show a window
-// within half a minute (it is then killed) or could not be started.
+// Why the last start gave no figure, for the run's output.
+std::string g_falla;
+
+double EsperaMaxima()
+{
+    const char *valor = std::getenv("QUORVANE_ESPERA_ARRANQUE");
+    const double s = valor ? std::atof(valor) : 0;
+    return s > 0 ? s : 120;
+}
+
+// What became of a child that gave no figure.
+std::string Desenlace(int estado, bool agotada, double espera)
+{
+    char texto[160];
+    if (agotada)
+        std::snprintf(texto, sizeof texto, "no window within %.3g s (set QUORVANE_ESPERA_ARRANQUE to wait longer)", espera);
+    else if (WIFEXITED(estado))
+        std::snprintf(texto, sizeof texto, "it ended with status %d before showing a window", WEXITSTATUS(estado));
+    else if (WIFSIGNALED(estado))
+        std::snprintf(texto, sizeof texto, "it was ended by signal %d before showing a window", WTERMSIG(estado));
+    else
+        std::snprintf(texto, sizeof texto, "it showed no window");
+    return texto;
+}
+
+// Starts the program with the probe; false, with the reason in g_falla,
+// when it could not be started, ended without a window, or showed none
+// within the wait (it is then killed).
 bool Arranca(Programa &p)
 {
     int tubo[2];
@@ -71,13 +103,32 @@ bool Arranca(Programa &p)
     close(tubo[1]);
     if (error != 0) {
         close(tubo[0]);
+        g_falla = std::string(p.nombre) + ": could not be started";
         return false;
     }
+    // Read until the probe's line has come and the child has closed the
+    // pipe (its end), or until the wait is over.
+    const double espera = EsperaMaxima();
     std::string leido;
-    pollfd espera{tubo[0], POLLIN, 0};
+    pollfd vigilado{tubo[0], POLLIN, 0};
     char trozo[128];
-    while (poll(&espera, 1, 30000) > 0) {
+    bool agotada = false;
+    for (;;) {
+        const double queda = t0 + espera - Monotono();
+        if (queda <= 0) {
+            agotada = true;
+            break;
+        }
+        const int listo = poll(&vigilado, 1, static_cast<int>(queda * 1e3) + 1);
+        if (listo < 0 && errno == EINTR)
+            continue;
+        if (listo <= 0) {
+            agotada = listo == 0;
+            break;
+        }
         const ssize_t n = read(tubo[0], trozo, sizeof trozo);
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0)
             break;
         leido.append(trozo, static_cast<size_t>(n));
@@ -86,10 +137,14 @@ bool Arranca(Programa &p)
     double cpu = 0, visto = 0;
     const bool medido = std::sscanf(leido.c_str(), "%lf %lf", &cpu, &visto) == 2;
     if (!medido)
-        kill(hijo, SIGKILL);
-    waitpid(hijo, nullptr, 0);
-    if (!medido)
+        kill(hijo, SIGKILL); // one that ended already keeps its status
+    int estado = 0;
+    while (waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
+    }
+    if (!medido) {
+        g_falla = std::string(p.nombre) + ": " + Desenlace(estado, agotada, espera);
         return false;
+    }
     p.real.push_back((visto - t0) * 1e3);
     p.cpu.push_back(cpu * 1e3);
     return true;
@@ -111,7 +166,7 @@ void Arranque(benchmark::State &estado)
         Programa &a = vaciaPrimero ? g_vacia : g_zeltrano;
         Programa &b = vaciaPrimero ? g_zeltrano : g_vacia;
         if (!Arranca(a) || !Arranca(b)) {
-            estado.SkipWithError("a program did not show its window");
+            estado.SkipWithError(g_falla.c_str());
             break;
         }
         estado.SetIterationTime((a.real.back() + b.real.back()) * 1e-3);
@@ -133,10 +188,20 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
 
     std::printf("\n%-16s %10s %10s\n", "hasta la ventana", "ms", "ms CPU");
-    for (const Programa *p : {&g_vacia, &g_zeltrano})
-        std::printf("%-16s %10.1f %10.1f\n", p->nombre, Mediana(p->real), Mediana(p->cpu));
+    for (const Programa *p : {&g_vacia, &g_zeltrano}) {
+        if (p->real.empty())
+            std::printf("%-16s %10s %10s\n", p->nombre, "-", "-");
+        else
+            std::printf("%-16s %10.1f %10.1f\n", p->nombre, Mediana(p->real), Mediana(p->cpu));
+    }
     if (!g_vacia.real.empty() && !g_zeltrano.real.empty())
         std::printf("%-16s %10.2f %10.2f  (meta 1.10)\n", "zeltrano / vacía", Mediana(g_zeltrano.real) / Mediana(g_vacia.real),
                     Mediana(g_zeltrano.cpu) / Mediana(g_vacia.cpu));
     benchmark::Shutdown();
+    std::fflush(stdout);
+    if (!g_falla.empty()) {
+        std::fprintf(stderr, "\nbench_arranque: no start-up figure: %s\n", g_falla.c_str());
+        return 1;
+    }
+    return g_vacia.real.empty() || g_zeltrano.real.empty() ? 1 : 0;
 }

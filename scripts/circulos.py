@@ -8,7 +8,9 @@ a function defined in b.cpp is an edge a -> b, read from the object files
 (what a.o needs that b.o defines). Each circle is printed as one strongly
 connected set of files. A call up: a file that calls into a higher layer
 (CAPAS), or a window folder that calls into another (only the shell, which
-registers the others' windows, may). The status is 1 when there is either.
+registers the others' windows, may). The status is 1 when there is either,
+and when a source file has no object file in BUILD_TREE: a graph read from
+a build that is missing, partial or elsewhere would find no circle at all.
 
     circulos.py SOURCE_TREE BUILD_TREE [FOLDER ...]
 
@@ -132,6 +134,7 @@ def grafo_llamadas(raiz, construccion, carpetas):
             fuente = os.path.normpath(os.path.join(carpeta, resto))
             if fuente in fuentes and 'autogen' not in ruta:
                 objetos[fuente] = ruta
+    sin_objeto = sorted(fuentes - objetos.keys())
     definicion, necesidades = {}, {}
     for fuente, objeto in objetos.items():
         definidos, usados = simbolos(objeto)
@@ -141,7 +144,7 @@ def grafo_llamadas(raiz, construccion, carpetas):
     grafo = {}
     for fuente, usados in necesidades.items():
         grafo[fuente] = {definicion[s] for s in usados if s in definicion and definicion[s] != fuente}
-    return grafo
+    return grafo, sin_objeto
 
 
 # Layers, lowest first: a file may call its own layer's files and lower ones.
@@ -183,7 +186,15 @@ def main():
     raiz, construccion = sys.argv[1], sys.argv[2]
     carpetas = sys.argv[3:] or ['app', 'library', 'controls', 'platform']
     hay = False
-    llamadas = grafo_llamadas(raiz, construccion, carpetas)
+    llamadas, sin_objeto = grafo_llamadas(raiz, construccion, carpetas)
+    if sin_objeto:
+        hay = True
+        print(f'the call graph holds {len(llamadas)} of the {len(llamadas) + len(sin_objeto)} source files; '
+              f'no object file in {construccion} for:')
+        for f in sin_objeto[:20]:
+            print('   ', f)
+        if len(sin_objeto) > 20:
+            print(f'    ... and {len(sin_objeto) - 20} more')
     for nombre, grafo in (('includes', grafo_includes(raiz, carpetas)), ('calls', llamadas)):
         for grupo in componentes(grafo):
             hay = True

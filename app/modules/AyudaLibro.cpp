@@ -2,7 +2,7 @@
 
 #include "Sesion.h"
 #include "RutaPrograma.h"
-#include "VisorAyuda.h"
+#include "LibroAyuda.h"
 
 #include "CajaMensaje.h"
 
@@ -64,7 +64,7 @@ void MuestraAyuda(const Sesion &sesion, long tema)
         g_visor->MuestraTema(static_cast<int>(tema));
 }
 
-VisorAyuda *ObjAyuda() { return static_cast<VisorAyuda *>(g_visor.data()); }
+LibroAyuda *ObjAyuda() { return g_visor.data(); }
 
 void OlvidaObjetoAyuda()
 {

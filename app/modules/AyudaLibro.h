@@ -6,7 +6,7 @@
 // next call tries again.
 #include <string>
 
-class VisorAyuda;
+class LibroAyuda;
 struct Sesion;
 
 // The help book in the program's folder ("\texto\Quorvane.qch").
@@ -20,7 +20,8 @@ void MuestraAyuda(const Sesion &sesion, long tema);
 // True when the viewer exists (made now or before).
 bool CreaObjetoAyuda(const Sesion &sesion);
 
-// The viewer, or nullptr before it was made.
-VisorAyuda *ObjAyuda();
+// The viewer, or nullptr before it was made. Seen as the program sees it:
+// its class (VisorAyuda) lives in the library loaded with it.
+LibroAyuda *ObjAyuda();
 // Drops the viewer (a later call makes it again).
 void OlvidaObjetoAyuda();

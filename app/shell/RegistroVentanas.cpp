@@ -120,7 +120,7 @@ void AbreSesion(frmMdiCalcDife &principal)
     const bool graficaNueva = !gestor.existente<frmGrafica2>();
     frmGrafica2 *grafica = gestor.ventana<frmGrafica2>();
     if (!graficaNueva)
-        grafica->coloca(sesion.AnchoPanel, 0, sesion.IzqGrafica, sesion.AltoUtil);
+        grafica->colocaJuntoAlPanel();
     gestor.muestra(grafica);
     grafica->MuestraAnuncio();
 

@@ -137,7 +137,7 @@ frmGrafica2::frmGrafica2(Sesion &sesion)
 
 void frmGrafica2::alCargar()
 {
-    coloca(sesion().AnchoPanel, 0, sesion().IzqGrafica, sesion().AltoUtil);
+    colocaJuntoAlPanel();
     // Not closed by itself (see alPedirDescarga): its frame shows no close box.
     QWidget *marco = GestorVentanas::instancia().marcoDe(this);
     if (marco != this)

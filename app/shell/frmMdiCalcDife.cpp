@@ -275,21 +275,6 @@ void frmMdiCalcDife::mnuAyudante_Click()
     m_guia->mnuAyudante_Click();
 }
 
-void frmMdiCalcDife::Agent1_Click(const QString &idPersonaje, int boton, int shift, int x, int y)
-{
-    m_guia->Agent1_Click(idPersonaje, boton, shift, x, y);
-}
-
-void frmMdiCalcDife::Agent1_Command(const QString &nombre)
-{
-    m_guia->Agent1_Command(nombre);
-}
-
-void frmMdiCalcDife::Agent1_Bookmark(long numero)
-{
-    m_guia->Agent1_Bookmark(numero);
-}
-
 void frmMdiCalcDife::Tlbpoli_ButtonClick(const QString &clave)
 {
     if (clave == QLatin1String("logo")) {

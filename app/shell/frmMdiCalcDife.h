@@ -62,12 +62,9 @@ public:
     void mnupoli_Click();
     void mnuSalida_Click();
 
-    // The assistant character: "In&troducción" and its events, handed to
-    // the guided tour.
+    // The assistant character: "In&troducción", handed to the guided tour,
+    // which also takes the character's own events.
     void mnuAyudante_Click();
-    void Agent1_Click(const QString &idPersonaje, int boton, int shift, int x, int y);
-    void Agent1_Command(const QString &nombre);
-    void Agent1_Bookmark(long numero);
     GuiaGenio *guia() const { return m_guia.get(); }
 
 signals:

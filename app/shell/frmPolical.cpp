@@ -216,11 +216,6 @@ void frmPolical::ponZoom(bool graficaDeP)
     m_contexto.barra[8] = graficaDeP && g && !g->picejGraf().isHidden();
 }
 
-void frmPolical::OptCalcConcepto_Click(int k)
-{
-    m_controles.panel().eligeConcepto(k);
-}
-
 void frmPolical::CompruebaTodoResuelto()
 {
     m_construccion.compruebaTodoResuelto();

@@ -100,7 +100,6 @@ public:
     QAction *mnuRegNuevoPoli() const { return m_controles.menus().mnuRegNuevoPoli; }
 
     // Handlers.
-    void OptCalcConcepto_Click(int k);
     void CmdGraficar_Click();
     void cmdCancelar_Click();
     void mnutupropo_Click();

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 namespace plataforma {
 
 namespace {
@@ -51,19 +53,57 @@ Contestador FijaContestador(Contestador contestador)
     return anterior;
 }
 
-ContestadorPrueba::ContestadorPrueba(Contestador respuesta)
+namespace {
+// The answering helpers alive, oldest first. A stage may be made while
+// another still stands and be destroyed in either order, so each helper
+// hands its predecessor on rather than trusting that it goes last.
+std::vector<ContestadorPrueba *> &vivos()
 {
-    m_anterior = FijaContestador([this, respuesta](QWidget &ventana) {
-        m_titulos << ventana.windowTitle();
-        auto *caja = qobject_cast<QMessageBox *>(&ventana);
-        m_textos << (caja ? caja->text() : QString());
-        return respuesta ? respuesta(ventana) : 0;
-    });
+    static std::vector<ContestadorPrueba *> v;
+    return v;
+}
+
+// What a helper installs: a handle that names its owner, so that the one
+// installed can be told apart from any other Contestador.
+struct Anotador {
+    ContestadorPrueba *dueno;
+    int operator()(QWidget &ventana) const { return dueno->Contesta(ventana); }
+};
+
+bool EsDe(const Contestador &c, const ContestadorPrueba *dueno)
+{
+    const Anotador *a = c.target<Anotador>();
+    return a && a->dueno == dueno;
+}
+} // namespace
+
+ContestadorPrueba::ContestadorPrueba(Contestador respuesta)
+    : m_respuesta(std::move(respuesta))
+{
+    m_anterior = FijaContestador(Anotador{this});
+    vivos().push_back(this);
 }
 
 ContestadorPrueba::~ContestadorPrueba()
 {
-    FijaContestador(std::move(m_anterior));
+    std::erase(vivos(), this);
+    if (EsDe(contestadorActual(), this)) {
+        FijaContestador(std::move(m_anterior));
+        return;
+    }
+    // Not the current one: whoever came after it now falls back on what it
+    // had replaced, never on this helper once it is gone.
+    for (ContestadorPrueba *otro : vivos())
+        if (EsDe(otro->m_anterior, this))
+            otro->m_anterior = std::move(m_anterior);
+}
+
+int ContestadorPrueba::Contesta(QWidget &ventana)
+{
+    m_titulos << ventana.windowTitle();
+    auto *caja = qobject_cast<QMessageBox *>(&ventana);
+    m_textos << (caja ? caja->text() : QString());
+    return m_respuesta ? m_respuesta(ventana) : 0;
 }
 
 void ContestadorPrueba::Limpia()

@@ -28,7 +28,9 @@ PLATAFORMA_EXPORTA Contestador FijaContestador(Contestador contestador);
 
 // For tests: while it lives, every modal wait is answered at once (with
 // the given Contestador, or 0) and recorded by its window title and, for
-// message boxes, their text.
+// message boxes, their text. Helpers may overlap (a stage made while
+// another still stands): whichever goes first, the one left keeps
+// answering, and the last one gone restores what was there before them.
 class PLATAFORMA_EXPORTA ContestadorPrueba {
 public:
     explicit ContestadorPrueba(Contestador respuesta = {});
@@ -40,8 +42,11 @@ public:
     const QStringList &Titulos() const { return m_titulos; }
     const QStringList &Textos() const { return m_textos; }
     void Limpia();
+    // Records one wait and gives the answer.
+    int Contesta(QWidget &ventana);
 
 private:
+    Contestador m_respuesta;
     QStringList m_titulos;
     QStringList m_textos;
     Contestador m_anterior;

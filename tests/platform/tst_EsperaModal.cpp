@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 class tst_EsperaModal : public QObject {
     Q_OBJECT
 
@@ -22,6 +24,45 @@ private slots:
         }
         plataforma::CajaMensaje("b");
         QCOMPARE(externas, 1);
+        plataforma::FijaContestador({});
+    }
+
+    // A stage made while the previous one still stands (the usual
+    // `stage = std::make_unique<...>()`): the old helper goes first, and
+    // neither its end nor the new one's may leave a helper that is gone
+    // answering, nor a real wait behind.
+    void contestadoresQueSeSolapan()
+    {
+        int externas = 0;
+        plataforma::FijaContestador([&](QWidget &) { ++externas; return 0; });
+        auto viejo = std::make_unique<plataforma::ContestadorPrueba>();
+        auto nuevo = std::make_unique<plataforma::ContestadorPrueba>();
+        viejo.reset();
+        plataforma::CajaMensaje("a");
+        QCOMPARE(nuevo->Cuenta(), 1);
+        {
+            // A third, gone in order, gives the answering back to the second.
+            plataforma::ContestadorPrueba tercero;
+            plataforma::CajaMensaje("b");
+            QCOMPARE(tercero.Cuenta(), 1);
+        }
+        plataforma::CajaMensaje("c");
+        QCOMPARE(nuevo->Cuenta(), 2);
+        nuevo.reset();
+        plataforma::CajaMensaje("d");
+        QCOMPARE(externas, 1);
+
+        // Made in turn and gone newest first, out of order in the middle.
+        auto a = std::make_unique<plataforma::ContestadorPrueba>();
+        auto b = std::make_unique<plataforma::ContestadorPrueba>();
+        auto c = std::make_unique<plataforma::ContestadorPrueba>();
+        b.reset();
+        c.reset();
+        plataforma::CajaMensaje("e");
+        QCOMPARE(a->Cuenta(), 1);
+        a.reset();
+        plataforma::CajaMensaje("f");
+        QCOMPARE(externas, 2);
         plataforma::FijaContestador({});
     }
 

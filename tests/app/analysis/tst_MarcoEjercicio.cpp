@@ -143,6 +143,19 @@ private slots:
         QCOMPARE(h->flxgrdRango()->TextMatrix(2, 0), antes);
     }
 
+    // A stage made while the last one still stands, as init() does when a
+    // row's cleanup never ran: the new stage answers the message boxes, and
+    // the old one's end takes nothing of it.
+    void escenarioHechoMientrasOtroSigue()
+    {
+        e = std::make_unique<EntornoEjercicios>();
+        e->Polinomio({{1, 3}, {-3, 1}});
+        PanelHerramientas *h = herramientas();
+        QVERIFY(h);
+        tabla(*h, "3", "1/");
+        QCOMPARE(e->mensajes, QStringList{Error(FilaError::FaltaDenominador)});
+    }
+
     void valorEnUnPunto()
     {
         PanelHerramientas *h = herramientas();

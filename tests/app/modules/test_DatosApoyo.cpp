@@ -4,6 +4,7 @@
 #include "Apoyo.h"
 #include "Modarch.h"
 #include "NumerosPantalla.h"
+#include "PalabrasDeNombres.h"
 #include "RutaPrograma.h"
 
 #include <QImage>
@@ -133,6 +134,8 @@ TEST_F(DatosApoyo, FilasNombradas)
         } else if (n.starts_with("Con") && std::isupper(static_cast<unsigned char>(n[3]))) {
             EXPECT_TRUE(archivo.starts_with("con")) << nombre << ": " << archivo;
         }
+        EXPECT_TRUE(palabras_nombres::FilaDiceNombre(n, pagina->encabezado + " " + archivo))
+            << nombre << " = " << fila << ": \"" << pagina->encabezado << "\", " << archivo;
         EXPECT_EQ(n.ends_with("EnGrafica"), palabra.ends_with("en la gráfica")) << nombre;
         EXPECT_EQ(n.ends_with("DesdeDerivada"), palabra.ends_with("desde la gráfica de la derivada")) << nombre;
     }

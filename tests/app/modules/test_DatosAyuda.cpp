@@ -2,6 +2,7 @@
 // topics name ships as a sound HTML page in Spanish, and that the help book
 // is made of those same pages.
 #include "NumerosPantalla.h"
+#include "PalabrasDeNombres.h"
 #include "RutaPrograma.h"
 #include "TemasAyuda.h"
 
@@ -152,13 +153,15 @@ TEST(DatosAyuda, TemasNombrados)
         EXPECT_FALSE(tema.cuerpo.empty()) << nombre << " = " << n;
         EXPECT_TRUE(nombrados.insert(n).second) << "el tema " << n << " tiene otro nombre además de " << nombre;
         const std::string_view v = nombre;
+        std::smatch m;
+        const std::string html = LeeArchivo(RutaPrograma(tema.cuerpo));
+        ASSERT_TRUE(std::regex_search(html, m, encabezado)) << nombre;
+        EXPECT_TRUE(palabras_nombres::FilaDiceNombre(v, tema.cuerpo + " " + m[1].str() + " " + tema.tituloTexto))
+            << nombre << " = " << n << ": " << tema.cuerpo << ", \"" << m[1].str() << "\", \"" << tema.tituloTexto << "\"";
         const bool construccion = v.starts_with("Con") && v.size() > 3 && std::isupper(static_cast<unsigned char>(v[3]));
         if (!construccion || v == "ConHayOtro")
             continue;
         EXPECT_EQ(tema.cuerpo.rfind("\\ayuda\\ayuCon", 0), 0u) << nombre;
-        std::smatch m;
-        const std::string html = LeeArchivo(RutaPrograma(tema.cuerpo));
-        ASSERT_TRUE(std::regex_search(html, m, encabezado)) << nombre;
         EXPECT_EQ(m[1].str().starts_with("Otro polinomio"), v.ends_with("Otro")) << nombre << ": " << m[1].str();
     }
     for (int n = 0; n <= UltimoTemaAyuda; ++n) {

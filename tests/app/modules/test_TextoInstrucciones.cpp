@@ -2,6 +2,7 @@
 // (blanks and line feeds included), the others must exist, and the rows that
 // take a word splice it where it belongs.
 #include "NumerosPantalla.h"
+#include "PalabrasDeNombres.h"
 #include "modTexto.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,9 @@ TEST(TextoInstrucciones, TextosNombrados)
         const std::string texto = TextoInstrucciones(n, "1");
         EXPECT_FALSE(texto.empty()) << nombre << " = " << n;
         EXPECT_TRUE(nombrados.insert(n).second) << "el texto " << n << " tiene otro nombre además de " << nombre;
+        // "par" is the word the parity construction gives its paragraph.
+        const std::string conPalabra = TextoInstrucciones(n, "par");
+        EXPECT_TRUE(palabras_nombres::FilaDiceNombre(nombre, conPalabra)) << nombre << " = " << n << ": " << conPalabra;
         if (std::string_view(nombre).ends_with("EnGrafica")) {
             EXPECT_NE(texto.find("gráfica de un polinomio"), std::string::npos) << nombre;
         }

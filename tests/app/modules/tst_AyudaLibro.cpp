@@ -130,7 +130,7 @@ private slots:
         plataforma::ContestadorPrueba cajas;
         MuestraAyuda(sesion, 1);
         QCOMPARE(cajas.Cuenta(), 0);
-        VisorAyuda *visor = ObjAyuda();
+        auto *visor = static_cast<VisorAyuda *>(ObjAyuda());
         QVERIFY(visor);
         QVERIFY(visor->isVisible());
         QVERIFY(visor->Pagina().toString().endsWith("introduccion.html"));
@@ -156,7 +156,7 @@ private slots:
         PoneArchivoAyuda(sesion, libro.toStdString());
         plataforma::ContestadorPrueba cajas;
         MuestraAyuda(sesion, 1);
-        VisorAyuda *visor = ObjAyuda();
+        auto *visor = static_cast<VisorAyuda *>(ObjAyuda());
         QVERIFY(visor && QTest::qWaitForWindowExposed(visor));
         const QUrl portada = visor->Pagina();
         QVERIFY(!visor->atras()->isEnabled());
@@ -186,7 +186,7 @@ private slots:
             QSKIP("the help book was not built (target quorvane_datos)");
         PoneArchivoAyuda(sesion, libro.toStdString());
         MuestraAyuda(sesion, 1);
-        VisorAyuda *visor = ObjAyuda();
+        auto *visor = static_cast<VisorAyuda *>(ObjAyuda());
         QVERIFY(visor && QTest::qWaitForWindowExposed(visor));
         QHelpContentWidget *lista = visor->contenido();
         auto *modelo = qobject_cast<QHelpContentModel *>(lista->model());
@@ -227,7 +227,7 @@ private slots:
         qunsetenv("XDG_CACHE_HOME");
         QCOMPARE(cajas.Cuenta(), 0);
         QVERIFY(ObjAyuda());
-        QVERIFY(ObjAyuda()->Pagina().toString().endsWith("signo.html"));
+        QVERIFY(static_cast<VisorAyuda *>(ObjAyuda())->Pagina().toString().endsWith("signo.html"));
     }
 
     // With a home that cannot be written (the cache folder lies under a

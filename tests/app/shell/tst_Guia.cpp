@@ -293,7 +293,7 @@ private slots:
         s.principal->mnuAyudante_Click();
         QVERIFY(Espera(s));
         const qsizetype n = Frases(s).size();
-        s.principal->Agent1_Command(comando);
+        s.principal->guia()->Agent1_Command(comando);
         QVERIFY(Espera(s));
         SesionPrueba::Suelta();
         QCOMPARE(Frases(s).mid(n, frases.size()), frases);
@@ -495,7 +495,7 @@ private slots:
         // Asked while nothing is chosen; the qualities chosen before the
         // character gets to it.
         genio.fijaRitmo({0, 100, 0});
-        s.principal->Agent1_Command(QStringLiteral("construir"));
+        s.principal->guia()->Agent1_Command(QStringLiteral("construir"));
         EligeImparDeGrado3(*aOrden);
         QVERIFY(Espera(s));
         QCOMPARE(Frases(s).mid(n), (QStringList{kSinPolinomio, QStringLiteral("¡Termina de darlo!"),
@@ -503,7 +503,7 @@ private slots:
         // The same asked before anything is chosen and said at once.
         SesionPrueba::Pulsa(aOrden->cmdListo());
         genio.fijaRitmo({0, 0, 0});
-        s.principal->Agent1_Command(QStringLiteral("construir"));
+        s.principal->guia()->Agent1_Command(QStringLiteral("construir"));
         QVERIFY(Espera(s));
         QCOMPARE(Frases(s).last(), QStringLiteral("Da click en [Continuar]"));
         QVERIFY2(malos.isEmpty(), qPrintable(malos.join(QLatin1Char('\n'))));
@@ -543,7 +543,7 @@ private slots:
         s.principal->mnuAyudante_Click();
         QVERIFY(Espera(s));
         const qsizetype n = Frases(s).size();
-        s.principal->Agent1_Command(QStringLiteral("historia"));
+        s.principal->guia()->Agent1_Command(QStringLiteral("historia"));
         QVERIFY(Espera(s));
         QVERIFY(frmHistoria::Existente());
         QVERIFY(frmHistoria::Existente()->resumen());
@@ -573,14 +573,14 @@ private slots:
 
         // An unknown command: confused.
         animaciones.clear();
-        s.principal->Agent1_Command(QStringLiteral("baila"));
+        s.principal->guia()->Agent1_Command(QStringLiteral("baila"));
         QVERIFY(Espera(s));
         QCOMPARE(animaciones.value(0).value(0).toString(), QStringLiteral("Confused"));
 
         // "adios": three gestures, hidden at its waiting place; the list
         // and the ready flag stay.
         s.sesion.PasoGuia = "instrucciones";
-        s.principal->Agent1_Bookmark(100);
+        s.principal->guia()->Agent1_Bookmark(100);
         QVERIFY(frmBrowser::Existente());
         animaciones.clear();
         QVERIFY(Elige(s, "adios"));
@@ -597,9 +597,9 @@ private slots:
 
         // Bookmark 100 opens the entrance page; any other does nothing.
         s.sesion.PaginaGuia = "2";
-        s.principal->Agent1_Bookmark(7);
+        s.principal->guia()->Agent1_Bookmark(7);
         QVERIFY(!frmBrowser::Existente());
-        s.principal->Agent1_Bookmark(100);
+        s.principal->guia()->Agent1_Bookmark(100);
         QCOMPARE(s.sesion.PaginaGuia, std::string("1"));
         QVERIFY(frmBrowser::Existente());
         QCOMPARE(frmBrowser::Existente()->brwWebBrowser()->source().fileName(), QStringLiteral("Entrada.htm"));
@@ -700,7 +700,7 @@ private slots:
         // tour window at the current page, which moves the tour on.
         b->descarga();
         s.sesion.PasoGuia = "instrucciones";
-        s.principal->Agent1_Command(QStringLiteral("genio"));
+        s.principal->guia()->Agent1_Command(QStringLiteral("genio"));
         QVERIFY(Espera(s));
         QVERIFY(frmBrowser::Existente());
         QCOMPARE(frmBrowser::Existente()->brwWebBrowser()->source().fileName(), QStringLiteral("raices.htm"));
@@ -711,7 +711,7 @@ private slots:
 
         // "genio" at that step with no polynomial: the sentence, nothing
         // started.
-        s.principal->Agent1_Command(QStringLiteral("genio"));
+        s.principal->guia()->Agent1_Command(QStringLiteral("genio"));
         QVERIFY(Espera(s));
         QCOMPARE(Frases(s).last(), kSinPolinomio);
         QVERIFY(s.Hub());

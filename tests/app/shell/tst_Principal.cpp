@@ -252,19 +252,26 @@ private slots:
 
     void colocacionLadoALado()
     {
+        // A graph window left standing without the hub, moved and resized
+        // meanwhile: the session opened again puts it back beside the panel.
         ArranquePrueba p;
         QVERIFY(p.Carga());
         p.CierraPortada();
+        p.principal->mnupoliAccion()->trigger();
         auto &gestor = GestorVentanas::instancia();
-        VentanaGrafica *grafica = gestor.ventana<VentanaGrafica>();
-        grafica->colocaJuntoAlPanel();
-        gestor.muestra(grafica);
-        VentanaPanel *panel = gestor.ventana<VentanaPanel>();
-        panel->colocaEnPanel();
-        gestor.muestra(panel);
-        QCOMPARE(gestor.marcoDe(panel)->geometry(), QRect(0, 0, p.sesion.AnchoPanel, p.sesion.AltoUtil));
+        QPointer<frmGrafica2> grafica = gestor.existente<frmGrafica2>();
+        QVERIFY(grafica);
+        gestor.marcoDe(grafica)->setGeometry(7, 9, 120, 90);
+        gestor.descarga<frmPolical>();
+        QVERIFY(!gestor.existente<frmPolical>());
+        QCOMPARE(gestor.existente<frmGrafica2>(), grafica.data());
+        p.principal->mnupoliAccion()->trigger();
+        QCOMPARE(gestor.existente<frmGrafica2>(), grafica.data());
+        frmPolical *hub = gestor.existente<frmPolical>();
+        QVERIFY(hub);
+        QCOMPARE(gestor.marcoDe(hub)->geometry(), QRect(0, 0, p.sesion.AnchoPanel, p.sesion.AltoUtil));
         QCOMPARE(gestor.marcoDe(grafica)->geometry(), QRect(p.sesion.AnchoPanel, 0, p.sesion.IzqGrafica, p.sesion.AltoUtil));
-        QCOMPARE(gestor.actual(), panel);
+        QCOMPARE(gestor.actual(), hub);
     }
 
     void unaInstanciaPorVentana()
