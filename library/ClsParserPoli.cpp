@@ -2,6 +2,7 @@
 
 #include "Avisos.h"
 #include "Entero16.h"
+#include "PoliTecleado.h"
 #include "Regional.h"
 
 #include <algorithm>
@@ -273,8 +274,13 @@ int ClsParserPoli::LeeNumero(char32_t ch)
             return mal(15);
         valor = ValorDe(num);
         valorExacto = ExactoDe(num, valor);
+        // Half a unit of its last digit: what rounding to these digits
+        // may have taken off.
+        const std::size_t decimales = num.size() - num.find(separador) - 1;
+        radioValor = decimales == 0 ? 0.0 : 0.5 * std::pow(10.0, -static_cast<double>(decimales));
         return bien(SimDecimal);
     }
+    radioValor = 0.0;
     if (ch == U'/') {
         ch = LeeCaracter();
         while (EsDigito(ch)) {
@@ -393,6 +399,7 @@ int ClsParserPoli::AnalizaTermino(int &t, PoliPtr &P)
         if (codigo == 0 && negativo) {
             auto menosUno = Collpolinomio::Nuevo();
             menosUno->Agrega(-1.0, 0);
+            menosUno->Tecleado(PoliTecleado::Numero(Racional(-1), 0.0));
             P = Multiplica(menosUno, P);
         }
         return codigo;
@@ -446,6 +453,7 @@ int ClsParserPoli::AnalizaFactor(int &t, PoliPtr &P)
     t = LeeSimbolo();
     P = Collpolinomio::Nuevo();
     P->Agrega(1.0, 1);
+    P->Tecleado(PoliTecleado::Equis(1));
     return AnalizaPotencia(t, P);
 }
 
@@ -462,15 +470,18 @@ int ClsParserPoli::AnalizaMonomio(int &t, PoliPtr &P)
         return -t;
     if (t < SimEntero || t == SimCierra)
         return 6;
+    double radio = 0.0;
     if (t == SimEntero || t == SimDecimal) {
         s *= valor;
         sExacto = sExacto * valorExacto;
+        radio = radioValor;
         t = LeeSimbolo();
         if (t == SimPotencia)
             return 13;
         if (t != SimEquis) {
             P = Collpolinomio::DesdeExacto(PoliExacto::Constante(sExacto));
             VerificaCoeficientes(*P);
+            P->Tecleado(PoliTecleado::Numero(sExacto, radio));
             AgregaCandidato(-s);
             return 0;
         }
@@ -480,8 +491,10 @@ int ClsParserPoli::AnalizaMonomio(int &t, PoliPtr &P)
     P->Agrega(1.0, 1);
     const int codigo = AnalizaPotencia(t, P);
     // The coefficient of x^n becomes s exactly (no term when s is 0).
-    P = Collpolinomio::DesdeExacto(PoliExacto::Monomio(sExacto, P->Grado()));
+    const int grado = P->Grado();
+    P = Collpolinomio::DesdeExacto(PoliExacto::Monomio(sExacto, grado));
     VerificaCoeficientes(*P);
+    P->Tecleado(PoliTecleado::Producto(PoliTecleado::Numero(sExacto, radio), PoliTecleado::Equis(grado)));
     return codigo;
 }
 
@@ -514,6 +527,19 @@ void ClsParserPoli::AgregaCandidato(double v)
     candidatos.push_back(v);
 }
 
+namespace {
+
+// The typed tree of an operation on two typed polynomials.
+PoliTecleado::Ptr Tecleo(const PoliPtr &p, const PoliPtr &q,
+                         PoliTecleado::Ptr (*operacion)(const PoliTecleado::Ptr &, const PoliTecleado::Ptr &))
+{
+    const auto a = p->Tecleado();
+    const auto b = q->Tecleado();
+    return a && b ? operacion(a, b) : nullptr;
+}
+
+} // namespace
+
 PoliPtr ClsParserPoli::Multiplica(const PoliPtr &p, const PoliPtr &q)
 {
     // The exact degree and size are checked before the work, so that a huge
@@ -527,6 +553,7 @@ PoliPtr ClsParserPoli::Multiplica(const PoliPtr &p, const PoliPtr &q)
     VerificaBits(a.Bits() + b.Bits() + BitsDeCuenta(std::min(a.Terminos(), b.Terminos())), grado + 1);
     auto r = p->Producto(*q);
     VerificaCoeficientes(*r);
+    r->Tecleado(Tecleo(p, q, PoliTecleado::Producto));
     return r;
 }
 
@@ -542,6 +569,8 @@ PoliPtr ClsParserPoli::Eleva(const PoliPtr &p, int n)
         VerificaBits(n * (a.Bits() + BitsDeCuenta(a.Terminos())), grado + 1);
     auto r = p->Potencia(static_cast<std::int16_t>(n));
     VerificaCoeficientes(*r);
+    if (const auto base = p->Tecleado())
+        r->Tecleado(PoliTecleado::Potencia(base, n));
     return r;
 }
 
@@ -550,6 +579,7 @@ PoliPtr ClsParserPoli::Suma(const PoliPtr &p, const PoliPtr &q)
     // A sum costs no more than writing its result, counted once it is known.
     auto r = p->Suma(*q);
     VerificaCoeficientes(*r);
+    r->Tecleado(Tecleo(p, q, PoliTecleado::Suma));
     VerificaBits(r->Exacto().Bits(), r->Exacto().Terminos());
     return r;
 }

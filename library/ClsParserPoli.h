@@ -101,6 +101,7 @@ private:
     int posicion = 1;
     double valor = 0.0;
     Racional valorExacto;
+    double radioValor = 0.0; // half a unit of the last digit of the decimal read last
     int signo = 0;
     int posSimbolo = 0;
     std::array<std::string, 21> errores;

@@ -1,6 +1,7 @@
 #include "Collpolinomio.h"
 
 #include "Entero16.h"
+#include "PoliTecleado.h"
 #include "TextoNumero.h"
 
 #include <charconv>
@@ -166,6 +167,8 @@ const PoliExacto &Collpolinomio::Exacto() const
         for (const auto &t : m_terminos)
             *exacto = *exacto + PoliExacto::Monomio(Racional::DesdeDouble(t->coef()), t->expon());
         m_exacto = std::move(exacto);
+        // Its terms were changed: it is no longer the text typed.
+        m_tecleado.reset();
         m_huella.clear();
         m_huella.reserve(m_terminos.size());
         for (const auto &t : m_terminos)
@@ -275,7 +278,14 @@ PoliPtr Collpolinomio::Prima() const
 {
     auto r = DesdeExacto(Exacto().Derivada());
     r->m_coefind = m_coefind;
+    if (const auto tecleado = Tecleado())
+        r->m_tecleado = tecleado->Derivada();
     return r;
+}
+
+std::shared_ptr<const PoliTecleado> Collpolinomio::Tecleado() const
+{
+    return m_tecleado && m_exacto && HuellaVigente() ? m_tecleado : nullptr;
 }
 
 PoliPtr Collpolinomio::Integral(double c) const

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class PoliTecleado;
+
 namespace rt { class CajaRtf; }
 
 class Collpolinomio;
@@ -87,6 +89,12 @@ public:
     // A polynomial with the doubles nearest to exacto's coefficients.
     static PoliPtr DesdeExacto(PoliExacto exacto);
 
+    // The text it was read from, where it came from the parser (or is a
+    // derivative of such a polynomial): the rounding of the typed digits.
+    // None once a term has been changed through its pointer.
+    std::shared_ptr<const PoliTecleado> Tecleado() const;
+    void Tecleado(std::shared_ptr<const PoliTecleado> tecleado) { m_tecleado = std::move(tecleado); }
+
     // The absolute differences of the coefficients that differ significantly
     // (relative to this polynomial's coefficient, absolute where it is 0).
     PoliPtr Diferente(const Collpolinomio &pol, double epsi = 1e-06) const;
@@ -105,4 +113,5 @@ private:
     std::vector<double> m_coefind;
     mutable std::shared_ptr<const PoliExacto> m_exacto;
     mutable std::vector<Clsmonomio> m_huella;
+    mutable std::shared_ptr<const PoliTecleado> m_tecleado;
 };

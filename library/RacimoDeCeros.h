@@ -11,21 +11,56 @@
 
 #include <optional>
 
+class PoliTecleado;
+
 struct RacimoDeCeros {
     int ceros = 0;        // zeros in the cluster, complex ones and multiplicities counted
     int signoDespues = 0; // the polynomial's sign just right of the cluster, 1 or -1
     Racional radio;       // the cluster's real zeros are the real zeros within radio of the point
 };
 
+// What a check asks at a point: any cluster (the point is only to be a
+// zero), a zero of a given multiplicity (the sign construction's count of
+// a root), or a parity (a change of sign is an odd cluster, a horizontal
+// inflection an even one).
+struct CerosPedidos {
+    enum class Clase { Cualquiera, Veces, Impar, Par };
+    Clase clase = Clase::Cualquiera;
+    int veces = 0;
+
+    static CerosPedidos Cualquiera() { return {}; }
+    static CerosPedidos Veces(int m) { return {Clase::Veces, m}; }
+    static CerosPedidos Impar() { return {Clase::Impar, 0}; }
+    static CerosPedidos Par() { return {Clase::Par, 0}; }
+};
+
 // The cluster of p's zeros at r; p is not zero and |p(r)| is within the
-// zero test's tolerance tol. When p vanishes exactly at r with at least
-// the multiplicity pedidos (and at least once), the cluster is that zero.
-// Otherwise it is made of the m nearest zeros, for the least m, counting
-// the exact ones at r, such that each lies within the radius the zero test
-// allows an m-fold zero (rho with rho^m |c| = tol, c the value at r of p
-// without those m factors), and no further than 1/1000 for a simple zero
-// or 1/20 and the m-th root of 1/1000 for more; every other zero lies
-// beyond that radius; and their mean lies within 1/1000 of r. Without
-// such m: the exact zero at r, or none. A comparison that Arb cannot
-// settle at its highest precision (an exact tie) counts as met.
-HALMERED_EXPORTA std::optional<RacimoDeCeros> RacimoEn(const PoliExacto &p, const Racional &r, const Racional &tol, int pedidos = 1);
+// zero test's tolerance tol.
+//
+// A cluster is made of the m nearest zeros, counting the exact ones at r,
+// such that each lies within the radius the zero test allows an m-fold
+// zero (z with |z - r|^m |c(z)| = tol, c(z) the leading coefficient times
+// the distances from z to the other zeros, with a thousandth of room for
+// the other zeros' own pull), and no further than 1/1000 for a simple
+// zero or 1/20 and the m-th root of 1/1000 for more; every other zero lies
+// beyond that radius; and their mean lies within 1/1000 of r.
+//
+// Which cluster stands at r follows what is asked: any, the least one,
+// unless p vanishes exactly at r, when that zero is the cluster; a count
+// m, p's exact zero at r when it has that multiplicity or more, else the
+// cluster of exactly m, or failing that of fewer, the most first; a
+// parity, the largest cluster of that parity, or failing that as for any.
+// Without such a cluster: the exact zero at r, or none. A comparison that
+// Arb cannot settle at its highest precision (an exact tie) counts as met.
+//
+// Where p was typed (tecleado, the text behind p or its derivative), the
+// caps give way to what rounding the typed digits explains: a cluster of
+// m is also met when each of p's first m Taylor coefficients at r lies
+// within how far that rounding may have moved it (so p may be a rounded
+// m-fold zero at r), its zeros lie where |c(z)| |z - r|^m is within twice
+// what the rounding moves p by at that distance, and every other zero
+// beyond. A text typed exactly has no rounding to explain a split. Where a
+// count is asked, a larger cluster of its parity stands only so.
+HALMERED_EXPORTA std::optional<RacimoDeCeros> RacimoEn(const PoliExacto &p, const Racional &r, const Racional &tol,
+                                                       CerosPedidos pedidos = {},
+                                                       const PoliTecleado *tecleado = nullptr);

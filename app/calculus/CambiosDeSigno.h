@@ -12,14 +12,16 @@
 namespace calculos {
 
 // Whether the polynomial of type t of f changes sign at x, a required
-// point it meets with the zero test's tolerance tol: its cluster there
-// holds an odd number of zeros.
+// point it meets with the zero test's tolerance tol: its cluster there,
+// an odd one sought first, holds an odd number of zeros.
 bool CambiaSignoEn(const CollFuncPolin &f, std::int16_t t, double x, double tol);
 
 // The class (CLASE_* of ModCalculos.h) of a critical point at x, met by P'
 // with the zero test's tolerance tol: an extremum where P' changes sign
 // across its cluster at x (a minimum when it is positive after it), none
-// where it keeps its sign.
-std::int16_t ClasePorCambioDeSigno(const CollFuncPolin &f, double x, double tol);
+// where it keeps its sign. Where a class is asked (pedida), the cluster of
+// its parity is sought first: a rounded horizontal inflection is an even
+// cluster even where P' happens to vanish exactly at x once.
+std::int16_t ClasePorCambioDeSigno(const CollFuncPolin &f, double x, double tol, std::int16_t pedida = 0);
 
 } // namespace calculos

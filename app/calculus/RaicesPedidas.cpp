@@ -87,12 +87,12 @@ int SignoEnBanda(const PoliExacto &p, const std::vector<Racional> &abscisas, std
 } // namespace
 
 std::optional<std::size_t> PrimeraSinCumplir(const PoliExacto &p, const std::vector<Racional> &pedidas,
-                                             const Racional &tol)
+                                             const Racional &tol, const PoliTecleado *tecleado)
 {
     if (p.EsCero())
         return std::nullopt;
     for (std::size_t k = 0; k < pedidas.size(); ++k)
-        if (p.Evalua(pedidas[k]).Abs() > tol || !RacimoEn(p, pedidas[k], tol))
+        if (p.Evalua(pedidas[k]).Abs() > tol || !RacimoEn(p, pedidas[k], tol, CerosPedidos::Cualquiera(), tecleado))
             return k;
     return std::nullopt;
 }
@@ -102,19 +102,20 @@ std::optional<std::size_t> PrimeraSinCumplir(const Collpolinomio &p, const std::
     std::vector<Racional> exactas;
     for (double a : pedidas)
         exactas.push_back(Racional::DesdeDouble(a));
-    return PrimeraSinCumplir(p.Exacto(), exactas, Racional::DesdeDouble(tol));
+    return PrimeraSinCumplir(p.Exacto(), exactas, Racional::DesdeDouble(tol), p.Tecleado().get());
 }
 
 std::vector<RaizAsignada> RaicesCercaDe(const PoliExacto &p, const std::vector<Racional> &pedidas,
-                                        const Racional &tol, const std::vector<int> &multiplicidades)
+                                        const Racional &tol, const std::vector<CerosPedidos> &ceros,
+                                        const PoliTecleado *tecleado)
 {
     const PoliExacto s = RaicesExactas::LibreDeCuadrados(p);
     std::vector<RaizAsignada> asignadas;
     for (const RaizExacta &r : RaicesExactas::Calcula(p))
         asignadas.push_back({r, -1});
     for (std::size_t k = 0; k < pedidas.size(); ++k) {
-        const int pedidos = k < multiplicidades.size() ? multiplicidades[k] : 1;
-        const std::optional<RacimoDeCeros> racimo = RacimoEn(p, pedidas[k], tol, pedidos);
+        const CerosPedidos pedidos = k < ceros.size() ? ceros[k] : CerosPedidos::Cualquiera();
+        const std::optional<RacimoDeCeros> racimo = RacimoEn(p, pedidas[k], tol, pedidos, tecleado);
         if (!racimo)
             continue;
         for (RaizAsignada &r : asignadas)
@@ -125,9 +126,9 @@ std::vector<RaizAsignada> RaicesCercaDe(const PoliExacto &p, const std::vector<R
 }
 
 bool TieneOtraRaizReal(const PoliExacto &p, const std::vector<Racional> &pedidas, const Racional &tol,
-                       const std::vector<int> &multiplicidades)
+                       const std::vector<CerosPedidos> &ceros, const PoliTecleado *tecleado)
 {
-    for (const RaizAsignada &r : RaicesCercaDe(p, pedidas, tol, multiplicidades))
+    for (const RaizAsignada &r : RaicesCercaDe(p, pedidas, tol, ceros, tecleado))
         if (r.pedida < 0)
             return true;
     return false;
@@ -135,7 +136,7 @@ bool TieneOtraRaizReal(const PoliExacto &p, const std::vector<Racional> &pedidas
 
 std::optional<int> BandaConOtroSigno(const PoliExacto &p, const std::vector<Racional> &abscisas,
                                      const std::vector<int> &signos, const Racional &tol,
-                                     const std::vector<int> &multiplicidades)
+                                     const std::vector<CerosPedidos> &ceros, const PoliTecleado *tecleado)
 {
     if (p.EsCero())
         return 0;
@@ -144,7 +145,7 @@ std::optional<int> BandaConOtroSigno(const PoliExacto &p, const std::vector<Raci
     // A root of odd multiplicity outside every abscissa's cluster: p takes
     // both signs in the band it lies in, right of the abscissas left of it.
     const PoliExacto s = RaicesExactas::LibreDeCuadrados(p);
-    for (const RaizAsignada &r : RaicesCercaDe(p, abscisas, tol, multiplicidades))
+    for (const RaizAsignada &r : RaicesCercaDe(p, abscisas, tol, ceros, tecleado))
         if (r.pedida < 0 && r.raiz.multiplicidad % 2 == 1)
             rota[static_cast<std::size_t>(std::count_if(abscisas.begin(), abscisas.end(), [&](const Racional &a) {
                 return AntesDeRaiz(s, a, r.raiz);

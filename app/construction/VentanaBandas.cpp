@@ -70,8 +70,16 @@ std::optional<Rechazo> VentanaBandas::prueba(const PoliPtr &a)
     std::vector<Racional> pedidas;
     for (int j = 1; j <= k; ++j)
         pedidas.push_back(Racional::DesdeDouble(R[static_cast<std::size_t>(j)]));
-    if (const std::optional<int> banda = calculos::BandaConOtroSigno(d.Exacto(), pedidas, m_bandas.signoBanda,
-                                                                      Racional::DesdeDouble(m_datosBandas.tolerancia)))
+    // Where the sign changes at an abscissa, its cluster of zeros is odd.
+    std::vector<CerosPedidos> cambios;
+    for (int j = 1; j <= k; ++j)
+        cambios.push_back(m_bandas.signoBanda[static_cast<std::size_t>(j - 1)] !=
+                                  m_bandas.signoBanda[static_cast<std::size_t>(j)]
+                              ? CerosPedidos::Impar()
+                              : CerosPedidos::Par());
+    if (const std::optional<int> banda = calculos::BandaConOtroSigno(
+            d.Exacto(), pedidas, m_bandas.signoBanda, Racional::DesdeDouble(m_datosBandas.tolerancia), cambios,
+            d.Tecleado().get()))
         return errorDeBanda(*banda);
     return std::nullopt;
 }

@@ -112,9 +112,10 @@ std::vector<std::int16_t> frmConClaPtoCriti::ClasificaCriticos(const CollFuncPol
     for (int i = 1; i <= m_numCriticos; ++i) {
         const double a = m_abscisaCritica[static_cast<std::size_t>(i)];
         std::int16_t &clase = clases[static_cast<std::size_t>(i)];
-        // The sign of P' on both sides of its cluster of zeros at a: where
-        // a is a simple zero, that of P''(a).
-        clase = calculos::ClasePorCambioDeSigno(f, a, TOLERANCIA_PRIMERA);
+        // The sign of P' on both sides of its cluster of zeros at a (where
+        // a is a simple zero, that of P''(a)), the cluster of the class
+        // asked sought first.
+        clase = calculos::ClasePorCambioDeSigno(f, a, TOLERANCIA_PRIMERA, m_tipoRequerido[static_cast<std::size_t>(i)]);
     }
     return clases;
 }

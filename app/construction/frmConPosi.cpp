@@ -85,23 +85,24 @@ std::optional<Rechazo> frmConPosi::prueba(const PoliPtr &a)
         return Rechazo{FilaError::NoEsRaizDeSuPolinomio, Texto(R[*j + 1])};
     R[static_cast<std::size_t>(k + 1)] = R[static_cast<std::size_t>(k)] + 1;
     // Each required root stands for its cluster of zeros, which holds the
-    // multiplicity drawn unless the answer vanishes there exactly at least
-    // as often; any real root left over is another one.
+    // multiplicity drawn (or fewer zeros) unless the answer vanishes there
+    // exactly at least as often; any real root left over is another one.
     std::vector<Racional> pedidas;
-    std::vector<int> multiplicidades;
+    std::vector<CerosPedidos> multiplicidades;
     for (int j = 1; j <= k; ++j) {
         pedidas.push_back(Racional::DesdeDouble(R[static_cast<std::size_t>(j)]));
-        multiplicidades.push_back(static_cast<int>(
+        multiplicidades.push_back(CerosPedidos::Veces(static_cast<int>(
             std::count(m_raizPedida.begin() + 1, m_raizPedida.begin() + 1 + m_numRaicesPedidas,
-                       static_cast<std::int16_t>(R[static_cast<std::size_t>(j)]))));
+                       static_cast<std::int16_t>(R[static_cast<std::size_t>(j)])))));
     }
     const Racional tolerancia = Racional::DesdeDouble(1e-6);
-    if (calculos::TieneOtraRaizReal(a->Exacto(), pedidas, tolerancia, multiplicidades))
+    const std::shared_ptr<const PoliTecleado> tecleado = a->Tecleado();
+    if (calculos::TieneOtraRaizReal(a->Exacto(), pedidas, tolerancia, multiplicidades, tecleado.get()))
         return Rechazo{FilaError::OtrasRaicesReales, ""};
     // Each band's sign on the whole band between the roots its ends
     // account for.
     if (const std::optional<int> banda = calculos::BandaConOtroSigno(a->Exacto(), pedidas, m_bandas.signoBanda, tolerancia,
-                                                                      multiplicidades))
+                                                                      multiplicidades, tecleado.get()))
         return Rechazo{FilaError::SignoEquivocadoEnBanda, Texto(R[static_cast<std::size_t>(*banda + 1)])};
     return std::nullopt;
 }

@@ -121,8 +121,11 @@ TEST(CambiaSignoEn, OnlyAtRootsOfOddMultiplicity)
 TEST(CambiaSignoEn, TheClusterAtTheAbscissaCountsTogether)
 {
     EXPECT_TRUE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.0005", 3}}), 2, 2, 1e-6));
-    // P vanishes at 2 twice: that is the cluster, 2.00005 another zero.
-    EXPECT_FALSE(calculos::CambiaSignoEn(*DesdeSegunda({{"2", 2}, {"2.00005", 1}}), 2, 2, 1e-6));
+    // P vanishes at 2 twice and at 2.00005: a change of sign asks for an
+    // odd cluster, and the three zeros make one, whether or not two of
+    // them fall on 2 exactly.
+    EXPECT_TRUE(calculos::CambiaSignoEn(*DesdeSegunda({{"2", 2}, {"2.00005", 1}}), 2, 2, 1e-6));
+    EXPECT_TRUE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.00001", 2}, {"2.00005", 1}}), 2, 2, 1e-6));
     EXPECT_FALSE(calculos::CambiaSignoEn(*DesdeSegunda({{"2.001", 2}}), 2, 2, 1e-6));
     EXPECT_FALSE(calculos::CambiaSignoEn(*DesdeSegunda({{"1.9995", 1}, {"2.0005", 1}}), 2, 2, 1e-6));
     // -(x + 1)^3 (x - 2)/2 typed with 7 digits: one real zero at -0.994171

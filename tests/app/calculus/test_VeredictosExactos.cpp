@@ -178,8 +178,9 @@ TEST(TieneOtraRaizReal, RootsTheRequiredOnesDoNotAccountFor)
     // Unless the point asks for more than it vanishes: 4.00005 beside the
     // double 4 makes the triple zero asked for, not a simple one.
     const PoliExacto p = Producto(1, {{3, 1}, {4, 2}, {Q("4.00005"), 1}});
-    EXPECT_FALSE(calculos::TieneOtraRaizReal(p, {3, 4}, Q("0.000001"), {1, 3}));
-    EXPECT_TRUE(calculos::TieneOtraRaizReal(p, {3, 4}, Q("0.000001"), {1, 1}));
+    const auto veces = [](int a, int b) { return std::vector{CerosPedidos::Veces(a), CerosPedidos::Veces(b)}; };
+    EXPECT_FALSE(calculos::TieneOtraRaizReal(p, {3, 4}, Q("0.000001"), veces(1, 3)));
+    EXPECT_TRUE(calculos::TieneOtraRaizReal(p, {3, 4}, Q("0.000001"), veces(1, 1)));
 }
 
 TEST(ExtremosExactos, FlatExtremesAgainstTheRequiredValue)

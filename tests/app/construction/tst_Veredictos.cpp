@@ -19,10 +19,12 @@
 #include "../analysis/SemillasPrueba.h"
 
 #include "Collpolinomio.h"
+#include "Regional.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -634,41 +636,54 @@ private slots:
                                {Bien("-0.028571429x^5-0.071428571x^4+0.57142857x^3+2.8571429x^2+4.5714286x+3", 43)});
     }
 
-    // Random right answers with double and triple roots, their expansion
-    // typed with 7 or 8 significant digits: accepted wherever the typed
-    // polynomial passes the zero test at every required root (the check's
-    // own tolerance), as the factors say; one multiple root moved whole by
-    // 0.015 (beyond what the rounding may split it by) is refused there,
-    // and earlier roots keep their verdict.
+    // Random right answers with roots of multiplicity 2 to 5 under leading
+    // coefficients from 1/300 to 200/7, their expansion typed with 4 to 8
+    // significant digits, some with the decimal comma: accepted wherever
+    // the typed polynomial passes the zero test at every required root (the
+    // check's own tolerance), as the factors say; with 7 or 8 digits, one
+    // multiple root moved whole by 0.05 is refused there where the zero
+    // test refuses it, and earlier roots keep their verdict.
     void propiedadRedondeada()
     {
         Azar azar;
-        static const char *const principales[] = {"1/3", "2/7", "1/7", "1/12", "5/3", "3/11"};
+        static const char *const principales[] = {"1/300", "1/12", "1/7", "2/7", "1/3", "3/11", "5/3", "200/7"};
         const Racional tol = *Racional::DesdeTexto("0.000001");
         for (int prueba = 0; prueba < Semillas(20); ++prueba) {
             const bool signo = prueba % 2 == 1;
-            const std::vector<int> raices = azar.valores(azar.entero(2, 5), 3, false);
-            const std::map<double, int> bien = Cuenta(raices);
-            if (std::none_of(bien.begin(), bien.end(), [](auto f) { return f.second > 1; }))
-                continue;
-            Racional c = *Racional::DesdeTexto(principales[azar.entero(0, 5)]);
+            // Up to 6 listed roots in the roots construction, 8 in the sign one.
+            const int maximo = signo ? 8 : 6;
+            std::map<double, int> bien;
             int grado = 0;
+            for (int r : azar.valores(azar.entero(1, 3), 4, true)) {
+                const int m = std::min(bien.empty() ? azar.entero(2, 5) : azar.entero(1, 5), maximo - grado);
+                if (m > 0)
+                    bien[r] = m, grado += m;
+            }
+            std::vector<int> raices;
             for (auto [r, m] : bien)
-                grado += m;
+                raices.insert(raices.end(), static_cast<std::size_t>(m), static_cast<int>(r));
+            Racional c = *Racional::DesdeTexto(principales[azar.entero(0, 7)]);
             const bool negativo = azar.entero(0, 1) == 1;
             if (signo && negativo != (grado % 2 == 1))
                 c = -c;
-            const int cifras = azar.entero(7, 8);
+            const int cifras = azar.entero(4, 8);
+            const bool coma = azar.entero(0, 2) == 0;
             const double movida = std::find_if(bien.begin(), bien.end(), [](auto f) { return f.second > 1; })->first;
             auto lejos = bien;
             lejos.erase(movida);
-            lejos[movida + 0.015] = bien.at(movida);
+            lejos[movida + 0.05] = bien.at(movida);
             for (const bool desplazada : {false, true}) {
+                if (desplazada && cifras < 7)
+                    continue;
                 PoliExacto tecleado;
-                const QString texto = Redondeado(Factores(c, desplazada ? lejos : bien), cifras, &tecleado);
-                // Rounding may leave the typed polynomial zero at the point
-                // itself; that zero then stands there.
-                if (desplazada && tecleado.Evalua(Racional::DesdeDouble(movida)).EsCero())
+                QString texto = Redondeado(Factores(c, desplazada ? lejos : bien), cifras, &tecleado);
+                // Where the moved answer still passes the zero test at its
+                // point, rounding under a small leading coefficient may
+                // spread its zeros as far as it moved (one of them may
+                // land on the point), and the digits cannot tell it from a
+                // rounded right answer: only the zero test's refusal is
+                // expected.
+                if (desplazada && tecleado.Evalua(Racional::DesdeDouble(movida)).Abs() <= tol)
                     continue;
                 std::optional<double> primera;
                 for (auto [r, m] : bien)
@@ -677,6 +692,11 @@ private slots:
                 const std::vector<float> sorteos =
                     signo ? RequisitoSigno(raices, negativo)
                           : std::vector<float>{Cuantos(static_cast<int>(raices.size()), 6)} + Valores(raices, 10);
+                std::optional<rt::ConSeparadorLocal> separador;
+                if (coma) {
+                    separador.emplace(',');
+                    texto.replace(QLatin1Char('.'), QLatin1Char(','));
+                }
                 const Caso caso = !primera ? Bien(texto, signo ? 43 : 40)
                                            : Mal(texto, signo ? 83 : 78, Numero(*primera));
                 if (signo)
@@ -685,6 +705,96 @@ private slots:
                     Juzga<frmConRaices>(0, sorteos, {caso});
             }
         }
+    }
+
+    // A rounded multiple zero whose typed digits cancel exactly at the
+    // point (P, P' vanishes there once) or split it into real zeros apart
+    // is the zero of the multiplicity asked there: the cluster of that
+    // count, or at an "i" point of even count, is sought first. Typed so
+    // that the split is complex it was accepted already.
+    void multiplicidadPedida()
+    {
+        const auto monotonia = [](int a, int b, bool negativo) {
+            return std::vector<float>{0.1f} + Valores({a, b}, 10) + std::vector<float>{negativo ? 0.1f : 0.0f};
+        };
+        // -1, 0, first -: P' = -2/3 (x + 1)^3 x, with 8, 7, 4, 3 and 2 digits.
+        const PoliExacto menosUnoCero = Factores(Racional(-2, 3), {{-1, 3}, {0, 1}}).Integral(Racional(0));
+        std::vector<Caso> casos{Bien("-0.13333333x^5-0.5x^4-0.66666667x^3-0.33333333x^2", 43),
+                                Bien("-0.13x^5-0.5x^4-0.67x^3-0.33x^2", 43)};
+        for (int cifras : {7, 4, 3, 2})
+            casos.push_back(Bien(Redondeado(menosUnoCero, cifras), 43));
+        Juzga<frmConMonotonia>(6, monotonia(-1, 0, true), casos);
+        // -1, 1, first +: P' = 2/3 (x + 1)(x - 1)^3.
+        Juzga<frmConMonotonia>(6, monotonia(-1, 1, false),
+                               {Bien("0.13333333x^5-0.33333333x^4+0.66666667x^2-0.66666667x", 43)});
+        // Classification: -1 "i", 1 maximum; P' = -5/6 (x + 1)^2 (x - 1)^3.
+        Juzga<frmConClaPtoCriti>(
+            7, std::vector<float>{0.1f} + Valores({-1, 1}, 9) + std::vector<float>{0.7f, 0.4f},
+            {Bien("-0.13888889x^6+0.16666667x^5+0.41666667x^4-0.55555556x^3-0.41666667x^2+0.83333333x", 47)});
+        // Sign, 1, 1, 1 with +, -: -(x - 1)^3/3 with 6 and 5 digits.
+        Juzga<frmConPosi>(1, RequisitoSigno({1, 1, 1}, false),
+                          {Bien("-0.333333x^3+x^2-x+0.333333", 43), Bien("-0.33333x^3+x^2-x+0.33333", 43)});
+        // 2, 2, 2 with +, -: a factor typed, the rest with 4 to 6 digits;
+        // its split complex or real.
+        Juzga<frmConPosi>(1, RequisitoSigno({2, 2, 2}, false),
+                          {Bien("(x-2)(-0.33333x^2+1.33333x-1.33333)", 43),
+                           Bien("(x-2)(-0.3333x^2+1.3333x-1.3333)", 43),
+                           Bien("(x-2)(-0.333333x^2+1.333333x-1.333333)", 43),
+                           Bien("(x-2)(-0.33333x^2+1.33333x-1.33334)", 43)});
+        {
+            const rt::ConSeparadorLocal coma(',');
+            Juzga<frmConPosi>(1, RequisitoSigno({2, 2, 2}, false),
+                              {Bien("(x-2)(-0,33333x^2+1,33333x-1,33333)", 43)});
+        }
+        // -2, 1, each triple, first +: (x + 2)^3 (x - 1)^3/7.
+        Juzga<frmConPosi>(
+            1, RequisitoSigno({-2, -2, -2, 1, 1, 1}, false),
+            {Bien("0.14285714x^6+0.42857143x^5-0.42857143x^4-1.5714286x^3+0.85714286x^2+1.7142857x-1.1428571", 43)});
+    }
+
+    // A cluster holds exactly the count asked, exact zero or not: three
+    // real zeros within 3e-5 of a root asked once are other real roots,
+    // as the exact double zero beside 4.00005 is.
+    void racimoDeLoPedido()
+    {
+        Juzga<frmConPosi>(1, RequisitoSigno({3, 4}, false),
+                          {Mal("(x-3)(x-4)^2(x-4.00005)", 126), Mal("(x-3)(x-4.00001)^2(x-4.00005)", 126),
+                           Mal("(x-3)(x-3.99999)(x-4.00001)(x-4.00003)", 126), Bien("(x-3)(x-4)^3", 43)});
+        Juzga<frmConPosi>(1, RequisitoSigno({3, 4, 4, 4}, false), {Bien("(x-3)(x-4.00001)^2(x-4.00005)", 43)});
+    }
+
+    // Where rounding the typed digits explains a cluster's spread, the
+    // caps on it give way: higher zeros and small leading coefficients,
+    // their mean within 1e-7 of the point. Flat answers typed exactly
+    // (or whose digits cannot round to the point) keep their refusal.
+    void dispersionDelRedondeo()
+    {
+        Juzga<frmConRaices>(0, std::vector<float>{Cuantos(5, 6)} + Valores({3, 3, 3, 3, 3}, 10),
+                            {Bien("0.83333333x^5-12.5x^4+75x^3-225x^2+337.5x-202.5", 40)});
+        Juzga<frmConPosi>(1, RequisitoSigno({3, 3, 3, 3, 3}, false),
+                          {Bien("-0.66666667x^5+10x^4-60x^3+180x^2-270x+162", 43)});
+        Juzga<frmConPosi>(1, RequisitoSigno({-3, -3, -3}, true), {Bien("0.0033333x^3+0.03x^2+0.09x+0.09", 43)});
+        Juzga<frmConPtoCritico>(
+            5, Valores({1, 3, 4}, 9),
+            {Bien("0.0005555556x^6-0.01066667x^5+0.0825x^4-0.3244444x^3+0.6666667x^2-0.64x", 47)});
+        Juzga<frmConMonotonia>(6, std::vector<float>{0.1f} + Valores({-1, 2}, 10) + std::vector<float>{0.0f},
+                               {Bien("0.00014285714x^7-0.0015x^6+0.006x^5-0.01x^4+0.024x^2-0.032x", 43)});
+        Juzga<frmConPosi>(1, RequisitoSigno({4, 4}, false),
+                          {Mal("0.0000001((x-4)^2-0.25)", 83, "4"), Mal("0.0000001(x-4.1)(x-3.9)", 83, "4")});
+        Juzga<frmConPosi>(1, RequisitoSigno({2, 2}, false), {Mal("1/2000((x-2)^2-0.0016)", 83, "2")});
+    }
+
+    // |P(r)| of exactly 1e-6 passes, however unevenly another factor pulls
+    // the zeros of the cluster.
+    void bordeDeLaTolerancia()
+    {
+        Juzga<frmConRaices>(0, std::vector<float>{Cuantos(4, 6)} + Valores({-1, 8, 8, 8}, 10),
+                            {Bien("x^4-23x^3+168x^2-320x-511999999/1000000", 40),
+                             Bien("x^4-23x^3+168x^2-320x-5119999991/10000000", 40),
+                             Mal("x^4-23x^3+168x^2-320x-5119999989/10000000", 78, "-1")});
+        Juzga<frmConRaices>(0, std::vector<float>{Cuantos(4, 6)} + Valores({2, 2, 2, 2}, 10),
+                            {Bien("(x-2)^4(x+5)+1/1000000", 40), Mal("(x-2)^4(x+5)+1000001/1000000000000", 78, "2")});
+        Juzga<frmConPosi>(1, RequisitoSigno({1, 1, 1, 2, 2}, true), {Bien("(x-1)^3(x-2)^2-1/1000000", 43)});
     }
 
     // The test is held to the bound on the work: 100 crowded rational

@@ -1,0 +1,131 @@
+// Which cluster of zeros stands at a required point, on answers as the
+// student types them: the truth of each is the factors it rounds, and the
+// typed digits' rounding is read from the text.
+#include "ClsParserPoli.h"
+#include "Collpolinomio.h"
+#include "RacimoDeCeros.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <regex>
+#include <string>
+
+namespace {
+
+// The text read by the program's parser, as the entry box hands it out
+// (its exponents in parentheses), differentiated d times.
+PoliPtr Leido(const std::string &texto, int d = 0)
+{
+    const std::string lineal = std::regex_replace(texto, std::regex("\\^([0-9]+)"), "^($1)");
+    PoliPtr p;
+    int posicion = 0;
+    EXPECT_EQ(ParserPoli().Polinomio(lineal, p, posicion), 0) << lineal;
+    for (int i = 0; i < d; ++i)
+        p = p->Prima();
+    return p;
+}
+
+std::optional<int> Ceros(const PoliPtr &p, int r, CerosPedidos pedidos, const char *tol = "0.000001")
+{
+    const std::optional<RacimoDeCeros> racimo =
+        RacimoEn(p->Exacto(), Racional(r), *Racional::DesdeTexto(tol), pedidos, p->Tecleado().get());
+    return racimo ? std::optional<int>(racimo->ceros) : std::nullopt;
+}
+
+struct Caso {
+    const char *texto;
+    int derivada;
+    int r;
+    CerosPedidos pedidos;
+    std::optional<int> ceros;
+};
+
+void Juzga(const std::vector<Caso> &casos)
+{
+    for (const Caso &c : casos)
+        EXPECT_EQ(Ceros(Leido(c.texto, c.derivada), c.r, c.pedidos), c.ceros)
+            << c.texto << " (derivada " << c.derivada << ") en " << c.r;
+}
+
+const CerosPedidos Cualquiera = CerosPedidos::Cualquiera();
+const CerosPedidos Impar = CerosPedidos::Impar();
+const CerosPedidos Par = CerosPedidos::Par();
+CerosPedidos Veces(int m)
+{
+    return CerosPedidos::Veces(m);
+}
+
+} // namespace
+
+// A rounded multiple zero whose digits cancel exactly at the point is
+// still that multiple zero: the count or parity asked is sought before
+// the exact zero alone, which stands only where nothing is asked.
+TEST(RacimoEn, WhatIsAskedFirst)
+{
+    Juzga({
+        // P' = -2/3 (x + 1)^3 x with 8 digits: P'(-1) = 0, the other two
+        // zeros of the triple real and 2e-3 off.
+        {"-0.13333333x^5-0.5x^4-0.66666667x^3-0.33333333x^2", 1, -1, Impar, 3},
+        {"-0.13333333x^5-0.5x^4-0.66666667x^3-0.33333333x^2", 1, -1, Cualquiera, 1},
+        // -(x - 1)^3/3 with 6 digits, a triple root asked: three zeros; a
+        // simple one asked: the exact zero.
+        {"-0.333333x^3+x^2-x+0.333333", 0, 1, Veces(3), 3},
+        {"-0.333333x^3+x^2-x+0.333333", 0, 1, Veces(1), 1},
+        {"(x-2)(-0.33333x^2+1.33333x-1.33333)", 0, 2, Veces(3), 3},
+        {"(x-2)(-0.33333x^2+1.33333x-1.33333)", 0, 2, Impar, 3},
+        // P' = -5/6 (x + 1)^2 (x - 1)^3: an "i" at -1 is an even cluster.
+        {"-0.13888889x^6+0.16666667x^5+0.41666667x^4-0.55555556x^3-0.41666667x^2+0.83333333x", 1, -1, Par, 2},
+        {"-0.13888889x^6+0.16666667x^5+0.41666667x^4-0.55555556x^3-0.41666667x^2+0.83333333x", 1, 1, Impar, 3},
+    });
+}
+
+// A cluster holds the count asked, exact zero or not: three zeros within
+// 3e-5 of a point asked once are no cluster there, while the exact double
+// zero beside 4.00005 is; a triple asked takes all three.
+TEST(RacimoEn, NeverMoreThanTheCountAsked)
+{
+    Juzga({
+        {"(x-3)(x-4.00001)^2(x-4.00005)", 0, 4, Veces(1), std::nullopt},
+        {"(x-3)(x-3.99999)(x-4.00001)(x-4.00003)", 0, 4, Veces(1), std::nullopt},
+        {"(x-3)(x-4.00001)^2(x-4.00005)", 0, 4, Veces(3), 3},
+        {"(x-3)(x-4)^2(x-4.00005)", 0, 4, Veces(1), 2},
+        {"(x-3)(x-4.00001)^2(x-4.00005)", 0, 4, Cualquiera, 3},
+    });
+}
+
+// |P(r)| of exactly the tolerance passes the zero test, and the cluster
+// then stands however unevenly the other factors pull its zeros.
+TEST(RacimoEn, AtTheToleranceEdge)
+{
+    Juzga({
+        {"x^4-23x^3+168x^2-320x-511999999/1000000", 0, 8, Veces(3), 3},
+        {"x^4-23x^3+168x^2-320x-511999999/1000000", 0, 8, Cualquiera, 3},
+        {"(x-2)^4(x+5)+1/1000000", 0, 2, Cualquiera, 4},
+        {"(x-1)^3(x-2)^2-1/1000000", 0, 1, Veces(3), 3},
+        {"(x-1)^3(x-2)^2-1/1000000", 0, 2, Veces(2), 2},
+    });
+}
+
+// Where rounding the typed digits explains a spread beyond the caps, the
+// cluster stands; a text typed exactly, or whose digits cannot come from
+// a multiple zero at the point, has no rounding to explain it.
+TEST(RacimoEn, SpreadThatRoundingExplains)
+{
+    Juzga({
+        {"0.83333333x^5-12.5x^4+75x^3-225x^2+337.5x-202.5", 0, 3, Cualquiera, 5},
+        {"0.0033333x^3+0.03x^2+0.09x+0.09", 0, -3, Veces(3), 3},
+        {"0.00014285714x^7-0.0015x^6+0.006x^5-0.01x^4+0.024x^2-0.032x", 1, 2, Impar, 5},
+        {"-0.13x^5-0.5x^4-0.67x^3-0.33x^2", 1, -1, Impar, 3},
+        // Flat and tiny answers with their zeros off the point.
+        {"0.0000001((x-4)^2-0.25)", 0, 4, Cualquiera, std::nullopt},
+        {"1/2000((x-2)^2-0.0016)", 0, 2, Cualquiera, std::nullopt},
+        {"0.0000001(x-4.1)(x-3.9)", 0, 4, Cualquiera, std::nullopt},
+        {"0.0000001(x-4.5)(x-3.5)", 0, 4, Cualquiera, std::nullopt},
+        {"(x-8.9)^8", 0, 9, Cualquiera, std::nullopt},
+        {"-0.5(x-2.9)^9", 0, 3, Cualquiera, std::nullopt},
+        // A rounded triple zero where a simple one is asked: the odd power
+        // it rounds; three zeros typed apart are not.
+        {"-0.33333333x^3+2x^2-4x+2.6666667", 0, 2, Veces(1), 3},
+    });
+}
