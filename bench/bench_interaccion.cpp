@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -402,6 +403,8 @@ void VerGraficaYCualidades(benchmark::State &estado, const Grado *g)
     s.Usa(g->texto);
     SesionBanco::DejaConceptos();
     const std::string nombre = std::string("GraficaYCualidades/") + g->nombre;
+    const std::string pestana = std::string("PestanaHistoria/") + g->nombre;
+    const std::string pestanaPeor = pestana + "/cada";
     for (auto _ : estado) {
         Suelta();
         estado.SetIterationTime(Mide(nombre, [] {
@@ -413,6 +416,19 @@ void VerGraficaYCualidades(benchmark::State &estado, const Grado *g)
             estado.SkipWithError("the report did not open");
             break;
         }
+        // Every other tab brought to the front once, as the student leafs
+        // through the report, each box written then: the slowest tab.
+        for (int k = 1; k < 13; ++k)
+            Mide(pestanaPeor, [h, k] {
+                h->sstabHistoria()->setCurrentIndex(k);
+                Suelta();
+            });
+        Muestras &peor = g_medidas[pestanaPeor];
+        Muestras &serie = g_medidas[pestana];
+        serie.real.push_back(*std::max_element(peor.real.begin(), peor.real.end()));
+        serie.cpu.push_back(*std::max_element(peor.cpu.begin(), peor.cpu.end()));
+        g_medidas.erase(pestanaPeor);
+        h->sstabHistoria()->setCurrentIndex(13);
         Pulsa(h->cmdCancelar());
         Suelta();
     }
@@ -684,6 +700,7 @@ int main(int argc, char **argv)
             fila(Nombre("Cierra", e, g), 16);
         }
         fila(std::string("GraficaYCualidades/") + g->nombre, 16);
+        fila(std::string("PestanaHistoria/") + g->nombre, 16);
     }
     // A paste of any length up to the box's limit: a tenth of a second.
     for (const char *pegado : {"Pega/polinomio/4764", "Pega/polinomio/32767", "Pega/numero/32767"})

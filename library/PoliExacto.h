@@ -61,7 +61,8 @@ public:
     Racional Evalua(const Racional &x) const;
     // The sign of P(x), and P(x) rounded once to the nearest double: on
     // long polynomials from balls of growing precision, exactly only where
-    // those cannot tell, the same answers at a fraction of the cost.
+    // those cannot tell, the same answers at a fraction of the cost. For
+    // many points of one polynomial, EvaluadorExacto.
     int SignoEn(const Racional &x) const;
     double ValorRedondeado(const Racional &x) const;
     // Bounds, rounded outwards to doubles, of every value P takes on

@@ -125,7 +125,11 @@ ExtremosAbsolutos MaxMinAbsoluto(const CollFuncPolin &fp)
 
 Rango RangoPolinomio(const CollFuncPolin &fp)
 {
-    const ExtremosAbsolutos e = MaxMinAbsoluto(fp);
+    return RangoDe(MaxMinAbsoluto(fp));
+}
+
+Rango RangoDe(const ExtremosAbsolutos &e)
+{
     Rango r;
     r.rango = {e.valorMin, e.valorMax};
     r.sinExtremo = e.sinExtremo;

@@ -2,6 +2,7 @@
 #include "ModCalculos.h"
 
 #include "CalculosRaices.h"
+#include "EvaluadorExacto.h"
 
 using namespace calculos;
 
@@ -52,8 +53,9 @@ ResultadoIntervalos IntervalosSigno(const CollFuncPolin &fp)
     std::vector<double> a{Aparte(raices.front(), -HOLGURA_RAICES)};
     a.insert(a.end(), raices.begin(), raices.end());
     a.push_back(Aparte(raices.back(), PASO_ULTIMA_BANDA));
+    EvaluadorExacto signos(p.Exacto());
     for (std::size_t i = 0; i + 1 < a.size(); ++i)
-        r.codigos.push_back(SignoEntre(p, raices, a[i], a[i + 1]));
+        r.codigos.push_back(SignoEntre(p, raices, a[i], a[i + 1], signos));
     return r;
 }
 
@@ -117,7 +119,8 @@ ResultadoConcavidad IntervalosConcavidad(const CollFuncPolin &fp)
     l.push_back(Aparte(x.back(), HOLGURA_INFLEXION));
     // Between two inflections P'' keeps its sign, exactly, away from its
     // roots of even multiplicity.
+    EvaluadorExacto signos(segunda.Exacto());
     for (std::size_t i = 0; i + 1 < l.size(); ++i)
-        r.codigos.push_back(SignoEntre(segunda, raicesSegunda, l[i], l[i + 1]));
+        r.codigos.push_back(SignoEntre(segunda, raicesSegunda, l[i], l[i + 1], signos));
     return r;
 }

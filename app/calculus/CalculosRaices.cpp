@@ -95,6 +95,13 @@ int SignoDeLaBanda(const PoliExacto &p, double a, double b)
 
 std::int16_t SignoEntre(const Collpolinomio &pol, const std::vector<double> &raicesDistintas, double a, double b)
 {
+    EvaluadorExacto signos(pol.Exacto());
+    return SignoEntre(pol, raicesDistintas, a, b, signos);
+}
+
+std::int16_t SignoEntre(const Collpolinomio &pol, const std::vector<double> &raicesDistintas, double a, double b,
+                        EvaluadorExacto &signos)
+{
     // The points between the ends, each read as typed, are taken exactly:
     // two roots far out may be neighbouring doubles with no double between.
     // Each end, the double nearest to its root read back as typed, is
@@ -106,7 +113,7 @@ std::int16_t SignoEntre(const Collpolinomio &pol, const std::vector<double> &rai
     const Racional medio(1, 2);
     const double ulp = std::max(std::fabs(std::nextafter(a, INFINITY) - a), std::fabs(std::nextafter(b, INFINITY) - b));
     if (b - a > 4 * ulp)
-        if (const int s = exacto.SignoEn((izquierda + derecha) * medio); s != 0)
+        if (const int s = signos.SignoEn((izquierda + derecha) * medio); s != 0)
             return static_cast<std::int16_t>(s);
     // Ends a few units apart, or a midpoint that is a root: one of even
     // multiplicity, or one that the record joined to a neighbour. The
@@ -122,7 +129,7 @@ std::int16_t SignoEntre(const Collpolinomio &pol, const std::vector<double> &rai
     puntos.push_back(derecha);
     for (const Racional &fraccion : {Racional(1, 2), Racional(1, 4), Racional(3, 4)})
         for (std::size_t i = 0; i + 1 < puntos.size(); ++i)
-            if (const int s = exacto.SignoEn(puntos[i] + fraccion * (puntos[i + 1] - puntos[i])); s != 0)
+            if (const int s = signos.SignoEn(puntos[i] + fraccion * (puntos[i + 1] - puntos[i])); s != 0)
                 return static_cast<std::int16_t>(s);
     return 0;
 }

@@ -3,6 +3,7 @@
 // routines of ModCalculos.
 #include "CollFuncPolin.h"
 #include "Collpolinomio.h"
+#include "EvaluadorExacto.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,5 +45,9 @@ double Aparte(double x, double paso);
 // the midpoints of the pieces that the distinct roots given cut (a, b)
 // into, then at their quarters; 0 only when pol vanishes at all of them.
 std::int16_t SignoEntre(const Collpolinomio &pol, const std::vector<double> &raicesDistintas, double a, double b);
+// The same, the signs taken by signos, an evaluator of pol's exact
+// polynomial kept over the bands of one list.
+std::int16_t SignoEntre(const Collpolinomio &pol, const std::vector<double> &raicesDistintas, double a, double b,
+                        EvaluadorExacto &signos);
 
 } // namespace calculos

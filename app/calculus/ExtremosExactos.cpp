@@ -1,5 +1,6 @@
 #include "ExtremosExactos.h"
 
+#include "EvaluadorExacto.h"
 #include "ModCalculos.h"
 #include "RaicesExactas.h"
 
@@ -86,11 +87,12 @@ std::vector<double> ValoresEnCriticos(const Collpolinomio &p, const std::vector<
         PoliExacto resto;
         comunes = RaicesExactas::Calcula(e.Divide(RaicesExactas::LibreDeCuadrados(e), resto));
     }
+    EvaluadorExacto exactos(e);
     std::vector<double> valores;
     for (double c : cs) {
         const bool cero =
             std::any_of(comunes.begin(), comunes.end(), [c](const RaizExacta &r) { return r.valor == c; });
-        valores.push_back(cero ? 0.0 : ValorExacto(p, c));
+        valores.push_back(cero ? 0.0 : exactos.ValorRedondeado(Racional::DesdeDouble(c)));
     }
     return valores;
 }

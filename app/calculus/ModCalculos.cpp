@@ -1,6 +1,7 @@
 #include "ModCalculos.h"
 
 #include "CalculosRaices.h"
+#include "EvaluadorExacto.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,16 @@ bool EsCeroEn(const Collpolinomio &p, double a, double tol)
 double ValorExacto(const Collpolinomio &p, double x)
 {
     return p.Exacto().ValorRedondeado(Racional::DesdeDouble(x));
+}
+
+std::vector<double> ValoresExactos(const Collpolinomio &p, const std::vector<double> &xs)
+{
+    EvaluadorExacto valores(p.Exacto());
+    std::vector<double> v;
+    v.reserve(xs.size());
+    for (double x : xs)
+        v.push_back(valores.ValorRedondeado(Racional::DesdeDouble(x)));
+    return v;
 }
 
 std::int16_t ComparaDerivada(const Collpolinomio &p, const Collpolinomio &q, double tol,

@@ -127,6 +127,8 @@ ExtremosAbsolutos MaxMinAbsoluto(const CollFuncPolin &fp);
 
 // The range of P as one interval.
 Rango RangoPolinomio(const CollFuncPolin &fp);
+// The same from P's absolute extrema, already found.
+Rango RangoDe(const ExtremosAbsolutos &e);
 
 // Even, odd or neither; constants (and the zero polynomial) are even.
 Paridad ParidadPolinomio(const Collpolinomio &p);
@@ -155,6 +157,9 @@ bool EsCeroEn(const Collpolinomio &p, double a, double tol);
 // evaluation tools and the report show, with no rounding noise beside a
 // multiple root (where a double evaluation may even show the wrong sign).
 double ValorExacto(const Collpolinomio &p, double x);
+// The same at every x of xs, the evaluation's precision kept from point to
+// point.
+std::vector<double> ValoresExactos(const Collpolinomio &p, const std::vector<double> &xs);
 
 // Number of exponents 0..degree(q) at which p differs from q beyond tol
 // (relative to q's coefficient, absolute where it is 0); termino gets the

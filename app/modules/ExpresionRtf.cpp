@@ -22,28 +22,25 @@ bool esLetra(char32_t c) { return QChar::isLetter(c); }
 
 void PoneInfinitoRtf(rt::CajaRtf &caja)
 {
+    // One pass: a sign takes the place of its marker, so the positions
+    // read once stay true. The font goes on before the replacement, which
+    // keeps the character's format (size and raise) and takes the font.
     const std::u32string texto = aPuntos(caja.Text());
     const int n = int(texto.size());
     for (int i = 0; i < n; ++i) {
         // The marker is an "I" that is not part of a word: "(-I , 2)",
-        // "[3 , I)". Replacing the selection keeps the character's format.
-        if (texto[i] != U'I')
-            continue;
-        if ((i > 0 && esLetra(texto[i - 1])) || (i + 1 < n && esLetra(texto[i + 1])))
-            continue;
-        caja.SetSelStart(i);
-        caja.SetSelLength(1);
-        caja.SetSelText(plataforma::SignoInfinitoUtf8);
-    }
-    const std::u32string nuevo = aPuntos(caja.Text());
-    for (int i = 0; i < int(nuevo.size()); ++i) {
-        if (nuevo[i] != U'\u221E')
+        // "[3 , I)"; a sign already written only takes the font.
+        const bool marca = texto[i] == U'I' && !(i > 0 && esLetra(texto[i - 1]))
+                           && !(i + 1 < n && esLetra(texto[i + 1]));
+        if (!marca && texto[i] != U'\u221E')
             continue;
         caja.SetSelStart(i);
         caja.SetSelLength(1);
         caja.SetSelFontName("Symbol");
+        if (marca)
+            caja.SetSelText(plataforma::SignoInfinitoUtf8);
     }
-    caja.SetSelStart(int(nuevo.size()));
+    caja.SetSelStart(n);
 }
 
 void EscribeExpresionRtf(rt::CajaRtf &rtf, const std::string &texto, std::int16_t modo)

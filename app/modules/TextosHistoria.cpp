@@ -4,6 +4,8 @@
 #include "ModCalculos.h"
 #include "Utilerias.h"
 
+#include <optional>
+
 namespace {
 
 const char *const kSinResolver[CONCEPTOS_HISTORIA] = {
@@ -195,9 +197,10 @@ SeccionHistoria Inflexiones(const CollFuncPolin &fp)
         s.texto = " La función propuesta no tiene puntos de inflexión.";
         return s;
     }
-    for (double x : r.raices) {
-        const std::string a = Numero(x);
-        s.lista.push_back(a + " ;  P(" + a + ") = " + Numero(ValorExacto(P(fp), x)));
+    const std::vector<double> valores = ValoresExactos(P(fp), r.raices);
+    for (std::size_t j = 0; j < r.raices.size(); ++j) {
+        const std::string a = Numero(r.raices[j]);
+        s.lista.push_back(a + " ;  P(" + a + ") = " + Numero(valores[j]));
     }
     s.etiqueta = "Los puntos de inflexión se encuentran en:";
     return s;
@@ -232,10 +235,10 @@ SeccionHistoria Concavidad(const CollFuncPolin &fp)
     return s;
 }
 
-SeccionHistoria RangoP(const CollFuncPolin &fp)
+SeccionHistoria RangoP(const ExtremosAbsolutos &e)
 {
     SeccionHistoria s;
-    const Rango r = RangoPolinomio(fp);
+    const Rango r = RangoDe(e);
     s.etiqueta = "El rango del polinomio P(x) es: ";
     const std::string inferior = MenosInfinito(r.rango.izquierdo) ? "(- I" : "[" + Numero(r.rango.izquierdo);
     const std::string superior = MasInfinito(r.rango.derecho) ? "+ I)" : Numero(r.rango.derecho) + "]";
@@ -244,10 +247,9 @@ SeccionHistoria RangoP(const CollFuncPolin &fp)
     return s;
 }
 
-SeccionHistoria Extremos(const CollFuncPolin &fp)
+SeccionHistoria Extremos(const CollFuncPolin &fp, const ExtremosAbsolutos &e)
 {
     SeccionHistoria s;
-    const ExtremosAbsolutos e = MaxMinAbsoluto(fp);
     if (e.sinExtremo || e.esConstante) {
         s.etiqueta = "Como se puede observar,";
         s.texto = P(fp).Grado() != 0
@@ -304,10 +306,30 @@ SeccionHistoria SeccionDeHistoria(int concepto, const CollFuncPolin &fp, bool re
     case 10:
         return Concavidad(fp);
     case 11:
-        return RangoP(fp);
+        return RangoP(MaxMinAbsoluto(fp));
     default:
-        return Extremos(fp);
+        return Extremos(fp, MaxMinAbsoluto(fp));
     }
+}
+
+std::array<SeccionHistoria, CONCEPTOS_HISTORIA> SeccionesDeHistoria(const CollFuncPolin &fp,
+                                                                    const std::array<bool, CONCEPTOS_HISTORIA> &resueltos)
+{
+    std::array<SeccionHistoria, CONCEPTOS_HISTORIA> secciones;
+    // The range and the extrema are told from one search of the extrema,
+    // the dearest of the report on a long polynomial.
+    std::optional<ExtremosAbsolutos> extremos;
+    for (int k = 0; k < CONCEPTOS_HISTORIA; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        if (resueltos[i] && (k == 11 || k == 12)) {
+            if (!extremos)
+                extremos = MaxMinAbsoluto(fp);
+            secciones[i] = k == 11 ? RangoP(*extremos) : Extremos(fp, *extremos);
+        } else {
+            secciones[i] = SeccionDeHistoria(k, fp, resueltos[i]);
+        }
+    }
+    return secciones;
 }
 
 std::array<LimiteHistoria, 2> LimitesHistoria(const CollFuncPolin &fp)

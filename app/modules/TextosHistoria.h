@@ -34,6 +34,10 @@ struct LimiteHistoria {
 // the concept's request sentence alone. The derivatives' own polynomials
 // and the limits' pictures are not text: see LimitesHistoria.
 SeccionHistoria SeccionDeHistoria(int concepto, const CollFuncPolin &fp, bool resuelto);
+// Every section, concept k solved where resueltos[k]: the same sections,
+// what two of them share worked out once.
+std::array<SeccionHistoria, CONCEPTOS_HISTORIA> SeccionesDeHistoria(const CollFuncPolin &fp,
+                                                                    const std::array<bool, CONCEPTOS_HISTORIA> &resueltos);
 
 // The limits at minus and at plus infinity.
 std::array<LimiteHistoria, 2> LimitesHistoria(const CollFuncPolin &fp);

@@ -104,9 +104,8 @@ void RegistraVentanasPrograma(frmMdiCalcDife &principal)
     RegistraAbridorHub(QStringLiteral("mnuGrafiDeri"), AbreGrafiDeri);
 }
 
-void AbreSesion(frmMdiCalcDife &principal)
+void AbreSesion(frmMdiCalcDife &)
 {
-    const Sesion &sesion = principal.sesion();
     auto &gestor = GestorVentanas::instancia();
     // One session at a time: while one is open it comes to the front as
     // it stands (the window in front stays in front).

@@ -33,6 +33,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <utility>
+
 namespace {
 using plataforma::TwipsAPixeles;
 
@@ -285,11 +287,16 @@ void frmHistoria::resizeEvent(QResizeEvent *evento)
 
 bool frmHistoria::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // A page takes its height from the tab strip when it is first shown.
-    if (evento->type() == QEvent::Resize)
+    // A page takes its height from the tab strip when it is first shown,
+    // and its result box is written then, at the box's own width.
+    if (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)
         for (int k = 0; k < 13; ++k)
-            if (objeto == m_sstabHistoria->widget(k))
-                distribuyePagina(k);
+            if (objeto == m_sstabHistoria->widget(k)) {
+                if (evento->type() == QEvent::Resize)
+                    distribuyePagina(k);
+                else
+                    llenaCaja(k);
+            }
     return VentanaBase::eventFilter(objeto, evento);
 }
 
@@ -319,7 +326,9 @@ void frmHistoria::distribuyePagina(int k)
     const int altoMarco = std::max(pagina->height() - T(240), 1);
     marco->setGeometry((m_sstabHistoria->width() - anchoMarco) / 2, T(120), anchoMarco, altoMarco);
     LblHisto2(k)->setGeometry(0, T(120), anchoMarco, T(300));
-    TituloEnUnaLinea(*LblHisto2(k), font(), anchoMarco - 2 * marco->frameWidth() - T(60));
+    const int anchoTitulo = anchoMarco - 2 * marco->frameWidth() - T(60);
+    if (std::exchange(m_anchoTitulo[static_cast<std::size_t>(k)], anchoTitulo) != anchoTitulo)
+        TituloEnUnaLinea(*LblHisto2(k), font(), anchoTitulo);
     LblHistoria5(k)->setGeometry(T(60), T(480), anchoMarco - T(120), T(600));
     const int arribaResultado = T(1140);
     const int altoResultado = std::max(altoMarco - arribaResultado - T(120), 1);
@@ -365,14 +374,12 @@ void frmHistoria::LlenaHistoria()
     // The whole analysis of a long polynomial takes a while: off the
     // window's thread, then shown.
     const FuncPolinPtr fp = sesion().PoliActual;
-    const std::array<SeccionHistoria, 13> secciones = CalculaAparte([&] {
-        std::array<SeccionHistoria, 13> s;
-        for (std::size_t k = 0; k < s.size(); ++k)
-            s[k] = SeccionDeHistoria(static_cast<int>(k), *fp, resueltos[k]);
-        return s;
-    });
-    for (std::size_t k = 0; k < secciones.size(); ++k)
-        llenaSeccion(static_cast<int>(k), secciones[k]);
+    m_secciones = CalculaAparte([&] { return SeccionesDeHistoria(*fp, resueltos); });
+    for (std::size_t k = 0; k < m_secciones.size(); ++k)
+        llenaSeccion(static_cast<int>(k), m_secciones[k]);
+    // A page already on screen is not shown again.
+    if (m_sstabHistoria->currentWidget() && m_sstabHistoria->currentWidget()->isVisible())
+        llenaCaja(m_sstabHistoria->currentIndex());
 }
 
 void frmHistoria::llenaSeccion(int concepto, const SeccionHistoria &s)
@@ -390,8 +397,15 @@ void frmHistoria::llenaSeccion(int concepto, const SeccionHistoria &s)
     }
     c->SetText("");
     c->setVisible(s.conResultado);
-    if (!resuelto)
+    m_porEscribir[static_cast<std::size_t>(concepto)] = resuelto;
+}
+
+void frmHistoria::llenaCaja(int concepto)
+{
+    if (concepto < 0 || concepto >= 13 || !std::exchange(m_porEscribir[static_cast<std::size_t>(concepto)], false))
         return;
+    const SeccionHistoria &s = m_secciones[static_cast<std::size_t>(concepto)];
+    RichTextBox *c = caja(concepto);
     if (concepto == 4 || concepto == 8) {
         const PoliPtr derivada = concepto == 4 ? sesion().PoliActual->Polder1() : sesion().PoliActual->Polder2();
         if (derivada)

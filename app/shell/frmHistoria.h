@@ -7,11 +7,10 @@
 // One instance at a time, on top of the main window; built afresh each
 // time it opens.
 #include "ContextoVentana.h"
+#include "TextosHistoria.h"
 #include "VentanaBase.h"
 
 #include <array>
-
-struct SeccionHistoria;
 
 class QAction;
 class QFrame;
@@ -43,7 +42,9 @@ public:
     void alDescargar() override;
 
     bool resumen() const { return m_resumen; }
-    // Builds every tab from the concept flags (all of them in summary mode).
+    // Builds every tab from the concept flags (all of them in summary mode):
+    // headings, explanations and limits at once; a result box is written
+    // when its tab is first shown, so opening costs one tab's writing.
     void LlenaHistoria();
     // "Regresar" and the menu "&Regresar".
     void cmdCancelar_Click();
@@ -72,12 +73,19 @@ private:
     void distribuyePagina(int k);
     QFrame *creaPestana(int k, const QString &pestana, const QString &titulo);
     void llenaSeccion(int concepto, const SeccionHistoria &s);
+    // Writes concept k's result box, once, from its section.
+    void llenaCaja(int concepto);
     void llenaLimites();
     // The box that shows concept k's result (nullptr for the limits).
     RichTextBox *caja(int concepto) const;
 
     bool m_resumen = false;
     int m_altoDiseno = 0;
+    std::array<SeccionHistoria, 13> m_secciones;
+    // Result boxes still to be written when their tab shows.
+    std::array<bool, 13> m_porEscribir{};
+    // The width each heading was last fitted to.
+    std::array<int, 13> m_anchoTitulo{};
     ContextoVentana m_contexto{sesion()};
 
     QMenuBar *m_menu;

@@ -2,6 +2,7 @@
 // and real roots decided on exact coefficients.
 #include "ClsParserPoli.h"
 #include "Collpolinomio.h"
+#include "EvaluadorExacto.h"
 #include "PoliExacto.h"
 #include "RaicesExactas.h"
 #include "Racional.h"
@@ -11,6 +12,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,6 +82,33 @@ TEST(PoliExacto, SignosYValoresDeGradoAltoComoLosExactos)
         const Racional v = p.Evalua(x);
         EXPECT_EQ(p.SignoEn(x), v.Signo()) << x.Texto();
         EXPECT_EQ(p.ValorRedondeado(x), v.ADouble()) << x.Texto();
+    }
+}
+
+TEST(PoliExacto, UnEvaluadorDeMuchosPuntosDaLosValoresExactos)
+{
+    // One evaluator over many points carries the precision that last
+    // decided to the next: after a point deep in cancellation (a hair
+    // beside a root), at a root (where no ball decides), far out and at
+    // short points, in every order, each sign and value is the exact one.
+    PoliExacto p = PoliExacto::Constante(Racional(3, 7));
+    for (int k = 1; k <= 40; ++k)
+        p = p * PoliExacto::Lineal(Racional(k));
+    std::vector<Racional> puntos{R("1e9"), R("-2.5e4"), R("20.5"), R("7")};
+    for (int k = 1; k <= 40; k += 3)
+        for (const char *paso : {"0.37", "1e-40", "-1e-12", "0", "0.5"})
+            puntos.push_back(Racional(k) + R(paso));
+    std::vector<Racional> alReves(puntos.rbegin(), puntos.rend());
+    std::vector<Racional> barajados = puntos;
+    for (std::size_t i = 0; i < barajados.size(); i += 2)
+        std::swap(barajados[i], barajados[(i * 7 + 3) % barajados.size()]);
+    for (const std::vector<Racional> *orden : {&puntos, &alReves, &barajados}) {
+        EvaluadorExacto signos(p), valores(p);
+        for (const Racional &x : *orden) {
+            const Racional v = p.Evalua(x);
+            EXPECT_EQ(signos.SignoEn(x), v.Signo()) << x.Texto();
+            EXPECT_EQ(valores.ValorRedondeado(x), v.ADouble()) << x.Texto();
+        }
     }
 }
 

@@ -98,8 +98,9 @@ TEST(TextosHostiles, LasRaicesDeMignotteSeParten)
             const RaizExacta &r = raices[k];
             ASSERT_FALSE(r.EsRacional());
             EXPECT_EQ(p.SignoEn(r.izquierda) * p.SignoEn(r.derecha), -1) << k;
-            if (k + 1 < raices.size())
+            if (k + 1 < raices.size()) {
                 EXPECT_LE(r.derecha, raices[k + 1].izquierda) << k;
+            }
         }
         // What parts the pair lies between them, so within a^-50 of 1/a.
         for (const Racional &x : {raices[1].derecha, raices[2].izquierda}) {
@@ -136,8 +137,9 @@ TEST(TextosHostiles, LosRacimosDeTresYCuatroRaicesSeParten)
         for (std::size_t i = 0; i < raices.size(); ++i) {
             const RaizExacta &r = raices[i];
             EXPECT_EQ(p.SignoEn(r.izquierda) * p.SignoEn(r.derecha), -1) << i;
-            if (i + 1 < raices.size())
+            if (i + 1 < raices.size()) {
                 EXPECT_LE(r.derecha, raices[i + 1].izquierda) << i;
+            }
             enRacimo += r.izquierda < centro + cerca && centro - cerca < r.derecha;
         }
         EXPECT_EQ(enRacimo, c.enRacimo);

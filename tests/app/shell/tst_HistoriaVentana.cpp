@@ -64,6 +64,17 @@ QString Producto(int n)
     return p;
 }
 
+// A result box as the student reads it: with its tab in front.
+const RichTextBox *Vista(frmHistoria *h, RichTextBox *caja)
+{
+    QTabWidget *pestanas = h->sstabHistoria();
+    for (int k = 0; k < pestanas->count(); ++k)
+        if (pestanas->widget(k)->isAncestorOf(caja))
+            pestanas->setCurrentIndex(k);
+    QCoreApplication::processEvents();
+    return caja;
+}
+
 // The image of the picture file of the report's limits.
 QImage Figura(const char *archivo)
 {
@@ -133,6 +144,27 @@ private slots:
             ++listas;
         }
         QCOMPARE(listas, 5);
+    }
+
+    // A tab's list is written the first time it shows; leafing back to it
+    // finds it as the student left it, scrolled where it was.
+    void pestanaVueltaAVerSigueIgual()
+    {
+        SesionPrueba s;
+        frmHistoria *h = Resumen(s, Producto(30));
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        const RichTextBox *signo = Vista(h, h->RtbHisto1(1));
+        const QString texto = Texto(signo);
+        QVERIFY(texto.startsWith(QStringLiteral("de  (- ∞ , 1),  P(x) es positiva;")));
+        QScrollBar *barra = signo->verticalScrollBar();
+        QVERIFY(barra->maximum() > 0);
+        barra->setValue(barra->maximum());
+        const int abajo = barra->value();
+        Vista(h, h->RtbHisto1(0));
+        Vista(h, h->RtbHisto1(1));
+        QCOMPARE(Texto(signo), texto);
+        QCOMPARE(barra->value(), abajo);
     }
 
     void soloLoResuelto()
@@ -227,17 +259,17 @@ private slots:
         for (int k = 0; k < 13; ++k)
             QVERIFY2(!h->LblHistoria5(k)->text().startsWith(QStringLiteral("Es necesario")), qPrintable(QString::number(k)));
         QCOMPARE(h->LblHistoria5(1)->text(), QStringLiteral("El signo de la función es:"));
-        QCOMPARE(Texto(h->RtbHisto1(1)), QStringLiteral("de  (- ∞ , -1.732),  P(x) es negativa;  \n"
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(1))), QStringLiteral("de  (- ∞ , -1.732),  P(x) es negativa;  \n"
                                                        "de  (-1.732 , 0),  P(x) es positiva;  \n"
                                                        "de  (0 , 1.732),  P(x) es negativa;  \n"
                                                        "de  (1.732 , + ∞),  P(x) es positiva;  \n"));
         QCOMPARE(h->Imext(2)->pixmap().toImage(), Figura("simb-minf.gif").convertToFormat(h->Imext(2)->pixmap().toImage().format()));
         QCOMPARE(h->Imext(3)->pixmap().toImage(), Figura("simb-inf.gif").convertToFormat(h->Imext(3)->pixmap().toImage().format()));
-        QVERIFY(Texto(h->RtbHisto(0)).contains(QStringLiteral("3x")));
-        QVERIFY(!Texto(h->RtbHisto(1)).isEmpty());
-        QVERIFY(Texto(h->RtbHisto1(6)).startsWith(QStringLiteral("x1= -1 un máximo y se localiza en\n P(-1) = 2;\n")));
-        QCOMPARE(Texto(h->RtbHisto1(9)), QStringLiteral("El conjunto de todas las imágenes de P(x) es:\n(- ∞  ,  + ∞)"));
-        QCOMPARE(Texto(h->RtbHisto1(10)), QStringLiteral(" la función propuesta no tiene cotas. Es decir no tiene "
+        QVERIFY(Texto(Vista(h, h->RtbHisto(0))).contains(QStringLiteral("3x")));
+        QVERIFY(!Texto(Vista(h, h->RtbHisto(1))).isEmpty());
+        QVERIFY(Texto(Vista(h, h->RtbHisto1(6))).startsWith(QStringLiteral("x1= -1 un máximo y se localiza en\n P(-1) = 2;\n")));
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(9))), QStringLiteral("El conjunto de todas las imágenes de P(x) es:\n(- ∞  ,  + ∞)"));
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(10))), QStringLiteral(" la función propuesta no tiene cotas. Es decir no tiene "
                                                         "máximo absoluto ni mínimo absoluto."));
         QVERIFY(s.Grafica()->picejGraf().isVisible());
 
@@ -281,7 +313,7 @@ private slots:
         SesionPrueba s;
         frmHistoria *h = Resumen(s, p);
         QVERIFY(h);
-        QCOMPARE(Texto(h->RtbHisto1(caja)), texto);
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(caja))), texto);
         QCOMPARE(h->LblHistoria5(etiqueta)->text(), rotulo);
     }
 
@@ -291,7 +323,7 @@ private slots:
         frmHistoria *h = Resumen(s, QStringLiteral("2x+1"));
         QVERIFY(h);
         QVERIFY(h->LblHistoria5(7)->isHidden());
-        QCOMPARE(Texto(h->RtbHisto1(6)), QStringLiteral(" La función propuesta no tiene puntos críticos."));
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(6))), QStringLiteral(" La función propuesta no tiene puntos críticos."));
     }
 
     void constanteMuestraSuValor()

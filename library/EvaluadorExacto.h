@@ -1,0 +1,36 @@
+#pragma once
+// Many values and signs of one exact polynomial, as PoliExacto gives them
+// one at a time: from balls of growing precision, exactly only where those
+// cannot tell. The coefficients are rounded once per precision and the
+// precision that last sufficed is where the next point starts, so a run of
+// points with the same cancellation (the critical points of a long
+// product, the middles of its root bands) pays for its bits once.
+#include "Exporta.h"
+#include "PoliExacto.h"
+#include "Racional.h"
+
+#include <memory>
+
+class HALMERED_EXPORTA EvaluadorExacto {
+public:
+    // p must outlive the evaluator.
+    explicit EvaluadorExacto(const PoliExacto &p);
+    ~EvaluadorExacto();
+    EvaluadorExacto(const EvaluadorExacto &) = delete;
+    EvaluadorExacto &operator=(const EvaluadorExacto &) = delete;
+
+    // The sign of P(x).
+    int SignoEn(const Racional &x);
+    // P(x) rounded once to the nearest double.
+    double ValorRedondeado(const Racional &x);
+
+private:
+    struct Bolas;
+    // The balls of P(x) until decide(y) is true; false when none up to the
+    // ceiling decides (or P is too short for balls to pay).
+    template <class Decide>
+    bool PruebaBolas(const Racional &x, bool valor, Decide decide);
+    Racional Exacto(const Racional &x) const;
+    const PoliExacto &m_p;
+    std::unique_ptr<Bolas> m_bolas;
+};
