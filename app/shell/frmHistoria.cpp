@@ -373,7 +373,8 @@ void frmHistoria::LlenaHistoria()
         resueltos[k] = m_resumen || sesion().ConceptoResuelto[k];
     // The whole analysis of a long polynomial takes a while: off the
     // window's thread, then shown.
-    const FuncPolinPtr fp = sesion().PoliActual;
+    m_registro = sesion().PoliActual;
+    const FuncPolinPtr fp = m_registro;
     m_secciones = CalculaAparte([&] { return SeccionesDeHistoria(*fp, resueltos); });
     for (std::size_t k = 0; k < m_secciones.size(); ++k)
         llenaSeccion(static_cast<int>(k), m_secciones[k]);
@@ -407,7 +408,9 @@ void frmHistoria::llenaCaja(int concepto)
     const SeccionHistoria &s = m_secciones[static_cast<std::size_t>(concepto)];
     RichTextBox *c = caja(concepto);
     if (concepto == 4 || concepto == 8) {
-        const PoliPtr derivada = concepto == 4 ? sesion().PoliActual->Polder1() : sesion().PoliActual->Polder2();
+        // The polynomial the sections were worked on, whatever the session
+        // holds by the time the tab shows.
+        const PoliPtr derivada = concepto == 4 ? m_registro->Polder1() : m_registro->Polder2();
         if (derivada)
             DespliegaPoliCaja(*derivada, *c);
         return;
@@ -431,7 +434,7 @@ void frmHistoria::llenaCaja(int concepto)
 
 void frmHistoria::llenaLimites()
 {
-    const auto limites = LimitesHistoria(*sesion().PoliActual);
+    const auto limites = LimitesHistoria(*m_registro);
     for (int i = 0; i < 2; ++i) {
         const LimiteHistoria &l = limites[static_cast<std::size_t>(i)];
         QLabel *valor = Imext(i + 2);

@@ -81,6 +81,8 @@ private:
 
     bool m_resumen = false;
     int m_altoDiseno = 0;
+    // The record the sections were worked on, and the sections.
+    FuncPolinPtr m_registro;
     std::array<SeccionHistoria, 13> m_secciones;
     // Result boxes still to be written when their tab shows.
     std::array<bool, 13> m_porEscribir{};

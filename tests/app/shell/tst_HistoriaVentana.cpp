@@ -167,6 +167,19 @@ private slots:
         QCOMPARE(barra->value(), abajo);
     }
 
+    // A tab first shown after the session let go of its polynomial (a road
+    // left with the report open) shows the polynomial the report tells of.
+    void pestanaTardiaDelPolinomioDelInforme()
+    {
+        SesionPrueba s;
+        frmHistoria *h = Resumen(s, QStringLiteral("x^3-3x"));
+        QVERIFY(h);
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+        s.sesion.PoliActual.reset();
+        QCOMPARE(Texto(Vista(h, h->RtbHisto(0))), QStringLiteral("3x2-3"));
+        QCOMPARE(Texto(Vista(h, h->RtbHisto(1))), QStringLiteral("6x"));
+    }
+
     void soloLoResuelto()
     {
         SesionPrueba s;
