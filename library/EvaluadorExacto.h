@@ -30,6 +30,8 @@ private:
     // ceiling decides (or P is too short for balls to pay).
     template <class Decide>
     bool PruebaBolas(const Racional &x, bool valor, Decide decide);
+    // P(x) exactly. PoliExacto::Evalua does the same, but PoliExacto reads
+    // its single points through this class.
     Racional Exacto(const Racional &x) const;
     const PoliExacto &m_p;
     std::unique_ptr<Bolas> m_bolas;
