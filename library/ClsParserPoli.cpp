@@ -399,7 +399,7 @@ int ClsParserPoli::AnalizaTermino(int &t, PoliPtr &P)
         if (codigo == 0 && negativo) {
             auto menosUno = Collpolinomio::Nuevo();
             menosUno->Agrega(-1.0, 0);
-            menosUno->Tecleado(PoliTecleado::Numero(Racional(-1), 0.0));
+            menosUno->PoneTecleado(PoliTecleado::Numero(Racional(-1), 0.0));
             P = Multiplica(menosUno, P);
         }
         return codigo;
@@ -453,7 +453,7 @@ int ClsParserPoli::AnalizaFactor(int &t, PoliPtr &P)
     t = LeeSimbolo();
     P = Collpolinomio::Nuevo();
     P->Agrega(1.0, 1);
-    P->Tecleado(PoliTecleado::Equis(1));
+    P->PoneTecleado(PoliTecleado::Equis(1));
     return AnalizaPotencia(t, P);
 }
 
@@ -481,7 +481,7 @@ int ClsParserPoli::AnalizaMonomio(int &t, PoliPtr &P)
         if (t != SimEquis) {
             P = Collpolinomio::DesdeExacto(PoliExacto::Constante(sExacto));
             VerificaCoeficientes(*P);
-            P->Tecleado(PoliTecleado::Numero(sExacto, radio));
+            P->PoneTecleado(PoliTecleado::Numero(sExacto, radio));
             AgregaCandidato(-s);
             return 0;
         }
@@ -494,7 +494,7 @@ int ClsParserPoli::AnalizaMonomio(int &t, PoliPtr &P)
     const int grado = P->Grado();
     P = Collpolinomio::DesdeExacto(PoliExacto::Monomio(sExacto, grado));
     VerificaCoeficientes(*P);
-    P->Tecleado(PoliTecleado::Producto(PoliTecleado::Numero(sExacto, radio), PoliTecleado::Equis(grado)));
+    P->PoneTecleado(PoliTecleado::Producto(PoliTecleado::Numero(sExacto, radio), PoliTecleado::Equis(grado)));
     return codigo;
 }
 
@@ -553,7 +553,7 @@ PoliPtr ClsParserPoli::Multiplica(const PoliPtr &p, const PoliPtr &q)
     VerificaBits(a.Bits() + b.Bits() + BitsDeCuenta(std::min(a.Terminos(), b.Terminos())), grado + 1);
     auto r = p->Producto(*q);
     VerificaCoeficientes(*r);
-    r->Tecleado(Tecleo(p, q, PoliTecleado::Producto));
+    r->PoneTecleado(Tecleo(p, q, PoliTecleado::Producto));
     return r;
 }
 
@@ -570,7 +570,7 @@ PoliPtr ClsParserPoli::Eleva(const PoliPtr &p, int n)
     auto r = p->Potencia(static_cast<std::int16_t>(n));
     VerificaCoeficientes(*r);
     if (const auto base = p->Tecleado())
-        r->Tecleado(PoliTecleado::Potencia(base, n));
+        r->PoneTecleado(PoliTecleado::Potencia(base, n));
     return r;
 }
 
@@ -579,7 +579,7 @@ PoliPtr ClsParserPoli::Suma(const PoliPtr &p, const PoliPtr &q)
     // A sum costs no more than writing its result, counted once it is known.
     auto r = p->Suma(*q);
     VerificaCoeficientes(*r);
-    r->Tecleado(Tecleo(p, q, PoliTecleado::Suma));
+    r->PoneTecleado(Tecleo(p, q, PoliTecleado::Suma));
     VerificaBits(r->Exacto().Bits(), r->Exacto().Terminos());
     return r;
 }

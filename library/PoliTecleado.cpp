@@ -165,8 +165,9 @@ void PoliTecleado::Evalua(double r, int largo, const Numeros &numeros, Serie &se
     }
 }
 
-PoliTecleado::Bolas PoliTecleado::TaylorEn(const Racional &r, int derivada, int n) const
+PoliTecleado::Bolas PoliTecleado::TaylorEn(const Racional &r, int n) const
 {
+    const int derivada = m_derivada;
     Numeros numeros;
     const long productos = Numera(numeros);
     // A text with no rounded number, or whose series would take long, is
@@ -196,7 +197,8 @@ PoliTecleado::Bolas PoliTecleado::TaylorEn(const Racional &r, int derivada, int 
             return {};
         bolas.centro.push_back(Racional::DesdeDouble(centro));
         bolas.radio.push_back(Racional::DesdeDouble(radio));
-        bolas.ceroPosible.push_back(std::fabs(centro) <= radio && std::fabs(lineal) <= efecto);
+        if (bolas.cerosPosibles == j && std::fabs(centro) <= radio && std::fabs(lineal) <= efecto)
+            ++bolas.cerosPosibles;
     }
     return bolas;
 }

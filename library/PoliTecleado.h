@@ -24,25 +24,26 @@ public:
     static Ptr Producto(const Ptr &a, const Ptr &b);
     static Ptr Potencia(const Ptr &a, int n);
 
-    // The Taylor coefficients of the derivada-th derivative at r, j = 0 to
-    // n - 1, as balls around the typed values: each range holds every
-    // value the coefficient takes as the typed numbers move within their
-    // rounding. Empty where they run past the doubles.
+    // The Taylor coefficients at r of the derivative this tree stands for,
+    // j = 0 to n - 1, as balls around the typed values: each range holds
+    // every value the coefficient takes as the typed numbers move within
+    // their rounding. Empty where they run past the doubles.
     struct Bolas {
         std::vector<Racional> centro, radio;
-        // Whether the coefficient may be 0: both the ranges taken product
-        // by product and the first-order effect of each typed number reach
-        // it.
-        std::vector<bool> ceroPosible;
+        // The most leading coefficients, 0 to n, that rounding may make 0
+        // together: the first cerosPosibles vanish at once for one choice
+        // of the rounded numbers.
+        int cerosPosibles = 0;
     };
     // The most products of series terms one evaluation may take (a few
     // milliseconds); a text past it is judged as typed.
     static constexpr double TrabajoMaximo = 5e6;
-    Bolas TaylorEn(const Racional &r, int derivada, int n) const;
+    Bolas TaylorEn(const Racional &r, int n) const;
 
-    // The same tree under another derivative.
-    int derivada() const { return m_derivada; }
+    // The same tree under the next derivative, and how many derivatives
+    // of the typed text this one stands for.
     Ptr Derivada() const;
+    int OrdenDerivada() const { return m_derivada; }
 
     struct Serie;
 

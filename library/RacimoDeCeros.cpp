@@ -444,12 +444,12 @@ std::optional<RacimoDeCeros> RacimoEn(const PoliExacto &p, const Racional &r, co
     // the j-th may have moved from 0.
     const slong largo = fmpq_poly_length(q);
     const PoliTecleado::Bolas bolasTaylor =
-        tecleado ? tecleado->TaylorEn(r, tecleado->derivada(), static_cast<int>(largo)) : PoliTecleado::Bolas{};
+        tecleado ? tecleado->TaylorEn(r, static_cast<int>(largo)) : PoliTecleado::Bolas{};
     std::vector<bool> explica{!bolasTaylor.radio.empty()};
     std::vector<Racional> radios;
     for (std::size_t j = 0; j < bolasTaylor.radio.size(); ++j) {
         const Racional centro = bolasTaylor.centro[j].Abs();
-        explica.push_back(explica.back() && bolasTaylor.ceroPosible[j]);
+        explica.push_back(explica.back() && static_cast<int>(j) < bolasTaylor.cerosPosibles);
         radios.push_back(centro + bolasTaylor.radio[j]);
     }
     fmpq_poly_clear(q);
