@@ -1,6 +1,5 @@
 #include "EvaluadorBolas.h"
 
-#include "PuenteFlint.h"
 #include "PuntosMedios.h"
 #include "SignosExactos.h"
 
