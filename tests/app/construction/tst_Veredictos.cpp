@@ -262,25 +262,28 @@ struct Recuento {
     }
     QString Resumen() const
     {
-        QString r = QStringLiteral("%1: %2 of %3 judged otherwise than their factors say").arg(clase).arg(otroVeredicto).arg(juzgadas);
+        QString r = QStringLiteral("%1: %2 of %3 judged otherwise than their factors say")
+                        .arg(clase)
+                        .arg(otroVeredicto)
+                        .arg(juzgadas);
         if (dudosas > 0)
             r += QStringLiteral("; %1 more not typed, their digits may round a right answer").arg(dudosas);
         return ejemplos.isEmpty() ? r : r + QLatin1Char('\n') + ejemplos.join(QLatin1Char('\n'));
     }
 };
 
-// Each kind's count in the log; a kind with any answer judged otherwise
-// fails the test.
+// Each kind's count, with a few of its answers judged otherwise, in the
+// log; a kind with any such answer fails the test.
 void Informa(const std::vector<const Recuento *> &recuentos)
 {
-    QStringList resumen;
-    bool iguales = true;
+    QStringList otros;
     for (const Recuento *r : recuentos) {
         qInfo().noquote() << r->Resumen();
-        resumen << r->Resumen();
-        iguales = iguales && r->otroVeredicto == 0;
+        if (r->otroVeredicto > 0)
+            otros << QStringLiteral("%1: %2 of %3").arg(r->clase).arg(r->otroVeredicto).arg(r->juzgadas);
     }
-    QVERIFY2(iguales, qPrintable(resumen.join(QLatin1Char('\n'))));
+    QVERIFY2(otros.isEmpty(), qPrintable(QStringLiteral("judged otherwise than their factors say, ") +
+                                         otros.join(QStringLiteral("; "))));
 }
 
 // Each form's primitive of the order asked, no terms below x^orden, under
@@ -396,20 +399,34 @@ struct Delante {
     QString texto;
 };
 
+// Each point whose zero the split changed, with the order of the Taylor
+// coefficient of the expanded part (behind (x - r)^fuera) that a rounding
+// would have to cancel there to give it back the parity asked.
+std::vector<std::pair<Racional, int>> Cambiados(const Factorizado &bien, const Factorizado &mal,
+                                                const std::vector<Racional> &puntos, int orden,
+                                                const Racional &r = Racional(0), int fuera = 0)
+{
+    std::vector<std::pair<Racional, int>> cambiados;
+    for (const Racional &x : puntos)
+        if (mal.Multiplicidad(x) != bien.Multiplicidad(x))
+            cambiados.emplace_back(x, orden + mal.Multiplicidad(x) - (x == r ? fuera : 0));
+    return cambiados;
+}
+
 // One random answer, f, typed (delante)(parte) into construction T and
-// noted against what verdad(f, the typed polynomial, the text) says. A
-// split zero at a (redondeo: a and the order of parte's Taylor coefficient
-// there that its rounding would have to cancel) is left out where some
-// rounding of the digits could cancel it.
+// noted against what verdad(f, the typed polynomial, the text) says; left
+// out where some rounding of its digits could cancel the Taylor
+// coefficient of parte at one of the points cambiados.
 template <class T, class Verdad>
 void Anota(Recuento &recuento, const Pedido &pedido, const Verdad &verdad, const Factorizado &f, const PoliExacto &parte,
-           const Delante &delante = {}, const std::optional<std::pair<Racional, int>> &redondeo = std::nullopt)
+           const Delante &delante = {}, const std::vector<std::pair<Racional, int>> &cambiados = {})
 {
     const factores::Tecleado t = factores::Teclea(parte);
-    if (redondeo && factores::RedondeoPuedeAnular(parte, t.unidades, redondeo->first, redondeo->second)) {
-        ++recuento.dudosas;
-        return;
-    }
+    for (const auto &[x, orden] : cambiados)
+        if (factores::RedondeoPuedeAnular(parte, t.unidades, x, orden)) {
+            ++recuento.dudosas;
+            return;
+        }
     const QString texto = delante.texto.isEmpty() ? t.texto : QStringLiteral("%1(%2)").arg(delante.texto, t.texto);
     const Caso esperado = verdad(f, delante.poli * parte, texto);
     recuento.Anota(pedido.requisito, esperado,
@@ -455,7 +472,7 @@ void BandasErroneas(int concepto, int orden, int variedad, int maximo, const Rac
                             QStringLiteral("abscissas %1, first band %2").arg(Lista(abscisas)).arg(primerSigno > 0 ? '+' : '-'),
                             coma};
         Anota<T>(enteras, pedido, verdad, bien, p[0]);
-        Anota<T>(partidas, pedido, verdad, mal, p[1], {}, {{a, orden + mal.Multiplicidad(a)}});
+        Anota<T>(partidas, pedido, verdad, mal, p[1], {}, Cambiados(bien, mal, puntos, orden));
     }
 }
 
@@ -1089,6 +1106,7 @@ private slots:
              Mal(p(-1, {{-4, 3}, {-5, 3}, {-6, 3}, {-7, 3}, {-4.25, 1}, {-6.25, 1}}), 98, "-7"),
              Mal(p(-1, {{-4, 3}, {-5, 3}, {-6, 2}, {-7, 2}, {-4.25, 1}, {-6.25, 1}}), 98, "-6")});
     }
+
     // Random wrong answers beside a required multiple root, as students
     // type them: lead (x - r)^(m - 1) (x - r - e) times the other roots,
     // m 2 or 3, e from 0.01 to 1 either way, the lead from 0.1 to 2.5
@@ -1098,7 +1116,9 @@ private slots:
     // and r + e is another root, so they are refused, as typed exactly
     // they always were. Beside each, the same factors whole, typed alike,
     // are accepted. A wrong answer is left out where its digits, rounded
-    // or cut, could stand for a right one with an m-fold zero at r.
+    // or cut, could stand for a right one: where some choice of them
+    // within a unit of their last digit gives back the zero's parity at
+    // each point the split changed.
     void signoErroneoAzar()
     {
         Azar azar;
@@ -1124,8 +1144,9 @@ private slots:
             parteBien.raices[r] -= fuera;
             parteMal.raices[r] -= fuera;
             const std::vector<PoliExacto> partes = Primitivas({parteBien, parteMal}, 0, azar);
-            const QString factor = r.EsCero() ? QStringLiteral("x")
-                                              : QStringLiteral("(x%1%2)").arg(r.Signo() > 0 ? "-" : "+").arg(std::abs(r.ADouble()));
+            const QString factor =
+                r.EsCero() ? QStringLiteral("x")
+                           : QStringLiteral("(x%1%2)").arg(r.Signo() > 0 ? "-" : "+").arg(std::abs(r.ADouble()));
             const Delante delante{PoliExacto::Lineal(r).Potencia(fuera),
                                   fuera == 0 ? QString() : fuera == 1 ? factor : QStringLiteral("%1^%2").arg(factor).arg(fuera)};
             std::vector<int> raices;
@@ -1151,7 +1172,8 @@ private slots:
                                 QStringLiteral("roots %1, first band %2").arg(Lista(raices)).arg(primerSigno > 0 ? '+' : '-'),
                                 coma};
             Anota<frmConPosi>(enteras, pedido, verdad, bien, partes[0], delante);
-            Anota<frmConPosi>(partidas, pedido, verdad, mal, partes[1], delante, {{r, mal.Multiplicidad(r) - fuera}});
+            Anota<frmConPosi>(partidas, pedido, verdad, mal, partes[1], delante,
+                              Cambiados(bien, mal, puntos, 0, r, fuera));
         }
         Informa({&partidas, &enteras});
     }
@@ -1163,7 +1185,7 @@ private slots:
     // e from 0.01 to 1: an extremum where "i" is asked, or P' touching zero
     // with a sign change beside it where an extremum is. P's lead is a
     // short decimal from 0.1 to 2.5 chosen so that its coefficients are
-    // exact decimals. The class comes from the parity of P''s zero at each
+    // exact decimals. The class comes from the parity of the zero of P' at each
     // abscissa and the sign of P' right of it; the whole factors, typed
     // alike, are accepted.
     void clasificacionErroneaAzar()
@@ -1171,7 +1193,8 @@ private slots:
         Azar azar;
         azar.gen.seed(20261214);
         Recuento porInflexion{QStringLiteral("classification, an extremum where \"i\" is asked")};
-        Recuento porExtremo{QStringLiteral("classification, P' touching zero beside a sign change where an extremum is asked")};
+        Recuento porExtremo{
+            QStringLiteral("classification, P' touching zero beside a sign change where an extremum is asked")};
         Recuento enteras{QStringLiteral("classification, the same factors whole")};
         // Classes as drawn: Int(3 r) 0 minimum, 1 maximum, 2 "i".
         static const float sorteosClase[] = {0.0f, 0.4f, 0.7f};
@@ -1205,7 +1228,8 @@ private slots:
                 (clases[static_cast<std::size_t>(i)] == 2 ? inflexiones : extremos).push_back(i);
             const bool porI = extremos.empty() || (!inflexiones.empty() && azar.entero(0, 1) == 1);
             const std::vector<int> &candidatas = porI ? inflexiones : extremos;
-            const Racional a = puntos[static_cast<std::size_t>(candidatas[static_cast<std::size_t>(azar.entero(0, static_cast<int>(candidatas.size()) - 1))])];
+            const int elegida = candidatas[static_cast<std::size_t>(azar.entero(0, static_cast<int>(candidatas.size()) - 1))];
+            const Racional a = puntos[static_cast<std::size_t>(elegida)];
             const Factorizado mal = bien.Partido(a, Desvio(azar));
             const bool coma = azar.entero(0, 2) == 0;
             const std::vector<PoliExacto> p = Primitivas({bien, mal}, 1, azar);
@@ -1213,7 +1237,9 @@ private slots:
             QStringList requisito;
             for (int i = 0; i < n; ++i) {
                 sorteos.push_back(sorteosClase[clases[static_cast<std::size_t>(i)]]);
-                requisito << QStringLiteral("%1 %2").arg(abscisas[static_cast<std::size_t>(i)]).arg(letras[clases[static_cast<std::size_t>(i)]]);
+                requisito << QStringLiteral("%1 %2")
+                                 .arg(abscisas[static_cast<std::size_t>(i)])
+                                 .arg(letras[clases[static_cast<std::size_t>(i)]]);
             }
             const auto verdad = [&](const Factorizado &d, const PoliExacto &q, const QString &t) {
                 if (const std::optional<Racional> x = PrimeroSinAnularse(q, 1, puntos, Millonesima))
@@ -1229,7 +1255,7 @@ private slots:
             const Pedido pedido{7, sorteos, requisito.join(QStringLiteral(", ")), coma};
             Anota<frmConClaPtoCriti>(enteras, pedido, verdad, bien, p[0]);
             Anota<frmConClaPtoCriti>(porI ? porInflexion : porExtremo, pedido, verdad, mal, p[1], {},
-                                     {{a, 1 + mal.Multiplicidad(a)}});
+                                     Cambiados(bien, mal, puntos, 1));
         }
         Informa({&porInflexion, &porExtremo, &enteras});
     }
@@ -1291,7 +1317,7 @@ private slots:
             const Pedido pedido{9, std::vector<float>{Cuantos2(n, 2)} + Valores(abscisas, 9),
                                 QStringLiteral("abscissas %1").arg(Lista(abscisas)), coma};
             Anota<frmConPuntosInfle>(enteras, pedido, verdad, bien, p[0]);
-            Anota<frmConPuntosInfle>(partidas, pedido, verdad, mal, p[1], {}, {{a, 2 + mal.Multiplicidad(a)}});
+            Anota<frmConPuntosInfle>(partidas, pedido, verdad, mal, p[1], {}, Cambiados(bien, mal, puntos, 2));
         }
         Informa({&partidas, &enteras});
     }
