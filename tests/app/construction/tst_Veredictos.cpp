@@ -967,18 +967,23 @@ private slots:
     // point (P, P' vanishes there once) or split it into real zeros apart
     // is the zero of the multiplicity asked there: the cluster of that
     // count, or at an "i" point of even count, is sought first. Typed so
-    // that the split is complex it was accepted already.
+    // that the split is complex it was accepted already. Only digits that
+    // show rounding (four significant or more) carry it.
     void multiplicidadPedida()
     {
         const auto monotonia = [](int a, int b, bool negativo) {
             return std::vector<float>{0.1f} + Valores({a, b}, 10) + std::vector<float>{negativo ? 0.1f : 0.0f};
         };
-        // -1, 0, first -: P' = -2/3 (x + 1)^3 x, with 8, 7, 4, 3 and 2 digits.
+        // -1, 0, first -: P' = -2/3 (x + 1)^3 x, with 8, 7 and 4 digits. With
+        // 3 or 2 the decimals are exact as typed, and P' crosses zero beside
+        // -1 too (at -1.08 and -0.93, or -1.29 and -0.79): a band broken.
         const PoliExacto menosUnoCero = Factores(Racional(-2, 3), {{-1, 3}, {0, 1}}).Integral(Racional(0));
         std::vector<Caso> casos{Bien("-0.13333333x^5-0.5x^4-0.66666667x^3-0.33333333x^2", 43),
-                                Bien("-0.13x^5-0.5x^4-0.67x^3-0.33x^2", 43)};
-        for (int cifras : {7, 4, 3, 2})
+                                Mal("-0.13x^5-0.5x^4-0.67x^3-0.33x^2", FilaError::DerivadaSignoEquivocado, "-1")};
+        for (int cifras : {7, 4})
             casos.push_back(Bien(Redondeado(menosUnoCero, cifras), 43));
+        for (int cifras : {3, 2})
+            casos.push_back(Mal(Redondeado(menosUnoCero, cifras), FilaError::DerivadaSignoEquivocado, "-1"));
         Juzga<frmConMonotonia>(6, monotonia(-1, 0, true), casos);
         // -1, 1, first +: P' = 2/3 (x + 1)(x - 1)^3.
         Juzga<frmConMonotonia>(6, monotonia(-1, 1, false),
