@@ -2,6 +2,7 @@
 #include "CreaFuncPolin.h"
 #include "Sesion.h"
 #include "TextosHistoria.h"
+#include "Utilerias.h"
 
 #include "Regional.h"
 
@@ -116,6 +117,33 @@ TEST_F(TextosHistoria, SinRaicesRealesYConMinimo)
     EXPECT_EQ(Seccion(Registro({{-1, 2}, {4, 0}}), 1).texto, "de  (- I , -2),  P(x) es negativa;  \n"
                                                               "de  (-2 , 2),  P(x) es positiva;  \n"
                                                               "de  (2 , + I),  P(x) es negativa;  \n");
+}
+
+// Values past the size of the infinity mark are finite: infinity is told
+// only where P is unbounded.
+TEST_F(TextosHistoria, ValoresMasAllaDelMillon)
+{
+    const std::string m = FormateaNumero(-2250000);
+    const FuncPolinPtr fp = Registro({{1, 4}, {-3000, 2}}); // x^4 - 3000x^2
+    EXPECT_EQ(Seccion(fp, 11).texto, "El conjunto de todas las imágenes de P(x) es:\n[" + m + "  ,  + I)");
+    SeccionHistoria s = Seccion(fp, 12);
+    EXPECT_EQ(s.etiqueta, "La función no tiene máximo absoluto y el mínimo absoluto se localiza en: ");
+    EXPECT_EQ(s.texto, "x = -38.73,  P(-38.73)= " + m);
+
+    s = Seccion(Registro({{-1, 4}, {2000000, 0}}), 12); // 2000000 - x^4
+    EXPECT_EQ(s.etiqueta, "La función no tiene mínimo absoluto y el máximo absoluto se localiza en: ");
+    EXPECT_EQ(s.texto, "x = 0,  P(0)= " + FormateaNumero(2000000));
+
+    // Ends of bands past a million, and a constant that large.
+    const std::string r = FormateaNumero(2000000);
+    const FuncPolinPtr recta = Registro({{1, 1}, {-2000000, 0}});
+    EXPECT_EQ(Seccion(recta, 1).texto, "de  (- I , " + r + "),  P(x) es negativa;  \n"
+                                       "de  (" + r + " , + I),  P(x) es positiva;  \n");
+    const FuncPolinPtr constante = Registro({{-2000000, 0}});
+    for (const LimiteHistoria &l : LimitesHistoria(*constante))
+        EXPECT_EQ(l.texto, FormateaNumero(-2000000));
+    EXPECT_EQ(Seccion(constante, 11).texto, "El conjunto de todas las imágenes de P(x) es:\n[" +
+                                                FormateaNumero(-2000000) + "  ,  " + FormateaNumero(-2000000) + "]");
 }
 
 TEST_F(TextosHistoria, UnaRaizYRaicesRepetidas)
