@@ -328,9 +328,9 @@ void VentanaIntervalos::aceptaAbierto(int i, bool conservaOrden)
 std::string VentanaIntervalos::OracionIntervalo(const Intervalo &intervalo, const std::string &cualidad)
 {
     std::string s = "\nEn  ";
-    if (intervalo.izquierdo <= -INFINITO)
+    if (EsMenosInfinito(intervalo.izquierdo))
         s += "(-I , " + FormateaNumero(intervalo.derecho) + ") ;  P(x) es" + cualidad;
-    else if (intervalo.derecho >= INFINITO)
+    else if (EsMasInfinito(intervalo.derecho))
         s += "(" + FormateaNumero(intervalo.izquierdo) + " , I) ;  P(x) es" + cualidad;
     else
         s += "(" + FormateaNumero(intervalo.izquierdo) + " , " + FormateaNumero(intervalo.derecho)
@@ -355,7 +355,7 @@ void VentanaIntervalos::dibujaBanda(const Intervalo &intervalo, double altura, c
     if (!g)
         return;
     const PictureEjes &graf = g->picejGraf();
-    const double desde = intervalo.izquierdo <= -INFINITO ? graf.MinX() + MargenBanda : intervalo.izquierdo;
-    const double hasta = intervalo.derecho >= INFINITO ? graf.MaxX() - recorte : intervalo.derecho;
+    const double desde = EsMenosInfinito(intervalo.izquierdo) ? graf.MinX() + MargenBanda : intervalo.izquierdo;
+    const double hasta = EsMasInfinito(intervalo.derecho) ? graf.MaxX() - recorte : intervalo.derecho;
     DibujaBandaSigno(desde, altura, hasta, marca, rotulo);
 }

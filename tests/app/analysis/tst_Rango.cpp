@@ -8,6 +8,7 @@
 #include "frmRango.h"
 
 #include "QBColor.h"
+#include "Utilerias.h"
 
 class tst_Rango : public QObject {
     Q_OBJECT
@@ -138,6 +139,26 @@ private slots:
         QCOMPARE(Oraciones(*w), QStringLiteral("\nP(x) e  [-inf , + inf ]"));
         QVERIFY(verdeEn(-9.9));
         QVERIFY(verdeEn(9.9));
+    }
+
+    // A minimum past a million is a value: the sentence shows it and the y
+    // axis is marked from it up, not whole.
+    void minimoMasAllaDelMillon()
+    {
+        e->Polinomio({{1, 4}, {-3000, 2}}); // x^4 - 3000x^2: [-2250000, inf)
+        frmRango *w = abre();
+        PictureEjes &g = e->grafica.graf;
+        g.EscalaVentana(-10, -3000000, 10, 3000000);
+        g.Limpia();
+        DaIntervalo(*w, "-2250000", "i", -1);
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::EsElRango)});
+        // The box gives the number's no-break spaces back as blanks.
+        const QString minimo = QString::fromStdString(FormateaNumero(-2250000)).replace(QChar(0x00A0), QLatin1Char(' '));
+        QCOMPARE(Oraciones(*w), "\nP(x) e  [" + minimo + " , inf]");
+        QVERIFY(verdeEn(-2200000));
+        QVERIFY(verdeEn(2900000));
+        QVERIFY(!verdeEn(-2300000));
+        QVERIFY(!verdeEn(-2900000));
     }
 
     void maximoFinito()
