@@ -26,6 +26,10 @@ constexpr bool EsMasInfinito(double x)
 {
     return x == INFINITO;
 }
+constexpr bool EsInfinito(double x)
+{
+    return EsMenosInfinito(x) || EsMasInfinito(x);
+}
 
 // Codes of an interval list.
 inline constexpr std::int16_t CODIGO_POSITIVO = 1;  // P > 0, increasing, concave upwards
@@ -155,7 +159,7 @@ Paridad ParidadPolinomio(const Collpolinomio &p);
 Limites ExtensionPolinomio(const Collpolinomio &p);
 
 // a equals the program's value b within the relative tolerance tol
-// (absolute when b is 0).
+// (absolute when b is 0); infinity equals only itself.
 bool CasiIgual(double a, double b, double tol);
 // How far a is from the program's value b in CasiIgual's measure:
 // CasiIgual(a, b, tol) holds exactly when this is below tol.

@@ -161,6 +161,35 @@ private slots:
         QVERIFY(!verdeEn(-2900000));
     }
 
+    // Infinity typed with "i" is a mark, never a value near a million:
+    // it matches only an unbounded side, and a number only a bounded one.
+    void infinitoSoloPorSuMarca_data()
+    {
+        QTest::addColumn<bool>("cubica");
+        QTest::addColumn<QString>("izq");
+        QTest::addColumn<QString>("der");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("cúbica, -1000000 por -i") << true << "-1000000" << "i" << Error(FilaError::InferiorDemasiadoGrande);
+        QTest::newRow("cúbica, 1000000 por i") << true << "-i" << "1000000" << Error(FilaError::RangoSuperiorEquivocado);
+        QTest::newRow("cúbica, -i e i") << true << "-i" << "i" << Exito(FilaExito::EsElRango);
+        QTest::newRow("mínimo -1000000.5, -i") << false << "-i" << "i" << Error(FilaError::InferiorDemasiadoGrande);
+        QTest::newRow("mínimo -1000000.5") << false << "-1000000.5" << "i" << Exito(FilaExito::EsElRango);
+    }
+    void infinitoSoloPorSuMarca()
+    {
+        QFETCH(bool, cubica);
+        QFETCH(QString, izq);
+        QFETCH(QString, der);
+        QFETCH(QString, mensaje);
+        if (cubica)
+            e->Polinomio({{1, 3}, {-3, 1}});
+        else
+            e->Polinomio({{1, 2}, {-1000000.5, 0}});
+        frmRango *w = abre();
+        DaIntervalo(*w, izq, der, -1);
+        QCOMPARE(e->mensajes, QStringList{mensaje});
+    }
+
     void maximoFinito()
     {
         e->Polinomio({{-1, 4}, {2, 0}});
