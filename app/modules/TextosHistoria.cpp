@@ -270,33 +270,34 @@ SeccionHistoria SeccionDeHistoria(int concepto, const CollFuncPolin &fp, bool re
         SeccionHistoria s;
         s.etiqueta = kSinResolver[concepto];
         // The derivatives' boxes stay, empty; the limits keep their pictures.
-        s.conResultado = concepto == 3 || concepto == 4 || concepto == 8;
+        s.conResultado = concepto == ConceptoHistoria::Extension || concepto == ConceptoHistoria::PrimeraDerivada
+                         || concepto == ConceptoHistoria::SegundaDerivada;
         return s;
     }
     switch (concepto) {
-    case 0:
+    case ConceptoHistoria::Raices:
         return Raices(fp);
-    case 1:
+    case ConceptoHistoria::Signo:
         return Signo(fp);
-    case 2:
+    case ConceptoHistoria::Paridad:
         return ParidadP(fp);
-    case 3:
+    case ConceptoHistoria::Extension:
         return SoloEtiqueta("El polinomio propuesto se comporta de la siguiente forma:");
-    case 4:
+    case ConceptoHistoria::PrimeraDerivada:
         return SoloEtiqueta("La primera derivada del polinomio propuesto es:");
-    case 5:
+    case ConceptoHistoria::PuntosCriticos:
         return Criticos(fp);
-    case 6:
+    case ConceptoHistoria::Monotonia:
         return Monotonia(fp);
-    case 7:
+    case ConceptoHistoria::Clasificacion:
         return Clasificacion(fp);
-    case 8:
+    case ConceptoHistoria::SegundaDerivada:
         return SoloEtiqueta("La segunda derivada del polinomio propuesto es:");
-    case 9:
+    case ConceptoHistoria::Inflexiones:
         return Inflexiones(fp);
-    case 10:
+    case ConceptoHistoria::Concavidad:
         return Concavidad(fp);
-    case 11:
+    case ConceptoHistoria::Rango:
         return RangoP(MaxMinAbsoluto(fp));
     default:
         return Extremos(fp, MaxMinAbsoluto(fp));
@@ -312,10 +313,10 @@ std::array<SeccionHistoria, CONCEPTOS_HISTORIA> SeccionesDeHistoria(const CollFu
     std::optional<ExtremosAbsolutos> extremos;
     for (int k = 0; k < CONCEPTOS_HISTORIA; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (resueltos[i] && (k == 11 || k == 12)) {
+        if (resueltos[i] && (k == ConceptoHistoria::Rango || k == ConceptoHistoria::Extremos)) {
             if (!extremos)
                 extremos = MaxMinAbsoluto(fp);
-            secciones[i] = k == 11 ? RangoP(*extremos) : Extremos(fp, *extremos);
+            secciones[i] = k == ConceptoHistoria::Rango ? RangoP(*extremos) : Extremos(fp, *extremos);
         } else {
             secciones[i] = SeccionDeHistoria(k, fp, resueltos[i]);
         }

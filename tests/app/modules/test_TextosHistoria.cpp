@@ -206,7 +206,9 @@ TEST_F(TextosHistoria, SinResolverSoloPide)
         EXPECT_TRUE(s.conEtiqueta) << k;
         EXPECT_TRUE(s.texto.empty() && s.lista.empty()) << k;
         // Only the derivatives' boxes and the limits' pictures stay.
-        EXPECT_EQ(s.conResultado, k == 3 || k == 4 || k == 8) << k;
+        EXPECT_EQ(s.conResultado, k == ConceptoHistoria::Extension || k == ConceptoHistoria::PrimeraDerivada
+                                      || k == ConceptoHistoria::SegundaDerivada)
+            << k;
     }
     EXPECT_NE(SeccionDeHistoria(0, *cubica, false).etiqueta.find("raíces"), std::string::npos);
     EXPECT_NE(SeccionDeHistoria(4, *cubica, false).etiqueta.find("derivada"), std::string::npos);
