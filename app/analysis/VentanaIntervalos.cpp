@@ -286,12 +286,17 @@ int VentanaIntervalos::mensajeDe(const Juicio &juicio, const MensajesJuicio &men
     case Juicio::YaDado:
         return mensajes.yaDado;
     case Juicio::OtroDerecho:
-        return m_abiertos[static_cast<std::size_t>(juicio.indice)].derecho <= m_der ? mensajes.largo
-                                                                                  : mensajes.corto;
+        return llegaAlDerecho(juicio.indice) ? mensajes.largo : mensajes.corto;
     case Juicio::Ninguno:
         break;
     }
     return mensajes.ninguno;
+}
+
+bool VentanaIntervalos::llegaAlDerecho(int i) const
+{
+    const double derecho = m_abiertos[static_cast<std::size_t>(i)].derecho;
+    return EsMasInfinito(m_der) || (!EsMasInfinito(derecho) && derecho <= m_der);
 }
 
 void VentanaIntervalos::aceptaAbierto(int i, bool conservaOrden)

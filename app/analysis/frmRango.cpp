@@ -125,7 +125,7 @@ void frmRango::EvaluaIntervaloRango()
             error = FilaError::RevisaInfinito;
         else if (a == b)
             error = FilaError::ExtremosIguales;
-        else if (a <= r.izquierdo)
+        else if (m_rango.conMinimo && a <= r.izquierdo) // every value is above minus infinity
             error = FilaError::InferiorDemasiadoPequeno;
         MuestraError(sesion(), "", error);
         return;

@@ -171,6 +171,7 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("cúbica, -1000000 por -i") << true << "-1000000" << "i" << Error(FilaError::InferiorDemasiadoGrande);
         QTest::newRow("cúbica, 1000000 por i") << true << "-i" << "1000000" << Error(FilaError::RangoSuperiorEquivocado);
+        QTest::newRow("cúbica, -5000000") << true << "-5000000" << "i" << Error(FilaError::InferiorDemasiadoGrande);
         QTest::newRow("cúbica, -i e i") << true << "-i" << "i" << Exito(FilaExito::EsElRango);
         QTest::newRow("mínimo -1000000.5, -i") << false << "-i" << "i" << Error(FilaError::InferiorDemasiadoGrande);
         QTest::newRow("mínimo -1000000.5") << false << "-1000000.5" << "i" << Exito(FilaExito::EsElRango);
