@@ -214,6 +214,12 @@ void frmPolical::ponZoom(bool graficaDeP)
     m_graficaDeP = graficaDeP;
     frmGrafica2 *g = Grafica();
     m_contexto.barra[8] = graficaDeP && g && !g->picejGraf().isHidden();
+    // A zoom left open goes with the graph it was opened on: once that
+    // graph is the construction's secret again, or its polynomial is gone.
+    const frmZoom *zoom = frmZoom::Existente();
+    const PoliPtr p = sesion().PoliActual ? sesion().PoliActual->Polin() : nullptr;
+    if (zoom && !zoom->ZoomAlgebra && !(graficaDeP && zoom->EsDe(p)))
+        frmZoom::Descarga();
 }
 
 void frmPolical::CompruebaTodoResuelto()
