@@ -128,6 +128,9 @@ void frmPolical::alActivar()
             MenusHub::interruptor(mnuSinPoli(), true);
             MenusHub::interruptor(mnuSePropoPoli(), true);
             MenusHub::interruptor(mnuProbDiver(), true);
+            // No polynomial given: the main window's menus are on, whichever
+            // way the hub came back to choosing one.
+            HabilitaMenusPrincipal(true);
         }
     }
     ponZoom(m_graficaDeP);
