@@ -11,6 +11,7 @@
 #include "frmpidepoli.h"
 
 #include "Sesion.h"
+#include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "generapoli.h"
 
@@ -77,6 +78,8 @@ void frmPolical::alCargar()
     m_contexto.barra = kBarraHub;
     m_contexto.titulo = "Quorvane: Proponer una sesión";
     m_contexto.entra();
+    if (VentanaPrincipal *principal = VentanaPrincipalActual())
+        principal->SesionAbierta(true);
 }
 
 void frmPolical::resizeEvent(QResizeEvent *evento)
@@ -313,6 +316,8 @@ void frmPolical::alDescargar()
     // A report on this hub's polynomial goes with it, its context popped first.
     GestorVentanas::instancia().descarga<frmHistoria>();
     m_contexto.sale();
+    if (VentanaPrincipal *principal = VentanaPrincipalActual())
+        principal->SesionAbierta(false);
 }
 
 void frmPolical::mnuRegInicio_Click()

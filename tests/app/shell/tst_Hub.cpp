@@ -557,7 +557,8 @@ private slots:
     }
 
     // The hub back at its start, whichever way: the keys and menus of a
-    // session just opened, the main window's two menus on.
+    // session just opened, the main window's two menus on, and "Iniciar
+    // sesión" off while the session is open.
     void inicioDelHubUnSoloEstado_data()
     {
         QTest::addColumn<QString>("camino");
@@ -575,6 +576,7 @@ private slots:
         const Teclas inicio = Toma(s);
         QVERIFY(inicio.inicio && inicio.salida);
         QAction *iniciar = s.principal->mnupoliAccion();
+        QVERIFY(!iniciar->isEnabled());
         if (camino == QLatin1String("escrito") || camino == QLatin1String("construcciones")) {
             s.DaPolinomio(QStringLiteral("x^3-3x"));
             QVERIFY(!Toma(s).inicio);
@@ -602,6 +604,7 @@ private slots:
             s.Hub()->mnuDoyGrafiPoli()->trigger();
             auto *w = SesionPrueba::Ventana<frmGrafiConcepto>();
             QVERIFY(w);
+            QVERIFY(!iniciar->isEnabled());
             SesionPrueba::Pulsa(w->cmdCancelar());
         } else {
             s.Hub()->mnuGrafiDeri()->trigger();
@@ -617,6 +620,8 @@ private slots:
         QVERIFY(s.Hub() && s.Hub()->lblProductName()->isVisible());
         const Teclas ahora = Toma(s);
         QVERIFY2(ahora == inicio, qPrintable(ahora.texto() + QStringLiteral(" / ") + inicio.texto()));
+        QVERIFY(!iniciar->isEnabled());
+        QVERIFY(s.principal->mnuAyudante()->isEnabled());
     }
 
     // The hub's close box is its "Regresar a Inicio" while that menu is on,
