@@ -38,6 +38,15 @@ QMargins MarcoProbable(const QWidget &ventana)
     return {};
 }
 
+// Whether the window's frame starts on its screen (the window manager has
+// placed it).
+bool Colocada(const QWidget &ventana)
+{
+    const QScreen *pantalla = ventana.screen();
+    const QRect marco = ventana.frameGeometry();
+    return !pantalla || (marco.left() >= pantalla->geometry().left() && marco.top() >= pantalla->geometry().top());
+}
+
 // Shrinks the window where its frame cannot fit the screen's free area,
 // then, with mueve, moves it in.
 void AjustaAPantalla(QWidget &ventana, bool mueve = true)
@@ -65,8 +74,8 @@ void AjustaAPantalla(QWidget &ventana, bool mueve = true)
 
 // Watches one window while it opens: as it is shown, with the frame it
 // will probably have (a window the program has not placed is only shrunk:
-// the window manager places it); then once more when it shows on the
-// screen or is placed, with the frame it has.
+// the window manager places it); then once more when the window manager
+// has framed and placed it.
 class GuardaEnPantalla : public QObject {
 public:
     explicit GuardaEnPantalla(QWidget &ventana) : QObject(&ventana), m_ventana(ventana)
@@ -83,7 +92,7 @@ protected:
             if (objeto == &m_ventana) {
                 m_abriendo = true;
                 AjustaAPantalla(m_ventana, m_ventana.testAttribute(Qt::WA_Moved));
-                // The frame is known once the window shows on the screen.
+                // Its showing on the screen tells whether a frame is to come.
                 if (QWindow *nativa = m_ventana.windowHandle(); nativa && nativa != m_nativa) {
                     m_nativa = nativa;
                     nativa->installEventFilter(this);
@@ -91,17 +100,20 @@ protected:
             }
             break;
         case QEvent::Expose:
+            // On the screen without a frame: it has none to come. With one,
+            // its place is known only as the window manager's move arrives.
+            if (m_abriendo && Marco(m_ventana).isNull())
+                m_abriendo = false;
+            break;
         case QEvent::Move:
-        case QEvent::Resize:
-            if (m_abriendo && m_ventana.isVisible() && !m_ajustando) {
-                const bool conMarco = !Marco(m_ventana).isNull();
-                if (conMarco) {
-                    m_ajustando = true;
-                    AjustaAPantalla(m_ventana);
-                    m_ajustando = false;
-                }
-                // On the screen without a frame by now, it has none to come.
-                m_abriendo = !conMarco && evento->type() != QEvent::Expose;
+            // Framed but still at the corner it was made at (its frame above
+            // and left of the screen) it is not placed yet.
+            if (m_abriendo && m_ventana.isVisible() && !m_ajustando && !Marco(m_ventana).isNull()
+                && Colocada(m_ventana)) {
+                m_ajustando = true;
+                AjustaAPantalla(m_ventana);
+                m_ajustando = false;
+                m_abriendo = false;
             }
             break;
         case QEvent::Hide:

@@ -9,9 +9,10 @@ class QWidget;
 namespace plataforma {
 
 // Keeps the top-level window whole on its screen as it opens: now, at each
-// showing, and once more when the window manager has put its frame round
-// it (the frame's size is known only then). A window the student moves
-// afterwards stays where it is put. Calling it again changes nothing.
+// showing where the program placed it, and once the window manager has
+// framed and placed it (the frame's size is known only then). A window the
+// student moves afterwards stays where it is put. Calling it again changes
+// nothing.
 PLATAFORMA_EXPORTA void EnteraEnPantalla(QWidget &ventana);
 
 } // namespace plataforma
