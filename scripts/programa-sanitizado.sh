@@ -40,7 +40,14 @@ fi
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Leaks are left to scripts/calculo-sanitizado.sh: Qt, the font and the
 # graphics libraries keep memory to the end on purpose.
-export ASAN_OPTIONS=abort_on_error=0:detect_leaks=0:strict_string_checks=1:detect_stack_use_after_return=1
+# No strict_string_checks: on a real display the system's keyboard library
+# (libxkbcommon-x11, as Qt connects) copies strings that are not
+# nul-terminated with strndup, which the strict checks stop at start-up.
+# The program's own code calls no C string routine for them to check; the
+# maths', where they matter, keep them in scripts/calculo-sanitizado.sh.
+# The same options start the sanitized program wherever the plain one
+# starts: ASAN_OPTIONS=... UBSAN_OPTIONS=... "$carpeta/bin/zeltrano".
+export ASAN_OPTIONS=abort_on_error=0:detect_leaks=0:detect_stack_use_after_return=1
 cd "$carpeta"
 if [ $todo -eq 1 ]; then
   ctest --output-on-failure -j "$(nproc)" -R '_tst_'

@@ -5,6 +5,7 @@
 #include "LibroAyuda.h"
 
 #include "CajaMensaje.h"
+#include "EnteraEnPantalla.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -53,6 +54,8 @@ bool CreaObjetoAyuda(const Sesion &sesion)
         return false;
     }
     g_visor = visor.release();
+    // Where the window manager puts it, it is kept whole on its screen.
+    plataforma::EnteraEnPantalla(*g_visor);
     if (auto *app = QCoreApplication::instance())
         QObject::connect(app, &QCoreApplication::aboutToQuit, g_visor.data(), &QObject::deleteLater);
     return true;

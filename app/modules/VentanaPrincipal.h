@@ -29,4 +29,7 @@ public:
     // "&Iniciar sesión en Quorvane": the hub beside the graph window, or the
     // session already open brought forward as it stands.
     virtual void AbreSesion() {}
+    // Whether a session (the hub) is open: "&Iniciar sesión en Quorvane" is
+    // off meanwhile, with nothing to start.
+    virtual void SesionAbierta(bool abierta) { (void)abierta; }
 };

@@ -187,6 +187,11 @@ void frmMdiCalcDife::HabilitaMenus(bool si)
     habilitaMenus(si);
 }
 
+void frmMdiCalcDife::SesionAbierta(bool abierta)
+{
+    m_mnupoli->setEnabled(!abierta);
+}
+
 void frmMdiCalcDife::AbreSesion()
 {
     // The hub and the graph window arrive with their own windows.

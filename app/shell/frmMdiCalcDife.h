@@ -58,6 +58,7 @@ public:
     int AnchoEscritorio() const override;
     void HabilitaMenus(bool si) override;
     void AbreSesion() override;
+    void SesionAbierta(bool abierta) override;
 
     void mnupoli_Click();
     void mnuSalida_Click();

@@ -11,6 +11,7 @@
 #include "frmpidepoli.h"
 
 #include "Sesion.h"
+#include "VentanaPrincipal.h"
 #include "Ventanas.h"
 #include "generapoli.h"
 
@@ -77,6 +78,8 @@ void frmPolical::alCargar()
     m_contexto.barra = kBarraHub;
     m_contexto.titulo = "Quorvane: Proponer una sesión";
     m_contexto.entra();
+    if (VentanaPrincipal *principal = VentanaPrincipalActual())
+        principal->SesionAbierta(true);
 }
 
 void frmPolical::resizeEvent(QResizeEvent *evento)
@@ -128,6 +131,9 @@ void frmPolical::alActivar()
             MenusHub::interruptor(mnuSinPoli(), true);
             MenusHub::interruptor(mnuSePropoPoli(), true);
             MenusHub::interruptor(mnuProbDiver(), true);
+            // No polynomial given: the main window's menus are on, whichever
+            // way the hub came back to choosing one.
+            HabilitaMenusPrincipal(true);
         }
     }
     ponZoom(m_graficaDeP);
@@ -214,6 +220,12 @@ void frmPolical::ponZoom(bool graficaDeP)
     m_graficaDeP = graficaDeP;
     frmGrafica2 *g = Grafica();
     m_contexto.barra[8] = graficaDeP && g && !g->picejGraf().isHidden();
+    // A zoom left open goes with the graph it was opened on: once that
+    // graph is the construction's secret again, or its polynomial is gone.
+    const frmZoom *zoom = frmZoom::Existente();
+    const PoliPtr p = sesion().PoliActual ? sesion().PoliActual->Polin() : nullptr;
+    if (zoom && !zoom->ZoomAlgebra && !(graficaDeP && zoom->EsDe(p)))
+        frmZoom::Descarga();
 }
 
 void frmPolical::CompruebaTodoResuelto()
@@ -304,6 +316,8 @@ void frmPolical::alDescargar()
     // A report on this hub's polynomial goes with it, its context popped first.
     GestorVentanas::instancia().descarga<frmHistoria>();
     m_contexto.sale();
+    if (VentanaPrincipal *principal = VentanaPrincipalActual())
+        principal->SesionAbierta(false);
 }
 
 void frmPolical::mnuRegInicio_Click()

@@ -157,6 +157,7 @@ void frmZoom::carga()
         m_fraZoom->show();
         m_cmdNuevaEscala->hide();
         m_lblEscala->hide();
+        m_graficaVista = !graficaOculta();
         llenaLimites();
     }
 }
@@ -169,10 +170,13 @@ void frmZoom::dibujaAlgebra()
 
 bool frmZoom::graficaOculta()
 {
-    // A graph its window keeps hidden (a notice in its place) is not the
-    // zoom's to show: its curves would give away what the student is to find.
     frmGrafica2 *g = GestorVentanas::instancia().existente<frmGrafica2>();
     return !g || g->picejGraf().isHidden();
+}
+
+bool frmZoom::EsDe(const PoliPtr &p) const
+{
+    return p && std::find(PolinomiosZoom.begin(), PolinomiosZoom.end(), p) != PolinomiosZoom.end();
 }
 
 frmZoom *frmZoom::AbrePolinomios(std::vector<PoliPtr> polinomios)
@@ -233,7 +237,7 @@ void frmZoom::llenaLimites()
     }
     for (std::size_t i = 0; i < 4; ++i)
         m_limites[i]->Text(QString::fromStdString(rt::Formato(limites[i], "###0.0")));
-    m_cmdListaEscala->setVisible(!graficaOculta());
+    m_cmdListaEscala->setVisible(m_graficaVista);
 }
 
 void frmZoom::UCCZoomExt_TeclaEnter(int i)
@@ -302,8 +306,7 @@ void frmZoom::escribeClave(PictureEjes &franja)
     // holds the zoom's curves alone, all in one colour: the strip names the
     // current polynomial when it is one of them, and nothing else.
     franja.Limpia();
-    const PoliPtr p = sesion().PoliActual ? sesion().PoliActual->Polin() : nullptr;
-    if (!p || std::find(PolinomiosZoom.begin(), PolinomiosZoom.end(), p) == PolinomiosZoom.end())
+    if (!EsDe(sesion().PoliActual ? sesion().PoliActual->Polin() : nullptr))
         return;
     const std::int32_t tinta = franja.ForeColor();
     const bool negrita = franja.FontBold();
@@ -342,11 +345,21 @@ void frmZoom::CmdListaEscala_Click()
     if (std::exchange(m_cajaRechazada, false))
         return;
     frmGrafica2 *g = GestorVentanas::instancia().existente<frmGrafica2>();
-    if (!g || graficaOculta())
+    if (!g || !m_graficaVista)
         return;
+    // The graph put away since the dialog opened (the report closed, the
+    // notice back in its place) comes back with the new bounds while its
+    // polynomial is still the current one; with that polynomial gone there
+    // is nothing left to put on it.
+    const PoliPtr actual = sesion().PoliActual ? sesion().PoliActual->Polin() : nullptr;
+    if (g->picejGraf().isHidden() && !EsDe(actual)) {
+        Descarga();
+        return;
+    }
     revisaLimites(g->picejGraf());
     if (m_rechazados)
         return;
+    g->MuestraGrafica();
     ValidaNuevaEscala = false;
     grafica(g->picejGraf());
     escribeClave(g->Picejegraf2());

@@ -56,6 +56,8 @@ public:
     const std::array<double, 4> &LimitesZoom() const { return m_limitesZoom; }
     bool LimitesRechazados() const { return m_rechazados; }
     int IndiceColor() const { return m_indiceColor; }
+    // Whether p is one of the polynomials the dialog draws.
+    bool EsDe(const PoliPtr &p) const;
     // The sixteen drawing colours: black, reds, green-blues, blues, purple.
     static std::array<std::int32_t, 16> ColoresZoom();
 
@@ -90,6 +92,10 @@ private:
     bool m_revisando = false;
     // A box refused as the focus left it, not yet followed by a button press.
     bool m_cajaRechazada = false;
+    // The main graph was on show as the dialog opened: the bounds may go on
+    // it. A graph kept hidden then is not the zoom's to show: its curves
+    // would give away what the student is to find.
+    bool m_graficaVista = false;
 
     QLabel *m_lblZoom1;
     QFrame *m_fraZoom;

@@ -4,6 +4,8 @@
 
 #include "Sesion.h"
 
+#include "EnteraEnPantalla.h"
+
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +38,8 @@ void VentanaBase::colocaSobreArea(int izquierda, int arriba)
     if (QMdiArea *area = GestorVentanas::instancia().area())
         punto = area->mapToGlobal(punto);
     move(punto);
+    // Near a small screen's edge the point leaves the window partly off it.
+    plataforma::EnteraEnPantalla(*this);
 }
 
 void VentanaBase::descarga()

@@ -2,6 +2,7 @@
 // the character's first place lies on the main window's toolbar: while it
 // greets the student, neither the figure nor its balloon covers a button,
 // nor what the student reads in a window beside the one in front.
+#include "PantallasSinDisplay.h"
 #include "tst_HubSesion.h"
 
 #include "../analysis/PuntosPrueba.h"
@@ -19,12 +20,10 @@
 #include "VozGrabada.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -192,21 +191,8 @@ private slots:
 int main(int argc, char **argv)
 {
     // Qt's screen without a display, as large as the classroom's.
-    QTemporaryDir carpeta;
-    const QString config = carpeta.filePath(QStringLiteral("pantalla.json"));
-    QFile archivo(config);
-    if (!archivo.open(QIODevice::WriteOnly)
-        || archivo.write(R"({"screens": [{"name": "Aula", "x": 0, "y": 0, "width": 1024, "height": 768,
-                             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-               < 0)
-        return 1;
-    archivo.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    TstGuiaPantalla prueba;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&prueba, argc, argv);
+    return EjecutaEnPantallas<TstGuiaPantalla>(argc, argv, R"({"screens": [{"name": "Aula", "x": 0, "y": 0,
+        "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
 }
 
 #include "tst_GuiaPantalla.moc"

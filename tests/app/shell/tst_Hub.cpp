@@ -18,7 +18,10 @@
 #include "ColorOle.h"
 #include "CatalogoEjercicios.h"
 #include "VentanaEjercicio.h"
+#include "frmConceptos.h"
 #include "frmDoyPoli.h"
+#include "frmGrafiConcepto.h"
+#include "frmGrafiDeri.h"
 #include "frmHistoria.h"
 
 #include "PictureEjes.h"
@@ -551,6 +554,74 @@ private slots:
         const Teclas ahora = Toma(s);
         QVERIFY2(ahora.botones == inicio.botones && ahora.hub == inicio.hub,
                  qPrintable(ahora.texto() + QStringLiteral(" / ") + inicio.texto()));
+    }
+
+    // The hub back at its start, whichever way: the keys and menus of a
+    // session just opened, the main window's two menus on, and "Iniciar
+    // sesión" off while the session is open.
+    void inicioDelHubUnSoloEstado_data()
+    {
+        QTest::addColumn<QString>("camino");
+        QTest::newRow("polinomio escrito, a proponer otro") << "escrito";
+        QTest::newRow("a la orden, a proponer otro") << "orden";
+        QTest::newRow("propuesto y cancelado") << "cancelado";
+        QTest::newRow("construcciones, al menú anterior") << "construcciones";
+        QTest::newRow("por su gráfica, Cancelar") << "grafica";
+        QTest::newRow("por su derivada, al inicio") << "derivada";
+    }
+    void inicioDelHubUnSoloEstado()
+    {
+        QFETCH(QString, camino);
+        SesionPrueba s;
+        const Teclas inicio = Toma(s);
+        QVERIFY(inicio.inicio && inicio.salida);
+        QAction *iniciar = s.principal->mnupoliAccion();
+        QVERIFY(!iniciar->isEnabled());
+        if (camino == QLatin1String("escrito") || camino == QLatin1String("construcciones")) {
+            s.DaPolinomio(QStringLiteral("x^3-3x"));
+            QVERIFY(!Toma(s).inicio);
+            s.Hub()->mnuRegNuevoPoli()->trigger();
+            SesionPrueba::Suelta();
+            if (camino == QLatin1String("construcciones")) {
+                s.Hub()->mnuConceptos()->trigger();
+                auto *selector = SesionPrueba::Ventana<frmConceptos>();
+                QVERIFY(selector);
+                selector->mnuAnterior()->trigger();
+                SesionPrueba::Suelta();
+                QVERIFY(!SesionPrueba::Ventana<frmConceptos>());
+            }
+        } else if (camino == QLatin1String("orden")) {
+            PideALaOrden(s);
+            QVERIFY(!Toma(s).inicio);
+            s.Hub()->mnuRegNuevoPoli()->trigger();
+        } else if (camino == QLatin1String("cancelado")) {
+            s.Hub()->mnutupropo()->trigger();
+            frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();
+            QVERIFY(w);
+            QVERIFY(!Toma(s).inicio);
+            SesionPrueba::Pulsa(w->cmdCancelar());
+        } else if (camino == QLatin1String("grafica")) {
+            s.Hub()->mnuDoyGrafiPoli()->trigger();
+            auto *w = SesionPrueba::Ventana<frmGrafiConcepto>();
+            QVERIFY(w);
+            QVERIFY(!iniciar->isEnabled());
+            SesionPrueba::Pulsa(w->cmdCancelar());
+        } else {
+            s.Hub()->mnuGrafiDeri()->trigger();
+            auto *w = SesionPrueba::Ventana<frmGrafiDeri>();
+            QVERIFY(w);
+            w->mnuInicio()->trigger();
+            SesionPrueba::Suelta();
+            QVERIFY(!s.Hub());
+            QVERIFY(iniciar->isEnabled());
+            iniciar->trigger();
+        }
+        SesionPrueba::Suelta();
+        QVERIFY(s.Hub() && s.Hub()->lblProductName()->isVisible());
+        const Teclas ahora = Toma(s);
+        QVERIFY2(ahora == inicio, qPrintable(ahora.texto() + QStringLiteral(" / ") + inicio.texto()));
+        QVERIFY(!iniciar->isEnabled());
+        QVERIFY(s.principal->mnuAyudante()->isEnabled());
     }
 
     // The hub's close box is its "Regresar a Inicio" while that menu is on,

@@ -134,9 +134,10 @@ private slots:
         } else if (salida == QLatin1String("programa")) {
             s.principal->close();
         } else if (salida == QLatin1String("Iniciar sesion")) {
+            // Off while the session is open: nothing changes; then the window is left.
+            QVERIFY(!s.principal->mnupoliAccion()->isEnabled());
             s.principal->mnupoliAccion()->trigger();
             SesionPrueba::Suelta();
-            // The session comes to the front as it stands; then the window is left.
             QCOMPARE(gestor.actual(), w);
             QCOMPARE(s.sesion.NivelPila, nivelVentana);
             QCOMPARE(s.principal->windowTitle(), tituloVentana);

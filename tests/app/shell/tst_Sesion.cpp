@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -141,29 +142,35 @@ private slots:
         }
     }
 
-    // "Iniciar sesión" with a session open brings it to the front as it
-    // stands: no second hub over an open exercise.
+    // "Iniciar sesión" is off while a session is open, the main menus on or
+    // not: no second hub over an open exercise. It is on again once the
+    // session is left.
     void iniciarSesionConUnaAbierta()
     {
         SesionPrueba s;
+        QAction *iniciar = s.principal->mnupoliAccion();
         s.Hub()->mnuPolicalElige()->trigger(); // the main menus stay on
         s.Hub()->mnuConsGraf()->trigger();
         QTest::mouseClick(s.Hub()->OptCalcConcepto(2), Qt::LeftButton);
         auto *ejercicio = SesionPrueba::Ventana<frmParidad>();
         QVERIFY(ejercicio);
+        QVERIFY(s.principal->mnuInicio()->menuAction()->isEnabled());
+        QVERIFY(!iniciar->isEnabled());
         const int nivel = s.sesion.NivelPila;
         frmPolical *hub = s.Hub();
-        QVERIFY(s.principal->mnupoliAccion()->isEnabled());
-        s.principal->mnupoliAccion()->trigger();
+        iniciar->trigger();
         SesionPrueba::Suelta();
         QCOMPARE(CuantosHubs(s), 1);
         QCOMPARE(s.Hub(), hub);
-        QCOMPARE(SesionPrueba::Ventana<frmParidad>(), ejercicio);
         QCOMPARE(GestorVentanas::instancia().actual(), static_cast<VentanaBase *>(ejercicio));
         QCOMPARE(s.sesion.NivelPila, nivel);
-        QVERIFY(s.Grafica()->picejGraf().isVisible());
-        QVERIFY(!hub->lblProductName()->isVisible());
-        QVERIFY(hub->FraConceptos()->isVisible());
+
+        hub->mnuRegInicio()->trigger();
+        SesionPrueba::Suelta();
+        QVERIFY(iniciar->isEnabled());
+        iniciar->trigger();
+        QVERIFY(s.Hub() && s.Grafica());
+        QVERIFY(!iniciar->isEnabled());
     }
 
     // Giving a polynomial draws nothing; the construction game draws P

@@ -4,6 +4,7 @@
 #include "../modules/MarcasDecimales.h"
 #include "Sesion.h"
 
+#include "frmHistoria.h"
 #include "frmZoom.h"
 
 #include "Ventanas.h"
@@ -309,6 +310,63 @@ private slots:
         QVERIFY(graf.isHidden());
         QCOMPARE(graf.MaxX(), maxX);
         QVERIFY(s.Grafica()->fraAnuncio()->isVisible());
+    }
+
+    // Opened over "Ver Gráfica y cualidades" and left open as the report
+    // closes (the graph put away, its notice back): " Subs. Gráfica" is still
+    // offered, after a preview and " Mod. Escala" too, and puts P's graph
+    // back in the new bounds, then closes. Left open as the graph becomes
+    // the construction's secret, the dialog goes.
+    void trasElResumenSustituyeYCierra_data()
+    {
+        QTest::addColumn<bool>("construye");
+        QTest::newRow("Subs. Gráfica") << false;
+        QTest::newRow("construye la gráfica") << true;
+    }
+    void trasElResumenSustituyeYCierra()
+    {
+        QFETCH(bool, construye);
+        SesionPrueba s;
+        s.DaPolinomio(QStringLiteral("x^3-3x"));
+        frmPolical *hub = s.Hub();
+        hub->mnuGrafyCuali()->trigger();
+        frmHistoria *resumen = SesionPrueba::Ventana<frmHistoria>();
+        QVERIFY(resumen);
+        QAction *tecla = s.principal->botonPorClave(QStringLiteral("zoom"));
+        QVERIFY(tecla->isEnabled());
+        tecla->trigger();
+        frmZoom *z = frmZoom::Existente();
+        QVERIFY(z);
+        SesionPrueba::Pulsa(resumen->cmdCancelar());
+        SesionPrueba::Suelta();
+        QVERIFY(!SesionPrueba::Ventana<frmHistoria>());
+        const PictureEjes &graf = s.Grafica()->picejGraf();
+        QVERIFY(graf.isHidden());
+        QCOMPARE(frmZoom::Existente(), z);
+        if (construye) {
+            hub->mnuConsGraf()->trigger();
+            SesionPrueba::Suelta();
+            QVERIFY(!frmZoom::Existente());
+            return;
+        }
+        QVERIFY(z->CmdListaEscala()->isVisible());
+        Limites(*z, {"-2", "2", "-3", "3"});
+        SesionPrueba::Pulsa(z->CmdRecuadro());
+        SesionPrueba::Pulsa(z->CmdNuevaEscala());
+        QVERIFY(z->CmdListaEscala()->isVisible());
+        const std::int32_t color = frmZoom::ColoresZoom()[static_cast<std::size_t>(z->IndiceColor())];
+        Limites(*z, {"-1.5", "1.5", "-2", "2.5"});
+        SesionPrueba::Pulsa(z->CmdListaEscala());
+        SesionPrueba::Suelta();
+        QVERIFY(s.mensajes.isEmpty());
+        QVERIFY(!frmZoom::Existente());
+        QVERIFY(graf.isVisible());
+        QVERIFY(!s.Grafica()->fraAnuncio()->isVisible());
+        QCOMPARE((QList<double>{graf.MinX(), graf.MaxX(), graf.MinY(), graf.MaxY()}),
+                 (QList<double>{-1.5, 1.5, -2, 2.5}));
+        QVERIFY(Pixeles(graf, color) > 0);
+        // P's graph on show again: the zoom key with it.
+        QVERIFY(tecla->isEnabled());
     }
 
     void indiceDeColorDaLaVuelta()
