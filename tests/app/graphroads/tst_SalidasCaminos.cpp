@@ -204,7 +204,8 @@ private slots:
                 alHub = false;
                 break;
             case Salida::IniciarSesion:
-                // The open session comes to the front as it stands.
+                // Iniciar sesión is off while a session is open: the road
+                // stays in front as it stands.
                 s.principal->mnupoliAccion()->trigger();
                 SesionPrueba::Suelta();
                 QVERIFY(w);
