@@ -277,8 +277,9 @@ Racional DesdeArf(const arf_t x)
 class Medidas {
 public:
     Medidas(const std::vector<Grupo> &grupos, std::size_t g, int k, const arb_t principal, slong prec)
-        : m(k), m_g(g), m_otros(grupos.size() - g), m_dentro(_arb_vec_init(static_cast<slong>(m_g))),
-          m_fuera(_arb_vec_init(static_cast<slong>(m_otros)))
+        : m(k), m_g(std::max<slong>(static_cast<slong>(g), 1)),
+          m_otros(std::max<slong>(static_cast<slong>(grupos.size() - g), 1)), m_dentro(_arb_vec_init(m_g)),
+          m_fuera(_arb_vec_init(m_otros))
     {
         for (std::size_t i = 0; i < g; ++i)
             m += grupos[i].ceros;
@@ -321,8 +322,8 @@ public:
     }
     ~Medidas()
     {
-        _arb_vec_clear(m_dentro, static_cast<slong>(m_g));
-        _arb_vec_clear(m_fuera, static_cast<slong>(m_otros));
+        _arb_vec_clear(m_dentro, m_g);
+        _arb_vec_clear(m_fuera, m_otros);
     }
     Medidas(const Medidas &) = delete;
     Medidas &operator=(const Medidas &) = delete;
@@ -333,7 +334,7 @@ public:
     int m;
 
 private:
-    std::size_t m_g, m_otros;
+    slong m_g, m_otros; // room for at least one each
     arb_ptr m_dentro, m_fuera;
 };
 
