@@ -105,12 +105,18 @@ std::optional<std::size_t> PrimeraSinCumplir(const PoliExacto &p, const std::vec
     return PrimeraSinCumplir(ceros, pedidas, tol);
 }
 
-std::optional<std::size_t> PrimeraSinCumplir(const Collpolinomio &p, const std::vector<double> &pedidas, double tol)
+std::optional<std::size_t> PrimeraSinCumplir(CerosComplejos &ceros, const std::vector<double> &pedidas, double tol)
 {
     std::vector<Racional> exactas;
     for (double a : pedidas)
         exactas.push_back(Racional::DesdeDouble(a));
-    return PrimeraSinCumplir(p.Exacto(), exactas, Racional::DesdeDouble(tol), p.Tecleado().get());
+    return PrimeraSinCumplir(ceros, exactas, Racional::DesdeDouble(tol));
+}
+
+std::optional<std::size_t> PrimeraSinCumplir(const Collpolinomio &p, const std::vector<double> &pedidas, double tol)
+{
+    CerosComplejos ceros(p.Exacto(), p.Tecleado().get());
+    return PrimeraSinCumplir(ceros, pedidas, tol);
 }
 
 std::vector<RaizAsignada> RaicesCercaDe(CerosComplejos &ceros, const std::vector<Racional> &pedidas,

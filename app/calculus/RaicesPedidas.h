@@ -46,6 +46,7 @@ std::optional<std::size_t> PrimeraSinCumplir(const PoliExacto &p, const std::vec
 // The same on p as typed, with the points and the tolerance read as typed
 // (as EsCeroEn reads them), and the rounding of the text it was read from.
 std::optional<std::size_t> PrimeraSinCumplir(const Collpolinomio &p, const std::vector<double> &pedidas, double tol);
+std::optional<std::size_t> PrimeraSinCumplir(CerosComplejos &ceros, const std::vector<double> &pedidas, double tol);
 
 // Every distinct real root of p, ascending, with the required point whose
 // cluster holds it (-1 none); tol is the zero test's, pedidos what each
