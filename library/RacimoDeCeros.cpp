@@ -183,7 +183,10 @@ private:
     // value and its distance to every other root in complex balls, grado^2
     // pairs, counted at 96 word products a pair with the proof as one
     // more step, as it is taken: a crowded product of degree 100 stops
-    // within about half a second. Returns the zeros isolated.
+    // within about half a second. The steps are Arb's own, taken here one
+    // by one, since the search mostly ends long before its most steps and
+    // counted at its most a rounded answer of degree 90 would pass the
+    // bound in a fifth of a second. Returns the zeros isolated.
     static slong Busca(const acb_poly_t poli, acb_ptr raices, bool iniciado, slong prec)
     {
         const slong grado = poli->length - 1;
@@ -206,7 +209,7 @@ private:
             }
         }
         slong iteraciones = std::min(std::max<slong>(grado, 32), prec);
-        for (slong paso_i = 0; paso_i < iteraciones; ++paso_i) {
+        for (slong i = 0; i < iteraciones; ++i) {
             CotaTrabajo::Cuenta(paso);
             CotaTrabajo::Comprueba();
             slong mayor = -ARF_PREC_EXACT;
@@ -220,11 +223,11 @@ private:
                 correccion = std::max(correccion, MagnitudRadio(raices + j));
             correccion -= mayor;
             if (correccion < -prec / 2)
-                iteraciones = std::min(iteraciones, paso_i + 2);
+                iteraciones = std::min(iteraciones, i + 2);
             else if (correccion < -prec / 3)
-                iteraciones = std::min(iteraciones, paso_i + 3);
+                iteraciones = std::min(iteraciones, i + 3);
             else if (correccion < -prec / 4)
-                iteraciones = std::min(iteraciones, paso_i + 4);
+                iteraciones = std::min(iteraciones, i + 4);
         }
         CotaTrabajo::Cuenta(paso);
         CotaTrabajo::Comprueba();
