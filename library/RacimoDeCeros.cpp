@@ -102,8 +102,9 @@ public:
 
     // Below the coefficients' own size the balls hold nothing.
     slong Tope() const { return std::max<slong>(4096, 4 * m_bits); }
-    // The precision of the zeros held; 0 before they are isolated.
-    slong Precision() const { return m_precision; }
+    // The least precision worth trying: that of the zeros held, or past
+    // every one that failed to isolate them.
+    slong Desde() const { return std::max<slong>(m_precision, std::max<slong>(64, 2 * m_fallida)); }
 
     // Whether Arb isolates every zero at precision prec; zeros isolated at
     // a higher one already serve.
@@ -114,8 +115,10 @@ public:
         Limpia();
         m_precision = 0;
         for (slong i = 0; i < m_factores->num; ++i)
-            if (!AislaFactor(i, prec))
+            if (!AislaFactor(i, prec)) {
+                m_fallida = std::max(m_fallida, prec);
                 return false;
+            }
         m_precision = prec;
         return true;
     }
@@ -250,7 +253,7 @@ private:
 
     fmpz_poly_factor_t m_factores;
     slong m_bits = 0;
-    slong m_precision = 0;
+    slong m_precision = 0, m_fallida = 0;
     std::vector<slong> m_largos;
     std::vector<acb_ptr> m_raices;
     std::vector<bool> m_iniciado;
@@ -690,7 +693,7 @@ std::optional<RacimoDeCeros> CerosComplejos::Datos::Busca(const Racional &r, con
     std::optional<RacimoDeCeros> resultado;
     const slong tope = aislados->Tope();
     std::vector<Grupo> grupos;
-    for (slong prec = std::max<slong>(64, aislados->Precision()); prec <= tope; prec *= 2) {
+    for (slong prec = aislados->Desde(); prec <= tope; prec *= 2) {
         const bool ultima = prec * 2 > tope;
         if (!aislados->Aisla(prec) || !Agrupa(punto, grupos, prec))
             continue;
