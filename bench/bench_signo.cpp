@@ -48,7 +48,7 @@ std::string EnFracciones(const PoliExacto &p)
 }
 
 struct Resultado {
-    bool aceptado = false, rechazado = false;
+    bool juzgado = false, aceptado = false, rechazado = false;
     long long trabajo = 0;
 };
 std::map<std::string, Resultado> resultados;
@@ -71,6 +71,7 @@ void Mide(benchmark::State &estado, int n, Forma forma)
             r.aceptado = false, r.rechazado = true;
         }
         r.trabajo = cota.Hecho();
+        r.juzgado = true;
     }
     estado.counters["aceptado"] = r.aceptado;
     estado.counters["rechazado"] = r.rechazado;
@@ -99,7 +100,9 @@ int main(int argc, char **argv)
         for (int grado : grados) {
             const std::string g = std::to_string(grado);
             const Resultado &c = resultados["Compartidos/" + g], &s = resultados["CadaUno/" + g];
-            auto veredicto = [](const Resultado &r) { return r.rechazado ? "228" : r.aceptado ? "aceptado" : "rechazado"; };
+            auto veredicto = [](const Resultado &r) {
+                return !r.juzgado ? "-" : r.rechazado ? "228" : r.aceptado ? "aceptado" : "rechazado";
+            };
             std::printf("%6d %16.2f %16.2f %12.3f %14.3f %6s/%s\n", grado, t.TiempoCpu("Compartidos/" + g),
                         t.TiempoCpu("CadaUno/" + g), t.TiempoCpu("Exacto/" + g),
                         static_cast<double>(c.trabajo) / static_cast<double>(CotaTrabajo::Maximo), veredicto(c),
