@@ -9,6 +9,7 @@
 #include "PoliExacto.h"
 #include "Racional.h"
 
+#include <memory>
 #include <optional>
 
 class PoliTecleado;
@@ -47,20 +48,47 @@ struct CerosPedidos {
 //
 // Which cluster stands at r follows what is asked: any, the least one,
 // unless p vanishes exactly at r, when that zero is the cluster; a count
-// m, p's exact zero at r when it has that multiplicity or more, else the
-// cluster of exactly m, or failing that of fewer, the most first; a
-// parity, the largest cluster of that parity, or failing that as for any.
+// m, where p vanishes exactly at r m times or more, a larger cluster of
+// m's parity that rounding makes, the least first, else that exact zero;
+// otherwise the cluster of exactly m, or failing that of fewer, the most
+// first, then a larger one of m's parity that rounding makes; a parity,
+// the largest cluster of that parity, or failing that as for any.
 // Without such a cluster: the exact zero at r, or none. A comparison that
 // Arb cannot settle at its highest precision (an exact tie) counts as met.
 //
 // Where p was typed (tecleado, the text behind p or its derivative), the
 // caps give way to what rounding the typed digits explains: a cluster of
-// m is also met when each of p's first m Taylor coefficients at r lies
-// within how far that rounding may have moved it (so p may be a rounded
-// m-fold zero at r), its zeros lie where |c(z)| |z - r|^m is within twice
-// what the rounding moves p by at that distance, and every other zero
-// beyond. A text typed exactly has no rounding to explain a split. Where a
-// count is asked, a larger cluster of its parity stands only so.
+// m is also met when one choice of the rounded numbers makes p's first m
+// Taylor coefficients at r vanish together (so p may be a rounded m-fold
+// zero at r), its zeros lie where |c(z)| |z - r|^m is within twice what
+// the rounding moves p by at that distance, and every other zero beyond.
+// A text typed exactly has no rounding to explain a split. Where a count
+// is asked, a larger cluster of its parity stands only so, and then before
+// p's exact zero at r: the odd or even power the student rounded, whose
+// digits happen to cancel at r.
 HALMERED_EXPORTA std::optional<RacimoDeCeros> RacimoEn(const PoliExacto &p, const Racional &r, const Racional &tol,
                                                        CerosPedidos pedidos = {},
                                                        const PoliTecleado *tecleado = nullptr);
+
+// The zeros of one polynomial for its clusters at several points, or for
+// several checks at one point: p's complex zeros are isolated once (at the
+// lowest precision that settles what is asked, raised for all when a later
+// question needs it), what rounding explains is taken once a point, and
+// each cluster asked again is the one found before. RacimoEn on p, for
+// every r, tol and pedidos; the work is counted against the bound as it
+// is done. tecleado, where given, must outlive this.
+class HALMERED_EXPORTA CerosComplejos {
+public:
+    explicit CerosComplejos(const PoliExacto &p, const PoliTecleado *tecleado = nullptr);
+    ~CerosComplejos();
+    CerosComplejos(const CerosComplejos &) = delete;
+    CerosComplejos &operator=(const CerosComplejos &) = delete;
+
+    const PoliExacto &Poli() const;
+    const PoliTecleado *Tecleado() const;
+    std::optional<RacimoDeCeros> RacimoEn(const Racional &r, const Racional &tol, CerosPedidos pedidos = {});
+
+private:
+    struct Datos;
+    std::unique_ptr<Datos> m_datos;
+};

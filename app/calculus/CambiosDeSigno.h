@@ -6,6 +6,7 @@
 // RaicesPedidas.h says (tested first by the callers), stands for the
 // cluster of zeros it has there, complex ones counted.
 #include "CollFuncPolin.h"
+#include "RacimoDeCeros.h"
 
 #include <cstdint>
 
@@ -23,5 +24,10 @@ bool CambiaSignoEn(const CollFuncPolin &f, std::int16_t t, double x, double tol)
 // its parity is sought first: a rounded horizontal inflection is an even
 // cluster even where P' happens to vanish exactly at x once.
 std::int16_t ClasePorCambioDeSigno(const CollFuncPolin &f, double x, double tol, std::int16_t pedida = 0);
+
+// The same on the zeros of P'' (P'), shared with the check that the
+// points are met (RaicesPedidas.h) and with the other points.
+bool CambiaSignoEn(CerosComplejos &ceros, double x, double tol);
+std::int16_t ClasePorCambioDeSigno(CerosComplejos &ceros, double x, double tol, std::int16_t pedida = 0);
 
 } // namespace calculos

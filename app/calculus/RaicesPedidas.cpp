@@ -86,36 +86,50 @@ int SignoEnBanda(const PoliExacto &p, const std::vector<Racional> &abscisas, std
 
 } // namespace
 
-std::optional<std::size_t> PrimeraSinCumplir(const PoliExacto &p, const std::vector<Racional> &pedidas,
-                                             const Racional &tol, const PoliTecleado *tecleado)
+std::optional<std::size_t> PrimeraSinCumplir(CerosComplejos &ceros, const std::vector<Racional> &pedidas,
+                                             const Racional &tol)
 {
+    const PoliExacto &p = ceros.Poli();
     if (p.EsCero())
         return std::nullopt;
     for (std::size_t k = 0; k < pedidas.size(); ++k)
-        if (p.Evalua(pedidas[k]).Abs() > tol || !RacimoEn(p, pedidas[k], tol, CerosPedidos::Cualquiera(), tecleado))
+        if (p.Evalua(pedidas[k]).Abs() > tol || !ceros.RacimoEn(pedidas[k], tol, CerosPedidos::Cualquiera()))
             return k;
     return std::nullopt;
 }
 
-std::optional<std::size_t> PrimeraSinCumplir(const Collpolinomio &p, const std::vector<double> &pedidas, double tol)
+std::optional<std::size_t> PrimeraSinCumplir(const PoliExacto &p, const std::vector<Racional> &pedidas,
+                                             const Racional &tol, const PoliTecleado *tecleado)
+{
+    CerosComplejos ceros(p, tecleado);
+    return PrimeraSinCumplir(ceros, pedidas, tol);
+}
+
+std::optional<std::size_t> PrimeraSinCumplir(CerosComplejos &ceros, const std::vector<double> &pedidas, double tol)
 {
     std::vector<Racional> exactas;
     for (double a : pedidas)
         exactas.push_back(Racional::DesdeDouble(a));
-    return PrimeraSinCumplir(p.Exacto(), exactas, Racional::DesdeDouble(tol), p.Tecleado().get());
+    return PrimeraSinCumplir(ceros, exactas, Racional::DesdeDouble(tol));
 }
 
-std::vector<RaizAsignada> RaicesCercaDe(const PoliExacto &p, const std::vector<Racional> &pedidas,
-                                        const Racional &tol, const std::vector<CerosPedidos> &ceros,
-                                        const PoliTecleado *tecleado)
+std::optional<std::size_t> PrimeraSinCumplir(const Collpolinomio &p, const std::vector<double> &pedidas, double tol)
 {
+    CerosComplejos ceros(p.Exacto(), p.Tecleado().get());
+    return PrimeraSinCumplir(ceros, pedidas, tol);
+}
+
+std::vector<RaizAsignada> RaicesCercaDe(CerosComplejos &ceros, const std::vector<Racional> &pedidas,
+                                        const Racional &tol, const std::vector<CerosPedidos> &pedidos)
+{
+    const PoliExacto &p = ceros.Poli();
     const PoliExacto s = RaicesExactas::LibreDeCuadrados(p);
     std::vector<RaizAsignada> asignadas;
     for (const RaizExacta &r : RaicesExactas::Calcula(p))
         asignadas.push_back({r, -1});
     for (std::size_t k = 0; k < pedidas.size(); ++k) {
-        const CerosPedidos pedidos = k < ceros.size() ? ceros[k] : CerosPedidos::Cualquiera();
-        const std::optional<RacimoDeCeros> racimo = RacimoEn(p, pedidas[k], tol, pedidos, tecleado);
+        const CerosPedidos pedido = k < pedidos.size() ? pedidos[k] : CerosPedidos::Cualquiera();
+        const std::optional<RacimoDeCeros> racimo = ceros.RacimoEn(pedidas[k], tol, pedido);
         if (!racimo)
             continue;
         for (RaizAsignada &r : asignadas)
@@ -125,19 +139,35 @@ std::vector<RaizAsignada> RaicesCercaDe(const PoliExacto &p, const std::vector<R
     return asignadas;
 }
 
-bool TieneOtraRaizReal(const PoliExacto &p, const std::vector<Racional> &pedidas, const Racional &tol,
-                       const std::vector<CerosPedidos> &ceros, const PoliTecleado *tecleado)
+std::vector<RaizAsignada> RaicesCercaDe(const PoliExacto &p, const std::vector<Racional> &pedidas,
+                                        const Racional &tol, const std::vector<CerosPedidos> &pedidos,
+                                        const PoliTecleado *tecleado)
 {
-    for (const RaizAsignada &r : RaicesCercaDe(p, pedidas, tol, ceros, tecleado))
+    CerosComplejos ceros(p, tecleado);
+    return RaicesCercaDe(ceros, pedidas, tol, pedidos);
+}
+
+bool TieneOtraRaizReal(CerosComplejos &ceros, const std::vector<Racional> &pedidas, const Racional &tol,
+                       const std::vector<CerosPedidos> &pedidos)
+{
+    for (const RaizAsignada &r : RaicesCercaDe(ceros, pedidas, tol, pedidos))
         if (r.pedida < 0)
             return true;
     return false;
 }
 
-std::optional<int> BandaConOtroSigno(const PoliExacto &p, const std::vector<Racional> &abscisas,
-                                     const std::vector<int> &signos, const Racional &tol,
-                                     const std::vector<CerosPedidos> &ceros, const PoliTecleado *tecleado)
+bool TieneOtraRaizReal(const PoliExacto &p, const std::vector<Racional> &pedidas, const Racional &tol,
+                       const std::vector<CerosPedidos> &pedidos, const PoliTecleado *tecleado)
 {
+    CerosComplejos ceros(p, tecleado);
+    return TieneOtraRaizReal(ceros, pedidas, tol, pedidos);
+}
+
+std::optional<int> BandaConOtroSigno(CerosComplejos &ceros, const std::vector<Racional> &abscisas,
+                                     const std::vector<int> &signos, const Racional &tol,
+                                     const std::vector<CerosPedidos> &pedidos)
+{
+    const PoliExacto &p = ceros.Poli();
     if (p.EsCero())
         return 0;
     const std::size_t k = abscisas.size();
@@ -145,7 +175,7 @@ std::optional<int> BandaConOtroSigno(const PoliExacto &p, const std::vector<Raci
     // A root of odd multiplicity outside every abscissa's cluster: p takes
     // both signs in the band it lies in, right of the abscissas left of it.
     const PoliExacto s = RaicesExactas::LibreDeCuadrados(p);
-    for (const RaizAsignada &r : RaicesCercaDe(p, abscisas, tol, ceros, tecleado))
+    for (const RaizAsignada &r : RaicesCercaDe(ceros, abscisas, tol, pedidos))
         if (r.pedida < 0 && r.raiz.multiplicidad % 2 == 1)
             rota[static_cast<std::size_t>(std::count_if(abscisas.begin(), abscisas.end(), [&](const Racional &a) {
                 return AntesDeRaiz(s, a, r.raiz);
@@ -154,6 +184,14 @@ std::optional<int> BandaConOtroSigno(const PoliExacto &p, const std::vector<Raci
         if (rota[j] || SignoEnBanda(p, abscisas, j) != signos.at(j))
             return static_cast<int>(j);
     return std::nullopt;
+}
+
+std::optional<int> BandaConOtroSigno(const PoliExacto &p, const std::vector<Racional> &abscisas,
+                                     const std::vector<int> &signos, const Racional &tol,
+                                     const std::vector<CerosPedidos> &pedidos, const PoliTecleado *tecleado)
+{
+    CerosComplejos ceros(p, tecleado);
+    return BandaConOtroSigno(ceros, abscisas, signos, tol, pedidos);
 }
 
 } // namespace calculos

@@ -61,8 +61,11 @@ std::optional<Rechazo> VentanaBandas::prueba(const PoliPtr &a)
     const int k = m_bandas.numDistintas;
     if (a->Grado() < k + m_datosBandas.orden)
         return Rechazo{m_datosBandas.errorGrado, ""};
+    // Both checks share the derivative's zeros, isolated once.
+    const std::shared_ptr<const PoliTecleado> tecleado = d.Tecleado();
+    CerosComplejos ceros(d.Exacto(), tecleado.get());
     if (const std::optional<std::size_t> j = calculos::PrimeraSinCumplir(
-            d, std::vector<double>(R.begin() + 1, R.begin() + 1 + k), m_datosBandas.tolerancia))
+            ceros, std::vector<double>(R.begin() + 1, R.begin() + 1 + k), m_datosBandas.tolerancia))
         return Rechazo{m_datosBandas.errorCero, Texto(R[*j + 1])};
     // Each band's sign on the whole band, decided exactly: a sign change
     // away from the roots the abscissas account for breaks the band it
@@ -78,8 +81,7 @@ std::optional<Rechazo> VentanaBandas::prueba(const PoliPtr &a)
                               ? CerosPedidos::Impar()
                               : CerosPedidos::Par());
     if (const std::optional<int> banda = calculos::BandaConOtroSigno(
-            d.Exacto(), pedidas, m_bandas.signoBanda, Racional::DesdeDouble(m_datosBandas.tolerancia), cambios,
-            d.Tecleado().get()))
+            ceros, pedidas, m_bandas.signoBanda, Racional::DesdeDouble(m_datosBandas.tolerancia), cambios))
         return errorDeBanda(*banda);
     return std::nullopt;
 }

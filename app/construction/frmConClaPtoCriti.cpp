@@ -106,7 +106,7 @@ void frmConClaPtoCriti::dibujaRequisito()
         franja->FontBold(false);
 }
 
-std::vector<std::int16_t> frmConClaPtoCriti::ClasificaCriticos(const CollFuncPolin &f) const
+std::vector<std::int16_t> frmConClaPtoCriti::ClasificaCriticos(CerosComplejos &prima) const
 {
     std::vector<std::int16_t> clases(static_cast<std::size_t>(m_numCriticos) + 1, 0);
     for (int i = 1; i <= m_numCriticos; ++i) {
@@ -115,7 +115,8 @@ std::vector<std::int16_t> frmConClaPtoCriti::ClasificaCriticos(const CollFuncPol
         // The sign of P' on both sides of its cluster of zeros at a (where
         // a is a simple zero, that of P''(a)), the cluster of the class
         // asked sought first.
-        clase = calculos::ClasePorCambioDeSigno(f, a, TOLERANCIA_PRIMERA, m_tipoRequerido[static_cast<std::size_t>(i)]);
+        clase = calculos::ClasePorCambioDeSigno(prima, a, TOLERANCIA_PRIMERA,
+                                                m_tipoRequerido[static_cast<std::size_t>(i)]);
     }
     return clases;
 }
@@ -126,9 +127,12 @@ std::optional<Rechazo> frmConClaPtoCriti::prueba(const PoliPtr &p)
         return Rechazo{FilaError::GradoBajoParaClasificados, ""};
     const FuncPolinPtr f = CreaFuncPolin(p);
     const std::vector<double> abscisas(m_abscisaCritica.begin() + 1, m_abscisaCritica.begin() + 1 + m_numCriticos);
-    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*f->Polder1(), abscisas, TOLERANCIA_PRIMERA))
+    // Both checks share the zeros of P', isolated once.
+    const std::shared_ptr<const PoliTecleado> tecleado = f->Polder1()->Tecleado();
+    CerosComplejos prima(f->Polder1()->Exacto(), tecleado.get());
+    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(prima, abscisas, TOLERANCIA_PRIMERA))
         return Rechazo{FilaError::DerivadaNoSeAnulaEnClasificado, Texto(abscisas[*i])};
-    const std::vector<std::int16_t> clases = ClasificaCriticos(*f);
+    const std::vector<std::int16_t> clases = ClasificaCriticos(prima);
     for (int i = 1; i <= m_numCriticos; ++i)
         if (clases[static_cast<std::size_t>(i)] != m_tipoRequerido[static_cast<std::size_t>(i)])
             return Rechazo{FilaError::TipoDePuntoEquivocado, Texto(m_abscisaCritica[static_cast<std::size_t>(i)])};

@@ -6,6 +6,7 @@
 #include "VentanaConstruccion.h"
 
 #include "CollFuncPolin.h"
+#include "RacimoDeCeros.h"
 
 #include <vector>
 
@@ -25,8 +26,9 @@ protected:
     void dibujaQ(const PoliPtr &q) override;
 
 private:
-    // The class of f's critical point at each required abscissa.
-    std::vector<std::int16_t> ClasificaCriticos(const CollFuncPolin &f) const;
+    // The class of the critical point at each required abscissa, on the
+    // zeros of P'.
+    std::vector<std::int16_t> ClasificaCriticos(CerosComplejos &prima) const;
 
     int m_numCriticos = 0;
     std::vector<std::int16_t> m_abscisaCritica; // 1..n ascending

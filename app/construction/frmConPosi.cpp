@@ -80,10 +80,6 @@ std::optional<Rechazo> frmConPosi::prueba(const PoliPtr &a)
     std::vector<double> &R = m_bandas.raizDistinta;
     if (a->Grado() < k)
         return Rechazo{FilaError::GradoMenorQueRaices, ""};
-    if (const std::optional<std::size_t> j =
-            calculos::PrimeraSinCumplir(*a, std::vector<double>(R.begin() + 1, R.begin() + 1 + k), 1e-6))
-        return Rechazo{FilaError::NoEsRaizDeSuPolinomio, Texto(R[*j + 1])};
-    R[static_cast<std::size_t>(k + 1)] = R[static_cast<std::size_t>(k)] + 1;
     // Each required root stands for its cluster of zeros, which holds the
     // multiplicity drawn (or fewer zeros) unless the answer vanishes there
     // exactly at least as often; any real root left over is another one.
@@ -96,13 +92,18 @@ std::optional<Rechazo> frmConPosi::prueba(const PoliPtr &a)
                        static_cast<std::int16_t>(R[static_cast<std::size_t>(j)])))));
     }
     const Racional tolerancia = Racional::DesdeDouble(1e-6);
+    // The three checks share the answer's zeros, isolated once.
     const std::shared_ptr<const PoliTecleado> tecleado = a->Tecleado();
-    if (calculos::TieneOtraRaizReal(a->Exacto(), pedidas, tolerancia, multiplicidades, tecleado.get()))
+    CerosComplejos ceros(a->Exacto(), tecleado.get());
+    if (const std::optional<std::size_t> j = calculos::PrimeraSinCumplir(ceros, pedidas, tolerancia))
+        return Rechazo{FilaError::NoEsRaizDeSuPolinomio, Texto(R[*j + 1])};
+    R[static_cast<std::size_t>(k + 1)] = R[static_cast<std::size_t>(k)] + 1;
+    if (calculos::TieneOtraRaizReal(ceros, pedidas, tolerancia, multiplicidades))
         return Rechazo{FilaError::OtrasRaicesReales, ""};
     // Each band's sign on the whole band between the roots its ends
     // account for.
-    if (const std::optional<int> banda = calculos::BandaConOtroSigno(a->Exacto(), pedidas, m_bandas.signoBanda, tolerancia,
-                                                                      multiplicidades, tecleado.get()))
+    if (const std::optional<int> banda =
+            calculos::BandaConOtroSigno(ceros, pedidas, m_bandas.signoBanda, tolerancia, multiplicidades))
         return Rechazo{FilaError::SignoEquivocadoEnBanda, Texto(R[static_cast<std::size_t>(*banda + 1)])};
     return std::nullopt;
 }

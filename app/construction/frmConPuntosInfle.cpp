@@ -96,12 +96,15 @@ std::optional<Rechazo> frmConPuntosInfle::prueba(const PoliPtr &p)
     const FuncPolinPtr f = CreaFuncPolin(p);
     const std::vector<double> abscisas(m_abscisaInflexion.begin() + 1,
                                        m_abscisaInflexion.begin() + 1 + m_numInflexiones);
-    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(*f->Polder2(), abscisas, TOLERANCIA))
+    // Both checks share the zeros of P'', isolated once.
+    const std::shared_ptr<const PoliTecleado> tecleado = f->Polder2()->Tecleado();
+    CerosComplejos segunda(f->Polder2()->Exacto(), tecleado.get());
+    if (const std::optional<std::size_t> i = calculos::PrimeraSinCumplir(segunda, abscisas, TOLERANCIA))
         return Rechazo{FilaError::SegundaDerivadaNoSeAnula, Texto(abscisas[*i])};
     // An inflection is where P'' changes sign, not merely vanishes.
     for (int i = 1; i <= m_numInflexiones; ++i) {
         const double a = m_abscisaInflexion[static_cast<std::size_t>(i)];
-        if (!calculos::CambiaSignoEn(*f, 2, a, TOLERANCIA))
+        if (!calculos::CambiaSignoEn(segunda, a, TOLERANCIA))
             return Rechazo{FilaError::TipoDePuntoEquivocado, Texto(a)};
     }
     return std::nullopt;

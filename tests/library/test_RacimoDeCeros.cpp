@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -41,11 +44,25 @@ struct Caso {
     std::optional<int> ceros;
 };
 
+// Each case alone, and through one CerosComplejos per text asked at each
+// of its points in turn, as the checks of one answer share it: the zeros
+// isolated for one point, at the precision it needed, serve the next.
 void Juzga(const std::vector<Caso> &casos)
 {
-    for (const Caso &c : casos)
-        EXPECT_EQ(Ceros(Leido(c.texto, c.derivada), c.r, c.pedidos), c.ceros)
-            << c.texto << " (derivada " << c.derivada << ") en " << c.r;
+    std::map<std::pair<std::string, int>, std::pair<PoliPtr, std::unique_ptr<CerosComplejos>>> compartidos;
+    for (const Caso &c : casos) {
+        const PoliPtr p = Leido(c.texto, c.derivada);
+        EXPECT_EQ(Ceros(p, c.r, c.pedidos), c.ceros) << c.texto << " (derivada " << c.derivada << ") en " << c.r;
+        auto &[poli, ceros] = compartidos[{c.texto, c.derivada}];
+        if (!ceros) {
+            poli = p;
+            ceros = std::make_unique<CerosComplejos>(poli->Exacto(), poli->Tecleado().get());
+        }
+        const std::optional<RacimoDeCeros> racimo =
+            ceros->RacimoEn(Racional(c.r), *Racional::DesdeTexto("0.000001"), c.pedidos);
+        EXPECT_EQ(racimo ? std::optional<int>(racimo->ceros) : std::nullopt, c.ceros)
+            << c.texto << " (derivada " << c.derivada << ") en " << c.r << ", compartido";
+    }
 }
 
 const CerosPedidos Cualquiera = CerosPedidos::Cualquiera();
@@ -68,10 +85,8 @@ TEST(RacimoEn, WhatIsAskedFirst)
         // zeros of the triple real and 2e-3 off.
         {"-0.13333333x^5-0.5x^4-0.66666667x^3-0.33333333x^2", 1, -1, Impar, 3},
         {"-0.13333333x^5-0.5x^4-0.66666667x^3-0.33333333x^2", 1, -1, Cualquiera, 1},
-        // -(x - 1)^3/3 with 6 digits, a triple root asked: three zeros; a
-        // simple one asked: the exact zero.
+        // -(x - 1)^3/3 with 6 digits, a triple root asked: three zeros.
         {"-0.333333x^3+x^2-x+0.333333", 0, 1, Veces(3), 3},
-        {"-0.333333x^3+x^2-x+0.333333", 0, 1, Veces(1), 1},
         {"(x-2)(-0.33333x^2+1.33333x-1.33333)", 0, 2, Veces(3), 3},
         {"(x-2)(-0.33333x^2+1.33333x-1.33333)", 0, 2, Impar, 3},
         // P' = -5/6 (x + 1)^2 (x - 1)^3: an "i" at -1 is an even cluster.
@@ -127,5 +142,31 @@ TEST(RacimoEn, SpreadThatRoundingExplains)
         // A rounded triple zero where a simple one is asked: the odd power
         // it rounds; three zeros typed apart are not.
         {"-0.33333333x^3+2x^2-4x+2.6666667", 0, 2, Veces(1), 3},
+    });
+}
+
+// A root asked m times and met by a rounded higher power of m's parity
+// whose digits happen to cancel exactly at the point: the power stands,
+// before the exact zero alone, which would leave its partners as other
+// roots. Typed exactly, or with digits no rounding of the power gives, the
+// exact zero stands as before.
+TEST(RacimoEn, TheRoundedPowerBeforeTheExactZero)
+{
+    Juzga({
+        // -(x - 1)^3/3, (x - 1)^4/3, -(x - 2)^3/3, -(x - 1)^3 (x + 2)/3.
+        {"-0.333333x^3+x^2-x+0.333333", 0, 1, Veces(1), 3},
+        {"-0.3333333x^3+x^2-x+0.3333333", 0, 1, Veces(1), 3},
+        {"-0.333333x^3+x^2-x+0.333334", 0, 1, Veces(1), 3},
+        {"0.333333x^4-1.333333x^3+2x^2-1.333333x+0.333333", 0, 1, Veces(2), 4},
+        {"(x-2)(-0.33333x^2+1.33333x-1.33333)", 0, 2, Veces(1), 3},
+        {"(x+2)(x-1)(-0.333333x^2+0.666667x-0.333333)", 0, 1, Veces(1), 3},
+        {"(x+2)(x-1)(-0.333333x^2+0.666667x-0.333333)", 0, -2, Veces(1), 1},
+        // Another parity is no such power: the exact double zero stands.
+        {"0.333333x^4-1.333333x^3+2x^2-1.333333x+0.333333", 0, 1, Veces(1), 2},
+        // Exactly typed, or another root beside the exact zero.
+        {"(x-1)(x-1001/1000)(x-999/1000)", 0, 1, Veces(1), 1},
+        {"(x-1)(x-1.001)(x-0.999)", 0, 1, Veces(1), 1},
+        {"(x-3)(x-4)^2(x-4.00005)", 0, 4, Veces(2), 2},
+        {"-1/3x^3+x^2-x+1/3", 0, 1, Veces(1), 3},
     });
 }
