@@ -9,6 +9,7 @@
 // at its own level, or the first screen at level 1, and no other window is
 // left. A close of the program asked while an answer is judged ends it.
 #include "EscenaConstruccion.h"
+#include "RequisitosConstruccion.h"
 #include "Sesion.h"
 #include "frmConRaices.h"
 
@@ -23,13 +24,7 @@ class tst_SalidasConstrucciones : public QObject {
     Q_OBJECT
 
 private:
-    static VentanaConstruccion *Abierta()
-    {
-        for (VentanaBase *v : GestorVentanas::instancia().cargadas())
-            if (auto *c = qobject_cast<VentanaConstruccion *>(v))
-                return c;
-        return nullptr;
-    }
+    static VentanaConstruccion *Abierta() { return ConstruccionAbierta(); }
     // Windows on screen besides the hub, the graph and the chooser.
     static QStringList Sobrantes()
     {
