@@ -34,8 +34,8 @@ QWidget *WidgetDe(QObject *receptor)
 
 // Drops the student's input while it is installed on the application. A
 // close that the program itself asks for still goes through; one asked
-// from outside (the frame's close box, Alt+F4) is
-// kept and asked again once the wait is over: a way out is never dropped.
+// from outside (the frame's close box, Alt+F4) is kept and asked again
+// once the wait is over: a way out is never dropped.
 class FiltroEntrada : public QObject {
 public:
     FiltroEntrada() { qApp->installEventFilter(this); }
