@@ -364,8 +364,7 @@ int ClsParserPoli::AnalizaExpresion(int &t, PoliPtr &P)
 
 int ClsParserPoli::AnalizaSuma(int &t, PoliPtr &P)
 {
-    // Terms are gathered first and added from the last one back, as the
-    // nested sums a + (b + (c + ...)) would, without a level per term.
+    // Terms are gathered first, without a level of recursion per term.
     std::vector<PoliPtr> terminos;
     for (;;) {
         PoliPtr termino;
@@ -381,9 +380,18 @@ int ClsParserPoli::AnalizaSuma(int &t, PoliPtr &P)
         if (t < 0)
             return -t;
     }
-    P = terminos.back();
-    for (auto it = terminos.rbegin() + 1; it != terminos.rend(); ++it)
-        P = Suma(*it, P);
+    // Added in pairs, level by level: no result is written more often than
+    // by the nested sums, and the typed tree of a long sum stays as deep
+    // as the logarithm of its terms, not as the terms.
+    while (terminos.size() > 1) {
+        std::size_t j = 0;
+        for (std::size_t i = 0; i + 1 < terminos.size(); i += 2)
+            terminos[j++] = Suma(terminos[i], terminos[i + 1]);
+        if (terminos.size() % 2 == 1)
+            terminos[j++] = terminos.back();
+        terminos.resize(j);
+    }
+    P = terminos.front();
     return 0;
 }
 
@@ -397,8 +405,7 @@ int ClsParserPoli::AnalizaTermino(int &t, PoliPtr &P)
             signo = 0;
         const int codigo = AnalizaProducto(t, P);
         if (codigo == 0 && negativo) {
-            auto menosUno = Collpolinomio::Nuevo();
-            menosUno->Agrega(-1.0, 0);
+            auto menosUno = Collpolinomio::DesdeExacto(PoliExacto::Constante(Racional(-1)));
             menosUno->PoneTecleado(PoliTecleado::Numero(Racional(-1), 0.0));
             P = Multiplica(menosUno, P);
         }
@@ -451,8 +458,7 @@ int ClsParserPoli::AnalizaFactor(int &t, PoliPtr &P)
         return codigo;
     }
     t = LeeSimbolo();
-    P = Collpolinomio::Nuevo();
-    P->Agrega(1.0, 1);
+    P = Collpolinomio::DesdeExacto(PoliExacto::Monomio(Racional(1), 1));
     P->PoneTecleado(PoliTecleado::Equis(1));
     return AnalizaPotencia(t, P);
 }

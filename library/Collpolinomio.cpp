@@ -146,6 +146,7 @@ PoliPtr Collpolinomio::Copia() const
     if (m_exacto && HuellaVigente()) {
         r->m_exacto = m_exacto;
         r->m_huella = m_huella;
+        r->m_tecleado = m_tecleado;
     }
     return r;
 }
@@ -286,6 +287,14 @@ PoliPtr Collpolinomio::Prima() const
 std::shared_ptr<const PoliTecleado> Collpolinomio::Tecleado() const
 {
     return m_tecleado && m_exacto && HuellaVigente() ? m_tecleado : nullptr;
+}
+
+void Collpolinomio::PoneTecleado(std::shared_ptr<const PoliTecleado> tecleado)
+{
+    // Reading the exact form first records the terms it stands for; read
+    // later, it would drop the tree as if a term had been changed.
+    Exacto();
+    m_tecleado = std::move(tecleado);
 }
 
 PoliPtr Collpolinomio::Integral(double c) const

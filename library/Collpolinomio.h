@@ -93,7 +93,9 @@ public:
     // derivative of such a polynomial): the rounding of the typed digits.
     // None once a term has been changed through its pointer.
     std::shared_ptr<const PoliTecleado> Tecleado() const;
-    void PoneTecleado(std::shared_ptr<const PoliTecleado> tecleado) { m_tecleado = std::move(tecleado); }
+    // Ties the tree to the terms as they are now, whether or not the exact
+    // form was read yet.
+    void PoneTecleado(std::shared_ptr<const PoliTecleado> tecleado);
 
     // The absolute differences of the coefficients that differ significantly
     // (relative to this polynomial's coefficient, absolute where it is 0).

@@ -413,7 +413,7 @@ void VentanaConstruccion::AjustaVentana(const PoliPtr &p)
         return;
     // The record gives every polynomial, a constant or zero included, a
     // window of some height.
-    const FuncPolinPtr f = RegistroAparte(p);
+    const FuncPolinPtr f = RegistroAparte(sesion(), p);
     MuestraEscalaRecuadro(g->picejGraf(), -10, 10, f->Ymin(), f->Ymax());
 }
 

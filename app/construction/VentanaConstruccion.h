@@ -161,7 +161,7 @@ protected:
     // Shared drawing steps of the windows.
     static void Dibuja(const Collpolinomio &p, std::int32_t color);
     // The graph refitted to x from -10 to 10 and p's own vertical window.
-    static void AjustaVentana(const PoliPtr &p);
+    void AjustaVentana(const PoliPtr &p);
     // Dark red marks of size 5 at (x, 0) for each x.
     static void MarcaRaices(const std::vector<std::int16_t> &xs, int desde, int hasta);
     // Short dark blue segments across the x axis at xs(1..n), from -alto
@@ -169,8 +169,8 @@ protected:
     static void SenalaAbscisas(const std::vector<std::int16_t> &xs, int n, double alto);
     // The graph refitted to p, the segments again, points of size 5 in
     // p in colorP, and colorPuntos on p at xs(1..n) over it.
-    static void DibujaSobreAbscisas(const PoliPtr &p, const std::vector<std::int16_t> &xs, int n, double alto,
-                                    std::int32_t colorPuntos, std::int32_t colorP);
+    void DibujaSobreAbscisas(const PoliPtr &p, const std::vector<std::int16_t> &xs, int n, double alto,
+                             std::int32_t colorPuntos, std::int32_t colorP);
     // A number as the lists and prefixes write it; -0 is "0".
     static std::string Texto(double x);
 

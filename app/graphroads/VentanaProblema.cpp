@@ -48,7 +48,7 @@ void VentanaProblema::pidePoliAlumno()
 
 void VentanaProblema::recibePolinomio(const PoliPtr &p)
 {
-    sesion().PoliActual = RegistroAparte(p);
+    sesion().PoliActual = RegistroAparte(sesion(), p);
     sesion().PoliDado = true;
 }
 

@@ -357,7 +357,7 @@ void VentanaRecta::RtpPidePoliR_TeclaEnter()
         return;
     if (CajaPoliConError(sesion(), *m_caja, m_poliTecleado, Lectura::Analizada))
         return;
-    const FuncPolinPtr f = RegistroAparte(m_poliTecleado);
+    const FuncPolinPtr f = RegistroAparte(sesion(), m_poliTecleado);
     const Juicio juicio = m_rectaDada ? juzgaPolinomio(*f, m_abscisa) : juzgaRecta(*f, m_abscisa);
     if (juicio.error) {
         if (juicio.destello)

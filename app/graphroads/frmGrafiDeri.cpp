@@ -168,7 +168,7 @@ void frmGrafiDeri::mnuTuPropones_Click()
         AbrePidePoli()(*this);
 }
 
-bool frmGrafiDeri::rebasaLaCota(const PoliPtr &derivada)
+bool frmGrafiDeri::rebasaLaCota(Sesion &, const PoliPtr &derivada)
 {
     m_analisis = CalculaAparte([&] { return AnalizaDerivadaTecleada(derivada); });
     m_derivadaAnalizada = m_analisis.rechazado ? nullptr : derivada;
@@ -201,7 +201,7 @@ void frmGrafiDeri::MuestraGraficaDerivada()
             m_funcDerivada = std::move(m_analisis.registroDerivada);
         } else {
             TomaPoliActual(sesion(), IntegraPolinomio(*m_derivada));
-            m_funcDerivada = RegistroAparte(m_derivada);
+            m_funcDerivada = RegistroAparte(sesion(), m_derivada);
         }
         m_analisis = {};
         m_derivada.reset();

@@ -40,7 +40,7 @@ public:
     void recibePolinomio(const PoliPtr &p) override;
     // The typed derivative is refused when its antiderivative P, which the
     // road works on, or its own record would pass the bound of the work.
-    bool rebasaLaCota(const PoliPtr &derivada) override;
+    bool rebasaLaCota(Sesion &sesion, const PoliPtr &derivada) override;
     // Cancelled: the choice is still open.
     void sinPolinomio() override;
 

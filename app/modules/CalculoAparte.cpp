@@ -3,13 +3,7 @@
 #include "AnalisisTecleado.h"
 #include "CachesDelHilo.h"
 #include "CreaFuncPolin.h"
-
-namespace {
-// The record the last analysis of a typed polynomial made, for the window
-// that asks for that polynomial's record next.
-PoliPtr poliAnalizado;
-FuncPolinPtr registroAnalizado;
-} // namespace
+#include "Sesion.h"
 
 void LiberaCachesDelHilo()
 {
@@ -18,20 +12,20 @@ void LiberaCachesDelHilo()
         LiberaCachesExactasDelHilo();
 }
 
-bool AnalisisAparte(const PoliPtr &p)
+bool AnalisisAparte(Sesion &sesion, const PoliPtr &p)
 {
     AnalisisTecleado a = CalculaAparte([&] { return AnalizaTecleado(p); });
-    poliAnalizado = a.rechazado ? nullptr : p;
-    registroAnalizado = std::move(a.registro);
+    sesion.PoliAnalizado = a.rechazado ? nullptr : p;
+    sesion.RegistroAnalizado = std::move(a.registro);
     return a.rechazado;
 }
 
-FuncPolinPtr RegistroAparte(const PoliPtr &p)
+FuncPolinPtr RegistroAparte(Sesion &sesion, const PoliPtr &p)
 {
-    if (p && p == poliAnalizado) {
+    if (p && p == sesion.PoliAnalizado) {
         // Handed over once: the window that takes it may change it.
-        poliAnalizado.reset();
-        return std::move(registroAnalizado);
+        sesion.PoliAnalizado.reset();
+        return std::move(sesion.RegistroAnalizado);
     }
     return CalculaAparte([&] { return CreaFuncPolin(p); });
 }

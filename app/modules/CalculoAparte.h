@@ -8,6 +8,8 @@
 #include "Collpolinomio.h"
 #include "EsperaTrabajo.h"
 
+struct Sesion;
+
 // Frees the exact arithmetic's caches of the calling thread.
 void LiberaCachesDelHilo();
 
@@ -26,9 +28,9 @@ std::invoke_result_t<F &> CalculaAparte(F &&calculo)
 
 // A typed polynomial analysed that way as the exercises will analyse it,
 // within the bound of the work (AnalizaTecleado); true when it is refused.
-// The record made is kept for the next RegistroAparte(p).
-bool AnalisisAparte(const PoliPtr &p);
+// The record made is kept in the session for the next RegistroAparte(p).
+bool AnalisisAparte(Sesion &sesion, const PoliPtr &p);
 
 // CreaFuncPolin(p), made that way, or the one the last AnalisisAparte(p)
 // made, handed over once.
-FuncPolinPtr RegistroAparte(const PoliPtr &p);
+FuncPolinPtr RegistroAparte(Sesion &sesion, const PoliPtr &p);

@@ -89,7 +89,7 @@ void LeeCajaPoli(Sesion &sesion, RichTextPolin &caja, PoliPtr &p, Lectura lectur
     // A text whose analysis would take too long: its roots lie too close to
     // tell apart in time. The parser left the position at the end of the
     // text.
-    if (codigo == 0 && lectura == Lectura::Analizada && (rebasa ? rebasa(p) : AnalisisAparte(p))) {
+    if (codigo == 0 && lectura == Lectura::Analizada && (rebasa ? rebasa(p) : AnalisisAparte(sesion, p))) {
         fila = FilaError::RaicesDemasiadoJuntas;
         p = Collpolinomio::Nuevo();
     }

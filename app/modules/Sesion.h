@@ -43,6 +43,11 @@ struct Sesion {
     std::array<bool, NumConceptos> ConceptoResuelto{};
     std::int16_t ConceptoActual = 0; // the concept last finished; 0 when none
     bool PoliDado = false;           // a polynomial has just been given in the hub
+    // The record the last analysis of a typed polynomial made off the
+    // window's thread (AnalisisAparte), kept for the window that asks for
+    // that polynomial's record next (RegistroAparte), which takes it once.
+    PoliPtr PoliAnalizado;
+    FuncPolinPtr RegistroAnalizado;
 
     // The roads the windows are on.
     bool ModoAlgebra = false;            // the polynomial window expands products

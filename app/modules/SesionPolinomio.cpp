@@ -6,7 +6,7 @@
 void TomaPoliActual(Sesion &sesion, const PoliPtr &p)
 {
     // Made off the window's thread, published here whole.
-    TomaRegistroActual(sesion, RegistroAparte(p));
+    TomaRegistroActual(sesion, RegistroAparte(sesion, p));
 }
 
 void TomaRegistroActual(Sesion &sesion, FuncPolinPtr registro)

@@ -216,7 +216,7 @@ void frmpidepoli::RtpPidepoli1_TeclaEnter()
     // What the caller will work on is what must stay within the bound.
     RebasaCota rebasa;
     if (LlamadorPolinomio *l = m_algebra ? nullptr : m_llamador.get())
-        rebasa = [l](const PoliPtr &p) { return l->rebasaLaCota(p); };
+        rebasa = [this, l](const PoliPtr &p) { return l->rebasaLaCota(sesion(), p); };
     LeeCajaPoli(sesion(), *m_rtpPidepoli1, m_poliEscrito, Lectura::Analizada, rebasa);
     if (!sesion().ErrorPoli && !m_algebra && (!m_poliEscrito || m_poliEscrito->Cuenta() == 0)) {
         // Nothing to analyse in the zero polynomial.
@@ -314,7 +314,7 @@ void frmpidepoli::cmdCancelar_Click()
 void frmpidepoli::CmdGraficar_Click()
 {
     if (m_poliAceptado && m_poliEscrito)
-        frmZoom::AbreAlgebra(RegistroAparte(m_poliEscrito));
+        frmZoom::AbreAlgebra(RegistroAparte(sesion(), m_poliEscrito));
     else
         MuestraError(sesion(), "", FilaError::SinPolinomioAceptado);
 }

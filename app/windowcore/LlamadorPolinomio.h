@@ -24,7 +24,7 @@ public:
     // work on would pass the bound of the work, analysed off the window's
     // thread (by default the polynomial itself, AnalisisAparte). True
     // refuses the text.
-    virtual bool rebasaLaCota(const PoliPtr &p) { return AnalisisAparte(p); }
+    virtual bool rebasaLaCota(Sesion &sesion, const PoliPtr &p) { return AnalisisAparte(sesion, p); }
 };
 
 // Opens the entry window in propose mode for a caller (the shell registers

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QList>
+#include <QPointer>
 #include <QThread>
+#include <QWidget>
+#include <QWindow>
 
 #include <condition_variable>
 #include <exception>
@@ -17,15 +21,41 @@ namespace {
 bool g_enCurso = false; // the window's thread only
 thread_local bool t_aparte = false;
 
+// The top-level widget a window of the platform stands for.
+QWidget *WidgetDe(QObject *receptor)
+{
+    if (auto *widget = qobject_cast<QWidget *>(receptor))
+        return widget;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->windowHandle() == receptor)
+            return widget;
+    return nullptr;
+}
+
 // Drops the student's input while it is installed on the application. A
-// close that the program itself asks for still goes through.
+// close that the program itself asks for still goes through; one asked
+// from outside (the frame's close box, Alt+F4) is kept and asked again
+// once the wait is over: a way out is never dropped.
 class FiltroEntrada : public QObject {
 public:
     FiltroEntrada() { qApp->installEventFilter(this); }
-    ~FiltroEntrada() override { qApp->removeEventFilter(this); }
+    ~FiltroEntrada() override
+    {
+        qApp->removeEventFilter(this);
+        // Asked again from the event loop, once the caller has published
+        // the job's result and left: the window may be unloaded then.
+        for (const QPointer<QWidget> &ventana : m_cierres)
+            QMetaObject::invokeMethod(
+                qApp,
+                [ventana] {
+                    if (ventana)
+                        ventana->close();
+                },
+                Qt::QueuedConnection);
+    }
 
 protected:
-    bool eventFilter(QObject *, QEvent *evento) override
+    bool eventFilter(QObject *receptor, QEvent *evento) override
     {
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
@@ -51,6 +81,8 @@ protected:
         case QEvent::Close:
             if (!evento->spontaneous())
                 return false;
+            if (QWidget *ventana = WidgetDe(receptor); ventana && !m_cierres.contains(ventana))
+                m_cierres.append(ventana);
             evento->ignore();
             return true;
         default:
@@ -59,6 +91,9 @@ protected:
             return false;
         }
     }
+
+private:
+    QList<QPointer<QWidget>> m_cierres;
 };
 
 } // namespace

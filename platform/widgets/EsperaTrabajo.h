@@ -4,8 +4,10 @@
 // within a short wait (every classroom polynomial) returns as if it had run
 // in place: no event is processed meanwhile. A longer one gets the busy
 // cursor and an event loop that keeps painting and timers going but drops
-// the student's input (mouse buttons, wheel, keys, shortcuts, closing a
-// window) until the job ends.
+// the student's input (mouse buttons, wheel, keys, shortcuts) until the job
+// ends; a window closed from outside meanwhile (its frame's close box,
+// Alt+F4) is closed once the job has ended and the caller has returned to
+// the event loop.
 //
 // The job must not touch widgets, nor state the window's thread may change
 // while it waits (timers and paints still run): it computes into objects of

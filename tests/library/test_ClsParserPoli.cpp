@@ -1,6 +1,7 @@
 #include "ClsParserPoli.h"
 
 #include "Avisos.h"
+#include "PoliTecleado.h"
 #include "Regional.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,86 @@ TEST(ClsParserPoli, DeepNestingIsRefusedNotACrash)
     EXPECT_EQ(hondo.codigo, ClsParserPoli::CodigoAnidamiento);
     EXPECT_EQ(hondo.ut, ClsParserPoli::AnidamientoMaximo);
     EXPECT_EQ(hondo.p->Cuenta(), 0);
+}
+
+namespace {
+
+// The Taylor coefficients of p at r, exactly: p^(k)(r) / k!.
+std::vector<Racional> TaylorExacto(PoliExacto p, const Racional &r, int n)
+{
+    std::vector<Racional> c;
+    Racional factorial(1);
+    for (int k = 0; k < n; ++k) {
+        if (k > 0)
+            factorial = factorial * Racional(k);
+        c.push_back(p.Evalua(r) / factorial);
+        p = p.Derivada();
+    }
+    return c;
+}
+
+// Each text read, with the tree of what was typed, which stands for the
+// same polynomial as the first text of its group: at a point, its Taylor
+// balls are as many as the first text's, and each holds the coefficient
+// of the polynomial read.
+void EsperaMismoArbol(const std::vector<std::string> &formas)
+{
+    const Lectura primera = Lee(formas.front());
+    ASSERT_EQ(primera.codigo, 0) << formas.front();
+    ASSERT_NE(primera.p->Tecleado(), nullptr) << formas.front();
+    for (const Racional &punto : {Racional(3), Racional(1, 2)}) {
+        const std::vector<Racional> exactos = TaylorExacto(primera.p->Exacto(), punto, 6);
+        const std::size_t cuantas = primera.p->Tecleado()->TaylorEn(punto, 6).centro.size();
+        for (const std::string &texto : formas) {
+            const Lectura r = Lee(texto);
+            ASSERT_EQ(r.codigo, 0) << texto;
+            EXPECT_TRUE(r.p->Exacto() == primera.p->Exacto()) << texto;
+            const auto arbol = r.p->Tecleado();
+            ASSERT_NE(arbol, nullptr) << texto;
+            const PoliTecleado::Bolas bolas = arbol->TaylorEn(punto, 6);
+            ASSERT_EQ(bolas.centro.size(), cuantas) << texto;
+            for (std::size_t j = 0; j < bolas.centro.size(); ++j)
+                EXPECT_TRUE((bolas.centro[j] - exactos[j]).Abs() <= bolas.radio[j]) << texto << ", " << j;
+        }
+    }
+}
+
+} // namespace
+
+// However a polynomial is written (expanded, a negated group, x before or
+// after a bracket, factored, powers, the comma), the parser keeps the tree
+// of the typed numbers, so its rounding is judged alike.
+TEST(ClsParserPoli, EveryWrittenFormKeepsTheTypedTree)
+{
+    // 5/6 (x - 3)^5 with its fraction rounded to 8 digits.
+    ASSERT_EQ(Lee("0.83333333x^(5)-12.5x^(4)").p->Tecleado()->TaylorEn(Racional(3), 6).centro.size(), 6u);
+    EsperaMismoArbol({"0.83333333x^(5)-12.5x^(4)+75x^(3)-225x^(2)+337.5x-202.5",
+                      "-(-0.83333333x^(5)+12.5x^(4)-75x^(3)+225x^(2)-337.5x+202.5)",
+                      "x(0.83333333x^(4)-12.5x^(3)+75x^(2)-225x+337.5)-202.5",
+                      "(0.83333333x^(4)-12.5x^(3)+75x^(2)-225x+337.5)x-202.5",
+                      "(0.83333333x^(3)-12.5x^(2)+75x-225)x^(2)+337.5x-202.5",
+                      "-(-(0.83333333x^(5)-12.5x^(4)+75x^(3)-225x^(2))-337.5x+202.5)",
+                      "-(x)(-0.83333333x^(4)+12.5x^(3)-75x^(2)+225x-337.5)-202.5"});
+    // The same exactly: factored, powers of powers, expanded with fractions.
+    EsperaMismoArbol({"5/6(x-3)^(5)", "5/6x^(5)-25/2x^(4)+75x^(3)-225x^(2)+675/2x-405/2",
+                      "-(5/6(3-x)^(5))", "(x-3)^(2)(5/6)(x-3)^(3)", "5/6((x-3)^(5))^(1)",
+                      "(x-3)^(4)(5/6x-5/2)", "-(x-3)^(4)(-5/6x+5/2)"});
+    const rt::ConSeparadorLocal coma(',');
+    EsperaMismoArbol({"0,83333333x^(5)-12,5x^(4)+75x^(3)-225x^(2)+337,5x-202,5",
+                      "-(-0,83333333x^(5)+12,5x^(4)-75x^(3)+225x^(2)-337,5x+202,5)",
+                      "(0,83333333x^(4)-12,5x^(3)+75x^(2)-225x+337,5)x-202,5"});
+}
+
+// A sum as long as the box holds keeps its tree.
+TEST(ClsParserPoli, ALongSumKeepsItsTree)
+{
+    std::string texto = "(x-1)^(2)+0.0000001";
+    while (texto.size() + 12 <= 32767)
+        texto += "+0.001-0.001";
+    const Lectura r = Lee(texto);
+    ASSERT_EQ(r.codigo, 0);
+    EsperaTerminos(*r.p, {{1, 2}, {-2, 1}, {1.0000001, 0}}, "suma larga");
+    EXPECT_NE(r.p->Tecleado(), nullptr);
 }
 
 class CargaDeErrores : public ::testing::Test {

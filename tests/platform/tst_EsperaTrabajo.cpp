@@ -1,6 +1,7 @@
 // A job on a thread of its own while the window's thread waits: a quick
 // one as if run in place, a slow one with the window painting and timers
-// going, the busy cursor up, and the student's input dropped.
+// going, the busy cursor up, the student's input dropped and a close from
+// outside kept for its end.
 #include "EsperaTrabajo.h"
 
 #include <QApplication>
@@ -49,8 +50,6 @@ private slots:
             QTest::mouseClick(boton, Qt::LeftButton);
             QTest::keyClick(caja, Qt::Key_A);
             QTest::keyClick(&ventana, Qt::Key_O, Qt::AltModifier);
-            // As the frame's close button does: through the platform window.
-            ventana.windowHandle()->close();
             // Another wait begun meanwhile does its job in place.
             if (tics == 1)
                 anidado = EsperaTrabajo::Calcula([] { return 7; });
@@ -76,6 +75,33 @@ private slots:
         QTest::keyClick(caja, Qt::Key_A);
         QCOMPARE(clics, 1);
         QCOMPARE(caja->text(), QStringLiteral("a"));
+    }
+
+    // A window closed from outside during the wait (its frame's close box,
+    // Alt+F4: through the platform window) stays until the job has ended
+    // and the caller is back in the event loop, and then closes.
+    void cierreAtendidoAlTerminar()
+    {
+        QWidget ventana;
+        ventana.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+        int cierres = 0;
+        QTimer reloj;
+        reloj.setInterval(20);
+        connect(&reloj, &QTimer::timeout, this, [&] {
+            ++cierres;
+            ventana.windowHandle()->close();
+        });
+        reloj.start();
+        const int r = EsperaTrabajo::Calcula([] {
+            std::this_thread::sleep_for(200ms);
+            return 3;
+        });
+        reloj.stop();
+        QCOMPARE(r, 3);
+        QVERIFY(cierres >= 2);
+        QVERIFY(ventana.isVisible());
+        QTRY_VERIFY(!ventana.isVisible());
     }
 
     // A quick job processes no event: what is posted waits for the caller.

@@ -7,23 +7,24 @@
 // own "Cerrar" and close box; and, the algebra window still open, the
 // student back in the construction first. After each, the chooser comes back
 // at its own level, or the first screen at level 1, and no other window is
-// left.
+// left. A close of the program asked while an answer is judged ends it.
 #include "EscenaConstruccion.h"
+#include "RequisitosConstruccion.h"
 #include "Sesion.h"
+#include "frmConRaices.h"
+
+#include "EsperaTrabajo.h"
 
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWindow>
 
 class tst_SalidasConstrucciones : public QObject {
     Q_OBJECT
 
 private:
-    static VentanaConstruccion *Abierta()
-    {
-        for (VentanaBase *v : GestorVentanas::instancia().cargadas())
-            if (auto *c = qobject_cast<VentanaConstruccion *>(v))
-                return c;
-        return nullptr;
-    }
+    static VentanaConstruccion *Abierta() { return ConstruccionAbierta(); }
     // Windows on screen besides the hub, the graph and the chooser.
     static QStringList Sobrantes()
     {
@@ -150,6 +151,36 @@ private slots:
             QCOMPARE(Sobrantes().join(QLatin1Char(',')), QString());
             QVERIFY(s.principal->mnuSalida()->isEnabled());
         }
+    }
+
+    // The program's frame closed from outside (its close box, Alt+F4: the
+    // desktop asks the platform window) while an answer is being judged off
+    // the window's thread: the program ends once the judgement is over.
+    void cierreDuranteElJuicio()
+    {
+        EscenaConstruccion s;
+        // One root, 0; the answer has 100 crowded roots, slow to judge.
+        auto *w = s.elige<frmConRaices>(0, {0.5f / 6, 0, 0.05f});
+        QVERIFY(w);
+        QString texto;
+        for (int k = 1; k <= 100; ++k)
+            texto += QStringLiteral("(x-%1/%2)").arg(k).arg(97 + k);
+        QWindow *marco = s.principal->windowHandle();
+        QVERIFY(marco);
+        QSignalSpy fin(s.principal.get(), &frmMdiCalcDife::programaTerminado);
+        int pedidos = 0;
+        QTimer reloj;
+        reloj.setInterval(5);
+        connect(&reloj, &QTimer::timeout, this, [&] {
+            if (plataforma::EsperaTrabajo::EnCurso() && pedidos++ == 0)
+                marco->close();
+        });
+        reloj.start();
+        s.responde(*w, texto);
+        reloj.stop();
+        QCOMPARE(pedidos > 0, true);
+        QTRY_COMPARE(fin.count(), 1);
+        QVERIFY(GestorVentanas::instancia().cargadas().isEmpty());
     }
 };
 

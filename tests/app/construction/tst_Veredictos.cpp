@@ -3,6 +3,7 @@
 // the billions, fractions typed as rounded decimals), beside the really
 // wrong answers next to them, which keep their messages.
 #include "EscenaConstruccion.h"
+#include "RequisitosConstruccion.h"
 
 #include "frmConClaPtoCriti.h"
 #include "frmConConcavidad.h"
@@ -34,47 +35,6 @@ namespace {
 
 using E = EscenaConstruccion;
 
-// The draws of a list of whole numbers below tope, one sign draw and one
-// size draw each (CInt(10 r) odd gives a negative value).
-std::vector<float> Valores(const std::vector<int> &valores, int tope)
-{
-    std::vector<float> sorteos;
-    for (int v : valores) {
-        sorteos.push_back(v < 0 ? 0.1f : 0.0f);
-        sorteos.push_back((std::abs(v) + 0.5f) / static_cast<float>(tope));
-    }
-    return sorteos;
-}
-
-// The draw of EnteroAzar1(tope) giving n.
-float Cuantos(int n, int tope)
-{
-    return (n - 0.5f) / static_cast<float>(tope);
-}
-
-template <class T> T *Elige(EscenaConstruccion &s, int concepto, std::vector<float> sorteos)
-{
-    for (float r : sorteos)
-        rt::ProgramaAzar({r});
-    frmConceptos *selector = s.Ventana<frmConceptos>() ? s.Ventana<frmConceptos>() : s.abreSelector();
-    selector->OptConcepto(concepto)->click();
-    SesionPrueba::Suelta();
-    return SesionPrueba::Ventana<T>();
-}
-
-std::vector<float> operator+(std::vector<float> a, const std::vector<float> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// The sign construction's draws: how many roots, the roots, the first sign.
-std::vector<float> RequisitoSigno(const std::vector<int> &raices, bool negativo)
-{
-    return std::vector<float>{Cuantos(static_cast<int>(raices.size()), 8)} + Valores(raices, 5) +
-           std::vector<float>{negativo ? 0.1f : 0.0f};
-}
-
 // p written out term by term, each coefficient as its exact fraction.
 QString Desarrollado(const Collpolinomio &p)
 {
@@ -93,42 +53,9 @@ QString Desarrollado(const Collpolinomio &p)
     return texto;
 }
 
-// p written out with each coefficient rounded to cifras significant
-// digits, as a student types a fraction; exacto gets what the text says.
-QString Redondeado(const PoliExacto &e, int cifras = 8, PoliExacto *exacto = nullptr)
-{
-    QString texto;
-    std::vector<Racional> tecleados(static_cast<std::size_t>(e.Grado() + 1), Racional(0));
-    for (int k = e.Grado(); k >= 0; --k) {
-        const double c = e.Coeficiente(k).ADouble();
-        if (c == 0)
-            continue;
-        // Written out in full: the parser reads no exponents.
-        const int decimales = std::max(0, cifras - 1 - static_cast<int>(std::floor(std::log10(std::fabs(c)))));
-        const QString numero = QString::number(c, 'f', decimales);
-        tecleados[static_cast<std::size_t>(k)] = *Racional::DesdeTexto(numero.toStdString());
-        if (!texto.isEmpty() && c > 0)
-            texto += QLatin1Char('+');
-        texto += numero;
-        if (k > 0)
-            texto += QStringLiteral("x^%1").arg(k);
-    }
-    if (exacto)
-        *exacto = PoliExacto::DesdeCoeficientes(tecleados);
-    return texto;
-}
 QString Redondeado(const Collpolinomio &p)
 {
     return Redondeado(p.Exacto());
-}
-
-// c prod (x - r)^m, exactly.
-PoliExacto Factores(const Racional &c, const std::map<double, int> &factores)
-{
-    PoliExacto p = PoliExacto::Constante(c);
-    for (auto [r, m] : factores)
-        p = p * PoliExacto::Lineal(Racional::DesdeDouble(r)).Potencia(m);
-    return p;
 }
 
 // principal * prod (x - r)^m, integrated once.
