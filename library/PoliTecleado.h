@@ -33,10 +33,9 @@ public:
     ~PoliTecleado();
 
     // The Taylor coefficients at r of the derivative this tree stands for,
-    // j = 0 to n - 1, as balls around the typed values: each range holds
-    // every value the coefficient takes as the typed numbers move within
-    // their rounding. Empty where there is no rounded number or they run
-    // past the doubles.
+    // j = 0 to n - 1, as balls: each holds every value the coefficient
+    // takes as the typed numbers move within their rounding. Empty where
+    // there is no rounded number or they run past the doubles.
     struct Bolas {
         std::vector<Racional> centro, radio;
         // The most leading coefficients, 0 to n, that rounding may make 0

@@ -717,12 +717,17 @@ private slots:
         const auto monotonia = [](int a, int b, bool negativo) {
             return std::vector<float>{0.1f} + Valores({a, b}, 10) + std::vector<float>{negativo ? 0.1f : 0.0f};
         };
-        // -1, 0, first -: P' = -2/3 (x + 1)^3 x, with 8, 7, 4, 3 and 2 digits.
+        // -1, 0, first -: P' = -2/3 (x + 1)^3 x, with 8, 7 and 4 digits.
+        // With 3 or 2 the decimals are exact, as typed: that P' has two more
+        // zeros beside -1 (-1.29 and -0.79 with 2 digits), and its sign is
+        // wrong between them and -1.
         const PoliExacto menosUnoCero = Factores(Racional(-2, 3), {{-1, 3}, {0, 1}}).Integral(Racional(0));
         std::vector<Caso> casos{Bien("-0.13333333x^5-0.5x^4-0.66666667x^3-0.33333333x^2", 43),
-                                Bien("-0.13x^5-0.5x^4-0.67x^3-0.33x^2", 43)};
-        for (int cifras : {7, 4, 3, 2})
+                                Mal("-0.13x^5-0.5x^4-0.67x^3-0.33x^2", 121, "-1")};
+        for (int cifras : {7, 4})
             casos.push_back(Bien(Redondeado(menosUnoCero, cifras), 43));
+        for (int cifras : {3, 2})
+            casos.push_back(Mal(Redondeado(menosUnoCero, cifras), 121, "-1"));
         Juzga<frmConMonotonia>(6, monotonia(-1, 0, true), casos);
         // -1, 1, first +: P' = 2/3 (x + 1)(x - 1)^3.
         Juzga<frmConMonotonia>(6, monotonia(-1, 1, false),
