@@ -3,11 +3,15 @@
 // right answer typed with its digits rounded or cut always is. Each
 // text's truth is the polynomial it was built from.
 #include "CotaTrabajo.h"
+#include "PoliExacto.h"
 #include "PoliTecleado.h"
 #include "Regional.h"
 #include "TextoLeido.h"
 
 #include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -78,6 +82,9 @@ TEST(PoliTecleado, WrongAnswersNeverMakeTheAskedZero)
         {"0.3000x^4-3.600x^3+12.00x^2", 1, 4, 2},
         {"0.1200x^5-1.4250x^4+6.000x^3-9.450x^2", 1, 3, 3},
         {"0.4000x^6-6.000x^5+33.00x^4-72.00x^3+x", 2, 3, 3},
+        // Each coefficient alone may vanish at 4, not both together: a
+        // double zero needs b = -8a and c = 16a, beyond b's digits.
+        {"0.1000x^2-0.8000x+1.601", 0, 4, 2},
         // Cut digits stand only for a larger size: 2.001 is never 2.
         {"2.001x^2-4x+2", 0, 1, 1},
         {"-2.001x^2+4x-2", 0, 1, 1},
@@ -167,4 +174,31 @@ TEST(PoliTecleado, LongPastedSumWithinTheBound)
         if (std::string(par) != "+(0.3333x-0.3333)^2")
             EXPECT_EQ(bolas.cerosPosibles, std::string(par) == "+0.001-0.001" ? 0 : 2) << par;
     }
+}
+
+// (x - 1)^3 (x + 1)^97 / (3 2^97) expanded with nine digits, as a student
+// pastes it: exactly the triple zero at 1 is proven; at -1 the count is
+// proven within the judgement's own share of the bound, never more than
+// the 97 zeros there, and the bound of the analysis is not passed.
+TEST(PoliTecleado, DegreeHundredWithinItsShareOfTheBound)
+{
+    const PoliExacto verdad = Racional(1, 3) * (PoliExacto::Lineal(Racional(1)).Potencia(3) *
+                                               (Racional(1, 2) * PoliExacto::Lineal(Racional(-1))).Potencia(97));
+    std::string texto;
+    for (int k = verdad.Grado(); k >= 0; --k) {
+        const double c = verdad.Coeficiente(k).ADouble();
+        if (c == 0)
+            continue;
+        char numero[160];
+        const int decimales = 8 - static_cast<int>(std::floor(std::log10(std::fabs(c))));
+        const auto fin = std::to_chars(numero, numero + sizeof numero, c, std::chars_format::fixed, decimales).ptr;
+        texto += (c > 0 && k < verdad.Grado() ? "+" : "") + std::string(numero, fin) + (k > 1 ? "x^" + std::to_string(k) : k == 1 ? "x" : "");
+    }
+    const PoliPtr p = Leido(texto);
+    CotaTrabajo cota;
+    EXPECT_EQ(CerosPosibles(p, 1), 3);
+    const int menosUno = CerosPosibles(p, -1);
+    EXPECT_GE(menosUno, 3);
+    EXPECT_LE(menosUno, 97);
+    EXPECT_FALSE(cota.Agotada());
 }
