@@ -243,15 +243,19 @@ long long UnidadesReduccion(long long filas, long long columnas, long long bits)
     return 64 * filas * filas * columnas * (1 + bits / 64);
 }
 
-// Whether one choice of the offsets makes the first m coefficients of the
-// derivative (those from the derivada-th on) vanish together, each within
-// the bound on its rest.
-bool Factible(const SerieAfin &serie, const ProgramaTecleado &programa, int derivada, int m)
+// The unknowns of the first m rows: each number's column over them,
+// scaled so that it starts with 1. Numbers whose columns agree so move the
+// rows along one line, and are one unknown whose range is the sum of
+// theirs (every range is centred). Those that move the rows most come
+// first: the equations are then solved for them, and the others start at
+// the middle of their ranges with the fewest corrections.
+struct Incognitas {
+    std::vector<Racional> ancho;            // each unknown within -ancho to ancho
+    std::vector<SimplexExacto::Fila> filas; // each row's unknowns and coefficients
+};
+
+Incognitas Une(const SerieAfin &serie, const ProgramaTecleado &programa, int derivada, int m)
 {
-    // Each number's column over the m rows, scaled so that it starts with
-    // 1: numbers whose columns agree so move the rows along one line, and
-    // are one unknown whose range is the sum of theirs (every range is
-    // centred).
     std::map<std::size_t, Terminos> columnas;
     for (int j = 0; j < m; ++j)
         for (const auto &[k, c] : serie[static_cast<std::size_t>(derivada + j)].terminos)
@@ -268,10 +272,6 @@ bool Factible(const SerieAfin &serie, const ProgramaTecleado &programa, int deri
         ancho = ancho + programa.semiancho[k] * primero.Abs();
     }
     CotaTrabajo::Cuenta(unidades);
-    const auto n = static_cast<slong>(unidas.size());
-    // The unknowns that move the rows most first: the equations are then
-    // solved for them, and the others start at the middle of their ranges
-    // with the fewest corrections.
     std::vector<std::pair<Racional, const std::pair<const Terminos, Racional> *>> orden;
     for (const auto &unida : unidas) {
         Racional alcance;
@@ -280,13 +280,22 @@ bool Factible(const SerieAfin &serie, const ProgramaTecleado &programa, int deri
         orden.emplace_back(alcance * unida.second, &unida);
     }
     std::stable_sort(orden.begin(), orden.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
-    std::vector<Racional> ancho;
-    std::vector<SimplexExacto::Fila> filas(static_cast<std::size_t>(m));
+    Incognitas incognitas{{}, std::vector<SimplexExacto::Fila>(static_cast<std::size_t>(m))};
     for (const auto &[alcance, unida] : orden) {
         for (const auto &[j, c] : unida->first)
-            filas[j].emplace_back(ancho.size(), c);
-        ancho.push_back(unida->second);
+            incognitas.filas[j].emplace_back(incognitas.ancho.size(), c);
+        incognitas.ancho.push_back(unida->second);
     }
+    return incognitas;
+}
+
+// Whether one choice of the offsets makes the first m coefficients of the
+// derivative (those from the derivada-th on) vanish together, each within
+// the bound on its rest.
+bool Factible(const SerieAfin &serie, const ProgramaTecleado &programa, int derivada, int m)
+{
+    const auto [ancho, filas] = Une(serie, programa, derivada, m);
+    const auto n = static_cast<slong>(ancho.size());
     // The rows with no rest are equations: solved first, exactly, for as
     // many unknowns as they fix, so that the simplex works only on the
     // unknowns they leave free (few where many zeros are asked).
