@@ -1,6 +1,5 @@
 #include "EvaluadorBolas.h"
 
-#include "PuenteFlint.h"
 #include "PuntosMedios.h"
 #include "SignosExactos.h"
 
@@ -9,7 +8,7 @@
 #include <limits>
 
 EvaluadorBolas::EvaluadorBolas(const fmpz_poly_t f)
-    : m_f(f)
+    : m_f(f), m_signos(f->coeffs, fmpz_poly_length(f))
 {
     const slong bits = std::abs(fmpz_poly_max_bits(f));
     m_tope = 4 * (bits + 16 * fmpz_poly_degree(f)) + 256;
@@ -40,22 +39,9 @@ EvaluadorBolas::~EvaluadorBolas()
 
 int EvaluadorBolas::Signo(const Racional &x)
 {
-    for (;;) {
-        arb_set_fmpq(m_x, Flint(x), m_precision);
-        arb_poly_evaluate(m_y, m_bola, m_x, m_precision);
-        if (arb_is_positive(m_y))
-            return 1;
-        if (arb_is_negative(m_y))
-            return -1;
-        // Near a root the value cancels: more bits, while the exact
-        // value stays dearer. At a root itself no bits would do: x may
-        // be one only if its numerator and denominator divide f's end
-        // coefficients, and is then tried exactly at once.
-        if (m_precision >= m_tope || arb_is_exact(m_y) || PuedeSerRaiz(m_f, x))
-            return SignoEn(m_f, x);
-        m_precision *= 2;
-        Redondea();
-    }
+    if (const std::optional<int> signo = m_signos.Signo(x))
+        return *signo;
+    return SignoEn(m_f, x);
 }
 
 EvaluadorBolas::Lectura EvaluadorBolas::Lee(double x)

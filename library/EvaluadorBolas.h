@@ -1,18 +1,20 @@
 #pragma once
 // An integer polynomial's sign at a point, and Laguerre's step towards a
 // root, from balls of its values (Arb): the sign returned is always the
-// exact one, taken exactly only where no precision up to a ceiling tells
-// the ball from zero. Far cheaper than exact values on long polynomials
-// with large coefficients, whose exact values run to thousands of bits.
-// For the library's own FLINT code.
+// exact one, taken exactly only where the balls cannot tell it
+// (SignoPorBolas). Far cheaper than exact values on long polynomials with
+// large coefficients, whose exact values run to thousands of bits. For the
+// library's own FLINT code.
 #include "Exporta.h"
 #include "Racional.h"
+#include "SignoPorBolas.h"
 
 #include <arb_poly.h>
 #include <flint/fmpz_poly.h>
 
-// The working precision grows where cancellation eats it, up to a ceiling
-// beyond which the exact value is cheaper; it is kept from call to call.
+// Laguerre's working precision grows where cancellation eats it, up to a
+// ceiling beyond which the exact value is cheaper; it is kept from call to
+// call.
 class HALMERED_EXPORTA EvaluadorBolas {
 public:
     // f must outlive the evaluator.
@@ -43,6 +45,7 @@ private:
     void Redondea();
     static Racional Exacto(double x);
     const fmpz_poly_struct *m_f;
+    SignoPorBolas m_signos;
     arb_poly_t m_exacta, m_bola, m_derivada, m_segunda;
     arb_t m_x, m_y, m_d, m_d2;
     slong m_precision = 128;

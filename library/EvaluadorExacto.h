@@ -1,15 +1,16 @@
 #pragma once
 // Many values and signs of one exact polynomial, as PoliExacto gives them
-// one at a time: from balls of growing precision, exactly only where those
-// cannot tell. The coefficients are rounded once per precision and the
-// precision that last sufficed is where the next point starts, so a run of
-// points with the same cancellation (the critical points of a long
-// product, the middles of its root bands) pays for its bits once.
+// one at a time: from the balls of its numerators (SignoPorBolas), exactly
+// only where those cannot tell, so a run of points with the same
+// cancellation (the critical points of a long product, the middles of its
+// root bands) pays for its bits once.
 #include "Exporta.h"
 #include "PoliExacto.h"
 #include "Racional.h"
 
 #include <memory>
+
+class SignoPorBolas;
 
 class HALMERED_EXPORTA EvaluadorExacto {
 public:
@@ -25,14 +26,12 @@ public:
     double ValorRedondeado(const Racional &x);
 
 private:
-    struct Bolas;
-    // The balls of P(x) until decide(y) is true; false when none up to the
-    // ceiling decides (or P is too short for balls to pay).
-    template <class Decide>
-    bool PruebaBolas(const Racional &x, bool valor, Decide decide);
+    // The balls of the numerators, made at the first point that needs
+    // them; none where P is too short for balls to pay.
+    SignoPorBolas *Bolas();
     // P(x) exactly. PoliExacto::Evalua does the same, but PoliExacto reads
     // its single points through this class.
     Racional Exacto(const Racional &x) const;
     const PoliExacto &m_p;
-    std::unique_ptr<Bolas> m_bolas;
+    std::unique_ptr<SignoPorBolas> m_bolas;
 };

@@ -66,10 +66,18 @@ int SignoEn(const fmpz_poly_t f, const Racional &x)
 
 bool PuedeSerRaiz(const fmpz_poly_t f, const Racional &c)
 {
+    return PuedeSerRaiz(f->coeffs, fmpz_poly_length(f), c);
+}
+
+bool PuedeSerRaiz(const fmpz *coeficientes, slong largo, const Racional &c)
+{
     const fmpz *a = fmpq_numref(Flint(c)), *b = fmpq_denref(Flint(c));
-    if (!fmpz_divisible(f->coeffs + fmpz_poly_degree(f), b))
+    if (!fmpz_divisible(coeficientes + largo - 1, b))
         return false;
-    return fmpz_is_zero(f->coeffs) || (!fmpz_is_zero(a) && fmpz_divisible(f->coeffs, a));
+    slong bajo = 0;
+    while (fmpz_is_zero(coeficientes + bajo))
+        ++bajo;
+    return fmpz_is_zero(a) ? bajo > 0 : fmpz_divisible(coeficientes + bajo, a);
 }
 
 Racional Cota(const fmpz_poly_t f)

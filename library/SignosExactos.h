@@ -20,9 +20,14 @@ HALMERED_EXPORTA void Primitivo(fmpz_poly_t f, const PoliExacto &p);
 HALMERED_EXPORTA int SignoEn(const fmpz_poly_t f, const Racional &x);
 
 // False when c cannot be a root of f (degree >= 1): a rational root a/b in
-// lowest terms has b dividing the leading coefficient and a the constant
-// term. True is no proof: only a division or a sign decides.
+// lowest terms has b dividing the leading coefficient and, unless it is 0,
+// a the lowest coefficient that is not 0 (the constant term of f over the
+// power of x it holds). True is no proof: only a division or a sign
+// decides.
 HALMERED_EXPORTA bool PuedeSerRaiz(const fmpz_poly_t f, const Racional &c);
+// The same for the polynomial of these largo >= 2 whole coefficients,
+// lowest degree first, the last not 0.
+HALMERED_EXPORTA bool PuedeSerRaiz(const fmpz *coeficientes, slong largo, const Racional &c);
 
 // A whole number beyond the absolute value of every real root of f
 // (degree >= 1; Cauchy's bound).

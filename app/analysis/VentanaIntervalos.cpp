@@ -286,12 +286,17 @@ int VentanaIntervalos::mensajeDe(const Juicio &juicio, const MensajesJuicio &men
     case Juicio::YaDado:
         return mensajes.yaDado;
     case Juicio::OtroDerecho:
-        return m_abiertos[static_cast<std::size_t>(juicio.indice)].derecho <= m_der ? mensajes.largo
-                                                                                  : mensajes.corto;
+        return llegaAlDerecho(juicio.indice) ? mensajes.largo : mensajes.corto;
     case Juicio::Ninguno:
         break;
     }
     return mensajes.ninguno;
+}
+
+bool VentanaIntervalos::llegaAlDerecho(int i) const
+{
+    const double derecho = m_abiertos[static_cast<std::size_t>(i)].derecho;
+    return EsMasInfinito(m_der) || (!EsMasInfinito(derecho) && derecho <= m_der);
 }
 
 void VentanaIntervalos::aceptaAbierto(int i, bool conservaOrden)
@@ -328,9 +333,9 @@ void VentanaIntervalos::aceptaAbierto(int i, bool conservaOrden)
 std::string VentanaIntervalos::OracionIntervalo(const Intervalo &intervalo, const std::string &cualidad)
 {
     std::string s = "\nEn  ";
-    if (intervalo.izquierdo <= -INFINITO)
+    if (EsMenosInfinito(intervalo.izquierdo))
         s += "(-I , " + FormateaNumero(intervalo.derecho) + ") ;  P(x) es" + cualidad;
-    else if (intervalo.derecho >= INFINITO)
+    else if (EsMasInfinito(intervalo.derecho))
         s += "(" + FormateaNumero(intervalo.izquierdo) + " , I) ;  P(x) es" + cualidad;
     else
         s += "(" + FormateaNumero(intervalo.izquierdo) + " , " + FormateaNumero(intervalo.derecho)
@@ -355,7 +360,7 @@ void VentanaIntervalos::dibujaBanda(const Intervalo &intervalo, double altura, c
     if (!g)
         return;
     const PictureEjes &graf = g->picejGraf();
-    const double desde = intervalo.izquierdo <= -INFINITO ? graf.MinX() + MargenBanda : intervalo.izquierdo;
-    const double hasta = intervalo.derecho >= INFINITO ? graf.MaxX() - recorte : intervalo.derecho;
+    const double desde = EsMenosInfinito(intervalo.izquierdo) ? graf.MinX() + MargenBanda : intervalo.izquierdo;
+    const double hasta = EsMasInfinito(intervalo.derecho) ? graf.MaxX() - recorte : intervalo.derecho;
     DibujaBandaSigno(desde, altura, hasta, marca, rotulo);
 }

@@ -119,6 +119,9 @@ protected:
     };
     // 0 for an answer accepted, else the window's error number for it.
     int mensajeDe(const Juicio &juicio, const MensajesJuicio &mensajes) const;
+    // The typed right end reaches open interval i's or goes past it; infinity
+    // is past every value, whatever its size.
+    bool llegaAlDerecho(int i) const;
     // The open interval of quality cualidad nearest to the typed ends among
     // those matching both within tol; -1.
     int abiertoCercano(const Intervalo &tecleado, int cualidad, double tol) const;

@@ -154,9 +154,9 @@ void frmClaPtoCri::llenaMonotonia()
         const Intervalo &t = r.intervalos[i];
         const std::string q = r.codigos[i] == CODIGO_POSITIVO ? " Creciente" : " Decreciente";
         std::string linea;
-        if (t.izquierdo == -INFINITO)
+        if (EsMenosInfinito(t.izquierdo))
             linea = "En  [-inf , " + Extremo(t.derecho) + "] ;  P(x) es" + q;
-        else if (t.derecho == INFINITO)
+        else if (EsMasInfinito(t.derecho))
             linea = "En  [" + Extremo(t.izquierdo) + " , inf] ;  P(x) es" + q;
         else
             linea = "En  [" + Extremo(t.izquierdo) + " , " + Extremo(t.derecho) + "] ;  P(x) es" + q;

@@ -143,8 +143,8 @@ void frmMaxMinAbs::cmdListo_Click(int)
 {
     const bool constante = sesion().PoliActual && sesion().PoliActual->Polin()->Grado() == 0;
     const bool sinExtremo = m_extremos.sinExtremo;
-    const bool hayMaximo = !sinExtremo && m_extremos.valorMax != INFINITO;
-    const bool hayMinimo = !sinExtremo && m_extremos.valorMin != -INFINITO;
+    const bool hayMaximo = !sinExtremo && m_extremos.conMaximo;
+    const bool hayMinimo = !sinExtremo && m_extremos.conMinimo;
     switch (m_grupo->checkedId()) {
     case Ambos:
         if (constante) {

@@ -125,7 +125,7 @@ void frmRango::EvaluaIntervaloRango()
             error = FilaError::RevisaInfinito;
         else if (a == b)
             error = FilaError::ExtremosIguales;
-        else if (a <= r.izquierdo)
+        else if (m_rango.conMinimo && a <= r.izquierdo) // every value is above minus infinity
             error = FilaError::InferiorDemasiadoPequeno;
         MuestraError(sesion(), "", error);
         return;
@@ -143,8 +143,8 @@ void frmRango::EvaluaIntervaloRango()
 void frmRango::muestraRango()
 {
     const Intervalo &r = m_rango.rango;
-    const bool desdeMenosInf = r.izquierdo <= -INFINITO;
-    const bool hastaMasInf = r.derecho >= INFINITO;
+    const bool desdeMenosInf = !m_rango.conMinimo;
+    const bool hastaMasInf = !m_rango.conMaximo;
     std::string s = "\nP(x) e  ";
     if (desdeMenosInf)
         s += hastaMasInf ? "[-inf , + inf ]" : "[-inf , " + FormateaNumero(r.derecho) + "] ";

@@ -139,7 +139,10 @@ bool frmextension::revisa(int i, bool otraEnRevision)
     const bool constante = p.Grado() < 1;
     // A constant c tends to c at both ends; nothing else is accepted for it.
     const double limite = constante ? p.Eval(0) : (i == 0 ? m_limMenos : m_limMas);
-    if (std::abs(v - limite) < ToleranciaLimite) {
+    // An infinite limit is the infinity typed itself, never a number near
+    // its size; a constant's limit is a number.
+    const bool acierto = constante ? !EsInfinito(v) && std::abs(v - limite) < ToleranciaLimite : v == limite;
+    if (acierto) {
         m_resuelto[static_cast<std::size_t>(i)] = true;
         if (!constante) {
             DibujaLimites(m_resuelto[0], m_resuelto[1]);

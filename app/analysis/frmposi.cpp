@@ -134,9 +134,8 @@ void frmposi::cmdListo_Click(int)
         LimpiaRespuesta();
         return;
     case Juicio::OtroDerecho:
-        return EvaluaIntervalo(m_abiertos[static_cast<std::size_t>(j)].derecho <= m_der
-                                   ? FilaError::BandaDemasiadoLarga
-                                   : FilaError::IntervaloDemasiadoCorto);
+        return EvaluaIntervalo(llegaAlDerecho(j) ? FilaError::BandaDemasiadoLarga
+                                                 : FilaError::IntervaloDemasiadoCorto);
     case Juicio::Ninguno:
         return EvaluaIntervalo(FilaError::BandaSinInicio);
     }

@@ -22,7 +22,7 @@ AnalisisTecleado AnalizaTecleado(const PoliPtr &p, long long maximo)
         a.rango = RangoPolinomio(f);
         for (const bool minimo : {true, false}) {
             const double valor = minimo ? a.extremos.valorMin : a.extremos.valorMax;
-            if (p && TieneExtremo(*p, minimo) && std::isfinite(valor) && std::fabs(valor) < INFINITO)
+            if (p && TieneExtremo(*p, minimo) && std::isfinite(valor))
                 a.comparaExtremo[minimo ? 0 : 1] = ComparaExtremo(*p, minimo, valor);
         }
         // Work counted after the last check still passes the bound.

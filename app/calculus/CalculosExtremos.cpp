@@ -93,6 +93,7 @@ ExtremosAbsolutos MaxMinAbsoluto(const CollFuncPolin &fp)
         r.abscisa = 0.0;
         r.sinExtremo = true;
         r.esConstante = true;
+        r.conMinimo = r.conMaximo = true;
         return r;
     }
     const std::vector<Critico> criticos = Clasifica(fp);
@@ -116,10 +117,8 @@ ExtremosAbsolutos MaxMinAbsoluto(const CollFuncPolin &fp)
     const PuntoExtremo elegido = ExtremoMasIzquierdo(p, candidatos, buscaMinimo);
     r.abscisa = elegido.x;
     const double valor = elegido.valor;
-    if (buscaMinimo)
-        r.valorMin = valor;
-    else
-        r.valorMax = valor;
+    (buscaMinimo ? r.valorMin : r.valorMax) = valor;
+    (buscaMinimo ? r.conMinimo : r.conMaximo) = true;
     return r;
 }
 
@@ -133,6 +132,8 @@ Rango RangoDe(const ExtremosAbsolutos &e)
     Rango r;
     r.rango = {e.valorMin, e.valorMax};
     r.sinExtremo = e.sinExtremo;
+    r.conMinimo = e.conMinimo;
+    r.conMaximo = e.conMaximo;
     return r;
 }
 

@@ -59,7 +59,10 @@ bool MismoExtremo(const Collpolinomio &p, bool minimo, double requerido)
 bool ExtremoCasiIgual(const Collpolinomio &p, bool minimo, double v, double tol)
 {
     if (!TieneExtremo(p, minimo))
-        return CasiIgual(v, minimo ? -INFINITO : INFINITO, tol);
+        return v == (minimo ? -INFINITO : INFINITO);
+    // Infinity typed is no value near the extreme, however far it lies.
+    if (EsInfinito(v))
+        return false;
     // On the side of the minimum of q = +-p, against w = +-v.
     const PoliExacto q = HaciaMinimo(p, minimo);
     const Racional w = minimo ? Racional::DesdeDouble(v) : -Racional::DesdeDouble(v);

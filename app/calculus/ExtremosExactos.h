@@ -26,7 +26,8 @@ bool MismoExtremo(const Collpolinomio &p, bool minimo, double requerido);
 
 // The analysis exercises' comparison of a typed value v with p's extreme
 // in CasiIgual's measure (relative to the extreme, absolute only when it
-// is exactly 0; the infinity value where p is unbounded), for tol below 1.
+// is exactly 0), for tol below 1; where p is unbounded only the infinity
+// mark matches, and the mark matches no extreme value.
 bool ExtremoCasiIgual(const Collpolinomio &p, bool minimo, double v, double tol);
 
 // p at its critical points cs (the doubles nearest to roots of p'), taken

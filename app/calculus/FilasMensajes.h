@@ -198,6 +198,9 @@ constexpr std::int16_t DemasiadasCifras = 227;
 // A text whose analysis would pass the bound of the work: roots of P, P'
 // or P'' too close together to tell apart in time.
 constexpr std::int16_t RaicesDemasiadoJuntas = 228;
+// The student's polynomial for a given normal line: its normal's slope at
+// the point, -1 over its own, is not the line's (146 is the tangent's).
+constexpr std::int16_t PendienteNormalNoEsLaDeLaRecta = 229;
 } // namespace FilaError
 
 namespace FilaExito {
@@ -278,7 +281,7 @@ struct FilaNombrada {
     std::int16_t fila;
 };
 
-inline constexpr std::array<FilaNombrada, 173> FilasErrorNombradas = {{
+inline constexpr std::array<FilaNombrada, 174> FilasErrorNombradas = {{
     {"NoEsRaiz", FilaError::NoEsRaiz},
     {"CercaDeRaiz", FilaError::CercaDeRaiz},
     {"SinParidadElegida", FilaError::SinParidadElegida},
@@ -452,6 +455,7 @@ inline constexpr std::array<FilaNombrada, 173> FilasErrorNombradas = {{
     {"NormalVertical", FilaError::NormalVertical},
     {"DemasiadasCifras", FilaError::DemasiadasCifras},
     {"RaicesDemasiadoJuntas", FilaError::RaicesDemasiadoJuntas},
+    {"PendienteNormalNoEsLaDeLaRecta", FilaError::PendienteNormalNoEsLaDeLaRecta},
 }};
 
 inline constexpr std::array<FilaNombrada, 66> FilasExitoNombradas = {{

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace calculos;
 
@@ -65,6 +66,10 @@ bool CasiIgual(double a, double b, double tol)
 
 double ErrorRelativo(double a, double b)
 {
+    // Infinity, typed or the program's, is a mark: it matches only itself,
+    // never a large value near its size.
+    if (EsInfinito(a) || EsInfinito(b))
+        return a == b ? 0.0 : std::numeric_limits<double>::infinity();
     // The program's values are exact where they are 0 (a root 0 is stored
     // as 0), so only 0 itself is compared absolutely.
     return std::fabs(a - b) / (b == 0 ? 1.0 : std::fabs(b));

@@ -4,7 +4,10 @@
 // a function record (P, P', P'' and their real roots, as CreaFuncPolin makes
 // it) and hands back a complete result; nothing is kept between calls.
 //
-// Interval ends and limits use +-INFINITO for +-infinity.
+// Interval ends and limits use +-INFINITO for +-infinity: a mark, never a
+// magnitude. A value past it is finite (an extreme value of -2250000 is a
+// minimum), so an end is infinite only where it holds the mark itself, and
+// the results say by flags where P is bounded.
 #include "CollFuncPolin.h"
 #include "Collpolinomio.h"
 
@@ -13,6 +16,20 @@
 #include <vector>
 
 inline constexpr double INFINITO = 1000000.271047;
+
+// Whether x is the mark of minus or plus infinity, by equality.
+constexpr bool EsMenosInfinito(double x)
+{
+    return x == -INFINITO;
+}
+constexpr bool EsMasInfinito(double x)
+{
+    return x == INFINITO;
+}
+constexpr bool EsInfinito(double x)
+{
+    return EsMenosInfinito(x) || EsMasInfinito(x);
+}
 
 // Codes of an interval list.
 inline constexpr std::int16_t CODIGO_POSITIVO = 1;  // P > 0, increasing, concave upwards
@@ -67,12 +84,17 @@ struct ExtremosAbsolutos {
     // (whose value is then both its maximum and its minimum).
     bool sinExtremo = false;
     bool esConstante = false;
+    // P is bounded below (above): valorMin (valorMax) is its extreme value.
+    bool conMinimo = false;
+    bool conMaximo = false;
 };
 
 struct Rango {
     Intervalo rango; // [minimum or -INFINITO, maximum or INFINITO]
     std::int16_t n = 1;
     bool sinExtremo = false;
+    bool conMinimo = false; // the lower end is P's minimum, not -infinity
+    bool conMaximo = false; // the upper end is P's maximum, not +infinity
 };
 
 struct Paridad {
@@ -137,7 +159,7 @@ Paridad ParidadPolinomio(const Collpolinomio &p);
 Limites ExtensionPolinomio(const Collpolinomio &p);
 
 // a equals the program's value b within the relative tolerance tol
-// (absolute when b is 0).
+// (absolute when b is 0); infinity equals only itself.
 bool CasiIgual(double a, double b, double tol);
 // How far a is from the program's value b in CasiIgual's measure:
 // CasiIgual(a, b, tol) holds exactly when this is below tol.

@@ -82,7 +82,7 @@ VentanaRecta::Juicio frmRectaNormal::juzgaPolinomio(const CollFuncPolin &f, doub
     const Racional x = Racional::DesdeDouble(a);
     const Racional pendiente = DerivadaNula(f, a) ? Racional(0) : PendienteNormal(*f.Polder1(), x);
     if (Fuera(pendiente, Pendiente(recta)))
-        return {FilaError::PendienteNoEsLaDeLaRecta, true};
+        return {FilaError::PendienteNormalNoEsLaDeLaRecta, true};
     if (Fuera(recta.Exacto().Evalua(x), f.Polin()->Exacto().Evalua(x)))
         return {FilaError::NoPasaPorPuntoDeRecta, true};
     return {};

@@ -29,15 +29,6 @@ std::string Numero(double x)
     return FormateaNumero(x);
 }
 
-bool MenosInfinito(double x)
-{
-    return x <= -INFINITO;
-}
-
-bool MasInfinito(double x)
-{
-    return x >= INFINITO;
-}
 
 // A record without a polynomial reads as the zero polynomial.
 const Collpolinomio &P(const CollFuncPolin &fp)
@@ -88,9 +79,9 @@ SeccionHistoria Raices(const CollFuncPolin &fp)
 std::string FraseSigno(const Intervalo &i, std::int16_t codigo)
 {
     const std::string w = codigo == CODIGO_POSITIVO ? " positiva" : " negativa";
-    if (MenosInfinito(i.izquierdo))
+    if (EsMenosInfinito(i.izquierdo))
         return "de  (- I , " + Numero(i.derecho) + "),  P(x) es" + w + ";  \n";
-    if (MasInfinito(i.derecho))
+    if (EsMasInfinito(i.derecho))
         return "de  (" + Numero(i.izquierdo) + " , + I),  P(x) es" + w + ";  \n";
     return "de  (" + Numero(i.izquierdo) + " , " + Numero(i.derecho) + "),  P(x) es" + w + ";  \n";
 }
@@ -144,8 +135,8 @@ SeccionHistoria Criticos(const CollFuncPolin &fp)
 std::string FraseMonotonia(const Intervalo &i, std::int16_t codigo)
 {
     const std::string w = codigo == CODIGO_POSITIVO ? " creciente" : " decreciente";
-    const std::string izquierdo = MenosInfinito(i.izquierdo) ? "-I , " : Numero(i.izquierdo) + " , ";
-    const std::string derecho = MasInfinito(i.derecho) ? "+I ),  P(x) es" : Numero(i.derecho) + " ),  P(x) es";
+    const std::string izquierdo = EsMenosInfinito(i.izquierdo) ? "-I , " : Numero(i.izquierdo) + " , ";
+    const std::string derecho = EsMasInfinito(i.derecho) ? "+I ),  P(x) es" : Numero(i.derecho) + " ),  P(x) es";
     return "en  ( " + izquierdo + derecho + w + "; \n";
 }
 
@@ -210,10 +201,10 @@ std::string FraseConcavidad(const Intervalo &i, std::int16_t codigo)
 {
     const std::string w = codigo == CODIGO_POSITIVO ? " cóncava hacia arriba" : " cóncava hacia abajo";
     std::string extremos;
-    if (MenosInfinito(i.izquierdo))
-        extremos = MasInfinito(i.derecho) ? "(- I , + I )," : "(- I , " + Numero(i.derecho) + "),";
+    if (EsMenosInfinito(i.izquierdo))
+        extremos = EsMasInfinito(i.derecho) ? "(- I , + I )," : "(- I , " + Numero(i.derecho) + "),";
     else
-        extremos = MasInfinito(i.derecho) ? "(" + Numero(i.izquierdo) + " , + I),"
+        extremos = EsMasInfinito(i.derecho) ? "(" + Numero(i.izquierdo) + " , + I),"
                                           : "(" + Numero(i.izquierdo) + " , " + Numero(i.derecho) + "),";
     return "en  " + extremos + "\n  P(x) es" + w + ";  \n";
 }
@@ -240,8 +231,8 @@ SeccionHistoria RangoP(const ExtremosAbsolutos &e)
     SeccionHistoria s;
     const Rango r = RangoDe(e);
     s.etiqueta = "El rango del polinomio P(x) es: ";
-    const std::string inferior = MenosInfinito(r.rango.izquierdo) ? "(- I" : "[" + Numero(r.rango.izquierdo);
-    const std::string superior = MasInfinito(r.rango.derecho) ? "+ I)" : Numero(r.rango.derecho) + "]";
+    const std::string inferior = r.conMinimo ? "[" + Numero(r.rango.izquierdo) : "(- I";
+    const std::string superior = r.conMaximo ? Numero(r.rango.derecho) + "]" : "+ I)";
     s.texto = "El conjunto de todas las imágenes de P(x) es:\n" + inferior + "  ,  " + superior;
     s.conInfinitos = true;
     return s;
@@ -259,7 +250,7 @@ SeccionHistoria Extremos(const CollFuncPolin &fp, const ExtremosAbsolutos &e)
         return s;
     }
     const std::string a = Numero(e.abscisa);
-    if (!MenosInfinito(e.valorMin)) {
+    if (e.conMinimo) {
         s.etiqueta = "La función no tiene máximo absoluto y el mínimo absoluto se localiza en: ";
         s.texto = "x = " + a + ",  P(" + a + ")= " + Numero(e.valorMin);
     } else {
@@ -279,33 +270,34 @@ SeccionHistoria SeccionDeHistoria(int concepto, const CollFuncPolin &fp, bool re
         SeccionHistoria s;
         s.etiqueta = kSinResolver[concepto];
         // The derivatives' boxes stay, empty; the limits keep their pictures.
-        s.conResultado = concepto == 3 || concepto == 4 || concepto == 8;
+        s.conResultado = concepto == ConceptoHistoria::Extension || concepto == ConceptoHistoria::PrimeraDerivada
+                         || concepto == ConceptoHistoria::SegundaDerivada;
         return s;
     }
     switch (concepto) {
-    case 0:
+    case ConceptoHistoria::Raices:
         return Raices(fp);
-    case 1:
+    case ConceptoHistoria::Signo:
         return Signo(fp);
-    case 2:
+    case ConceptoHistoria::Paridad:
         return ParidadP(fp);
-    case 3:
+    case ConceptoHistoria::Extension:
         return SoloEtiqueta("El polinomio propuesto se comporta de la siguiente forma:");
-    case 4:
+    case ConceptoHistoria::PrimeraDerivada:
         return SoloEtiqueta("La primera derivada del polinomio propuesto es:");
-    case 5:
+    case ConceptoHistoria::PuntosCriticos:
         return Criticos(fp);
-    case 6:
+    case ConceptoHistoria::Monotonia:
         return Monotonia(fp);
-    case 7:
+    case ConceptoHistoria::Clasificacion:
         return Clasificacion(fp);
-    case 8:
+    case ConceptoHistoria::SegundaDerivada:
         return SoloEtiqueta("La segunda derivada del polinomio propuesto es:");
-    case 9:
+    case ConceptoHistoria::Inflexiones:
         return Inflexiones(fp);
-    case 10:
+    case ConceptoHistoria::Concavidad:
         return Concavidad(fp);
-    case 11:
+    case ConceptoHistoria::Rango:
         return RangoP(MaxMinAbsoluto(fp));
     default:
         return Extremos(fp, MaxMinAbsoluto(fp));
@@ -321,10 +313,10 @@ std::array<SeccionHistoria, CONCEPTOS_HISTORIA> SeccionesDeHistoria(const CollFu
     std::optional<ExtremosAbsolutos> extremos;
     for (int k = 0; k < CONCEPTOS_HISTORIA; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (resueltos[i] && (k == 11 || k == 12)) {
+        if (resueltos[i] && (k == ConceptoHistoria::Rango || k == ConceptoHistoria::Extremos)) {
             if (!extremos)
                 extremos = MaxMinAbsoluto(fp);
-            secciones[i] = k == 11 ? RangoP(*extremos) : Extremos(fp, *extremos);
+            secciones[i] = k == ConceptoHistoria::Rango ? RangoP(*extremos) : Extremos(fp, *extremos);
         } else {
             secciones[i] = SeccionDeHistoria(k, fp, resueltos[i]);
         }
@@ -335,12 +327,12 @@ std::array<SeccionHistoria, CONCEPTOS_HISTORIA> SeccionesDeHistoria(const CollFu
 std::array<LimiteHistoria, 2> LimitesHistoria(const CollFuncPolin &fp)
 {
     const Limites l = ExtensionPolinomio(P(fp));
-    const auto limite = [](double v) -> LimiteHistoria {
-        if (MasInfinito(v))
-            return {"simb-inf.gif", "+∞"};
-        if (MenosInfinito(v))
-            return {"simb-minf.gif", "−∞"};
-        return {"", Numero(v)};
+    // A constant tends to its own value, whatever its size.
+    const bool constante = P(fp).Grado() <= 0;
+    const auto limite = [constante](double v) -> LimiteHistoria {
+        if (constante)
+            return {"", Numero(v)};
+        return v > 0 ? LimiteHistoria{"simb-inf.gif", "+∞"} : LimiteHistoria{"simb-minf.gif", "−∞"};
     };
     return {limite(l.limMenos), limite(l.limMas)};
 }

@@ -9,8 +9,26 @@
 #include <string>
 #include <vector>
 
-// The thirteen concepts, in the order of their flags.
-inline constexpr int CONCEPTOS_HISTORIA = 13;
+// The thirteen concepts, in the order of their flags and of the report's
+// tabs.
+namespace ConceptoHistoria {
+enum : int {
+    Raices,
+    Signo,
+    Paridad,
+    Extension,
+    PrimeraDerivada,
+    PuntosCriticos,
+    Monotonia,
+    Clasificacion,
+    SegundaDerivada,
+    Inflexiones,
+    Concavidad,
+    Rango,
+    Extremos,
+};
+} // namespace ConceptoHistoria
+inline constexpr int CONCEPTOS_HISTORIA = ConceptoHistoria::Extremos + 1;
 
 // What one tab shows.
 struct SeccionHistoria {

@@ -38,7 +38,9 @@
 namespace {
 using plataforma::TwipsAPixeles;
 
-constexpr int kPestanaSalida = 13;
+// The exit tab follows the concepts' tabs.
+constexpr int kPestanaSalida = CONCEPTOS_HISTORIA;
+static_assert(CONCEPTOS_HISTORIA == NumConceptos, "one tab for each concept's flag");
 
 // Where the two openings put the report, in the work area's pixels.
 constexpr int kIzquierdaPasado = 400;
@@ -83,7 +85,16 @@ QLabel *Rotulo(QWidget *padre, const QString &nombre)
 // derivatives' (the limits' place, 3, is left unused).
 int IndiceLista(int concepto)
 {
-    return concepto < 3 ? concepto : concepto < 8 ? concepto - 1 : concepto - 2;
+    // The limits and the two derivatives show no list box.
+    return concepto < ConceptoHistoria::Extension         ? concepto
+           : concepto < ConceptoHistoria::SegundaDerivada ? concepto - 1
+                                                          : concepto - 2;
+}
+
+// The derivatives' tabs show a polynomial beside its label.
+bool EsDerivada(int concepto)
+{
+    return concepto == ConceptoHistoria::PrimeraDerivada || concepto == ConceptoHistoria::SegundaDerivada;
 }
 
 // A heading stays on one line: where the frame is too narrow for it at the
@@ -126,7 +137,7 @@ frmHistoria::frmHistoria(Sesion &sesion)
     m_sstabHistoria->setObjectName(QStringLiteral("sstabHistoria"));
     m_sstabHistoria->setUsesScrollButtons(true);
 
-    const char *pestanas[13][2] = {
+    const char *pestanas[CONCEPTOS_HISTORIA][2] = {
         {"Raíces Reales", "* * * RAICES REALES DE P(X) * * *"},
         {"Signo", "* * * INTERVALOS DE SIGNO DE LA FUNCION * * *"},
         {"Paridad", "* * * PARIDAD DE LA FUNCION * * *"},
@@ -141,17 +152,17 @@ frmHistoria::frmHistoria(Sesion &sesion)
         {"Rango", "* * * RANGO DEL POLINOMIO P(X) * * *"},
         {"Extremos Absolutos", "* * * MAXIMOS Y MINIMOS ABSOLUTOS DEL POLINOMIO * * *"},
     };
-    for (int k = 0; k < 13; ++k) {
+    for (int k = 0; k < CONCEPTOS_HISTORIA; ++k) {
         QFrame *marco = creaPestana(k, QString::fromUtf8(pestanas[k][0]), QString::fromUtf8(pestanas[k][1]));
-        if (k == 3) {
+        if (k == ConceptoHistoria::Extension) {
             for (int i = 0; i < 4; ++i) {
                 m_imext[static_cast<std::size_t>(i)] = Rotulo(marco, QStringLiteral("Imext%1").arg(i));
                 m_imext[static_cast<std::size_t>(i)]->setWordWrap(false);
             }
             m_imext[0]->setPixmap(FiguraLimite(QStringLiteral("−∞")));
             m_imext[1]->setPixmap(FiguraLimite(QStringLiteral("∞")));
-        } else if (k == 4 || k == 8) {
-            const int i = k == 4 ? 0 : 1;
+        } else if (EsDerivada(k)) {
+            const int i = k == ConceptoHistoria::PrimeraDerivada ? 0 : 1;
             m_lblHisto3[static_cast<std::size_t>(i)] =
                 Rotulo(marco, QStringLiteral("LblHisto3%1").arg(i));
             m_lblHisto3[static_cast<std::size_t>(i)]->setText(i == 0 ? QStringLiteral(" P'(x) =")
@@ -170,7 +181,7 @@ frmHistoria::frmHistoria(Sesion &sesion)
     m_cmdCancelar = BotonVentana(QStringLiteral("Regresar"), QStringLiteral("cmdCancelar"), salida, 1500, 420);
     connect(m_cmdCancelar, &Usc::Click, this, [this](int) { cmdCancelar_Click(); });
     m_sstabHistoria->addTab(salida, QStringLiteral("Salida"));
-    for (int k = 0; k < 13; ++k)
+    for (int k = 0; k < CONCEPTOS_HISTORIA; ++k)
         m_sstabHistoria->widget(k)->installEventFilter(this);
 }
 
@@ -290,7 +301,7 @@ bool frmHistoria::eventFilter(QObject *objeto, QEvent *evento)
     // A page takes its height from the tab strip when it is first shown,
     // and its result box is written then, at the box's own width.
     if (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)
-        for (int k = 0; k < 13; ++k)
+        for (int k = 0; k < CONCEPTOS_HISTORIA; ++k)
             if (objeto == m_sstabHistoria->widget(k)) {
                 if (evento->type() == QEvent::Resize)
                     distribuyePagina(k);
@@ -307,7 +318,7 @@ void frmHistoria::distribuye()
     m_menu->setGeometry(0, 0, width(), arriba);
     const int ancho = std::max(sesion().AnchoPanel - T(200), T(3000));
     m_sstabHistoria->setGeometry(0, arriba, std::min(ancho, width()), height() - arriba);
-    for (int k = 0; k < 13; ++k)
+    for (int k = 0; k < CONCEPTOS_HISTORIA; ++k)
         distribuyePagina(k);
     m_label3->setGeometry(T(300), T(600), int(0.85 * m_sstabHistoria->width()) - T(600), T(900));
     m_cmdCancelar->move(T(300), T(1700));
@@ -332,13 +343,13 @@ void frmHistoria::distribuyePagina(int k)
     LblHistoria5(k)->setGeometry(T(60), T(480), anchoMarco - T(120), T(600));
     const int arribaResultado = T(1140);
     const int altoResultado = std::max(altoMarco - arribaResultado - T(120), 1);
-    if (k == 4 || k == 8) {
-        const int i = k == 4 ? 0 : 1;
+    if (EsDerivada(k)) {
+        const int i = k == ConceptoHistoria::PrimeraDerivada ? 0 : 1;
         QLabel *rotulo = LblHisto3(i);
         rotulo->setGeometry(T(50), arribaResultado, T(900), T(400));
         RtbHisto(i)->setGeometry(T(50) + rotulo->width(), arribaResultado, anchoMarco - rotulo->width() - T(100),
                                  std::min(T(900), altoResultado));
-    } else if (k == 3) {
+    } else if (k == ConceptoHistoria::Extension) {
         // Two rows: the limit at minus infinity, then at plus infinity.
         for (int fila = 0; fila < 2; ++fila) {
             QLabel *lim = Imext(fila);
@@ -355,11 +366,11 @@ void frmHistoria::distribuyePagina(int k)
 RichTextBox *frmHistoria::caja(int concepto) const
 {
     switch (concepto) {
-    case 3:
+    case ConceptoHistoria::Extension:
         return nullptr;
-    case 4:
+    case ConceptoHistoria::PrimeraDerivada:
         return RtbHisto(0);
-    case 8:
+    case ConceptoHistoria::SegundaDerivada:
         return RtbHisto(1);
     default:
         return RtbHisto1(IndiceLista(concepto));
@@ -368,7 +379,7 @@ RichTextBox *frmHistoria::caja(int concepto) const
 
 void frmHistoria::LlenaHistoria()
 {
-    std::array<bool, 13> resueltos{};
+    std::array<bool, CONCEPTOS_HISTORIA> resueltos{};
     for (std::size_t k = 0; k < resueltos.size(); ++k)
         resueltos[k] = m_resumen || sesion().ConceptoResuelto[k];
     // The whole analysis of a long polynomial takes a while: off the
@@ -403,19 +414,20 @@ void frmHistoria::llenaSeccion(int concepto, const SeccionHistoria &s)
 
 void frmHistoria::llenaCaja(int concepto)
 {
-    if (concepto < 0 || concepto >= 13 || !std::exchange(m_porEscribir[static_cast<std::size_t>(concepto)], false))
+    if (concepto < 0 || concepto >= CONCEPTOS_HISTORIA || !std::exchange(m_porEscribir[static_cast<std::size_t>(concepto)], false))
         return;
     const SeccionHistoria &s = m_secciones[static_cast<std::size_t>(concepto)];
     RichTextBox *c = caja(concepto);
-    if (concepto == 4 || concepto == 8) {
+    if (EsDerivada(concepto)) {
         // The polynomial the sections were worked on, whatever the session
         // holds by the time the tab shows.
-        const PoliPtr derivada = concepto == 4 ? m_registro->Polder1() : m_registro->Polder2();
+        const PoliPtr derivada =
+            concepto == ConceptoHistoria::PrimeraDerivada ? m_registro->Polder1() : m_registro->Polder2();
         if (derivada)
             DespliegaPoliCaja(*derivada, *c);
         return;
     }
-    if (concepto == 0 && !s.lista.empty()) {
+    if (concepto == ConceptoHistoria::Raices && !s.lista.empty()) {
         HistoriaCalculos(sesion(), *c);
     } else if (!s.lista.empty()) {
         EscribeExpresionRtf(*c, "", 1);

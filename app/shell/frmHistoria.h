@@ -83,19 +83,19 @@ private:
     int m_altoDiseno = 0;
     // The record the sections were worked on, and the sections.
     FuncPolinPtr m_registro;
-    std::array<SeccionHistoria, 13> m_secciones;
+    std::array<SeccionHistoria, CONCEPTOS_HISTORIA> m_secciones;
     // Result boxes still to be written when their tab shows.
-    std::array<bool, 13> m_porEscribir{};
+    std::array<bool, CONCEPTOS_HISTORIA> m_porEscribir{};
     // The width each heading was last fitted to.
-    std::array<int, 13> m_anchoTitulo{};
+    std::array<int, CONCEPTOS_HISTORIA> m_anchoTitulo{};
     ContextoVentana m_contexto{sesion()};
 
     QMenuBar *m_menu;
     QAction *m_mnuSalidaGrafYConce;
     QTabWidget *m_sstabHistoria;
-    std::array<QFrame *, 13> m_fraRaiHis{};
-    std::array<QLabel *, 13> m_lblHisto2{};
-    std::array<QLabel *, 13> m_lblHistoria5{};
+    std::array<QFrame *, CONCEPTOS_HISTORIA> m_fraRaiHis{};
+    std::array<QLabel *, CONCEPTOS_HISTORIA> m_lblHisto2{};
+    std::array<QLabel *, CONCEPTOS_HISTORIA> m_lblHistoria5{};
     std::array<QLabel *, 2> m_lblHisto3{};
     std::array<RichTextBox *, 11> m_rtbHisto1{};
     std::array<RichTextBox *, 2> m_rtbHisto{};

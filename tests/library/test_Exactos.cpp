@@ -112,6 +112,49 @@ TEST(PoliExacto, UnEvaluadorDeMuchosPuntosDaLosValoresExactos)
     }
 }
 
+TEST(PoliExacto, SignosEnRaicesRacionalesYAUnPeloDeEllas)
+{
+    // At a rational root no ball ever decides: the evaluator goes exact as
+    // soon as one fails, also where the numerator and denominator divide
+    // the end coefficients (so the point may be a root) but the value is
+    // not 0, or the coefficients hold a power of x. A hair beside a root
+    // the balls must still climb until they decide. Each sign and value is
+    // the exact one, a point at a time and along one evaluator that reads
+    // signs and values in turn, in either order.
+    const PoliExacto tercio = Racional(3) * PoliExacto::Lineal(Racional(1, 3)); // 3x - 1
+    PoliExacto septimos = PoliExacto::Constante(Racional(-5, 2));
+    for (int k = -6; k <= 6; ++k)
+        septimos = septimos * PoliExacto::Lineal(Racional(k, 7));
+    const PoliExacto x = PoliExacto::Lineal(Racional(0));
+    const PoliExacto casos[] = {
+        tercio * septimos,
+        tercio.Potencia(40) * septimos,
+        x.Potencia(3) * tercio.Potencia(15) * septimos,
+        // Terms about 2^146 at 1/3 cancel down to 1.
+        tercio.Potencia(150) + PoliExacto::Constante(Racional(1)),
+    };
+    const Racional pelo = R("1e-40");
+    const std::vector<Racional> puntos{
+        Racional(1, 3),        Racional(1, 3) + pelo, Racional(1, 3) - pelo, Racional(2, 3),
+        Racional(0),           pelo,                  Racional(5, 7),        Racional(5, 7) - pelo,
+        Racional(-1, 7) + pelo, R("0.35"),            Racional(1, 3) + R("1e-12"),
+    };
+    const std::vector<Racional> alReves(puntos.rbegin(), puntos.rend());
+    for (std::size_t c = 0; c < std::size(casos); ++c) {
+        const PoliExacto &p = casos[c];
+        for (const std::vector<Racional> *orden : {&puntos, &alReves}) {
+            EvaluadorExacto evaluador(p);
+            for (const Racional &punto : *orden) {
+                const Racional v = p.Evalua(punto);
+                const std::string que = "caso " + std::to_string(c) + " en " + punto.Texto();
+                EXPECT_EQ(evaluador.SignoEn(punto), v.Signo()) << que;
+                EXPECT_EQ(evaluador.ValorRedondeado(punto), v.ADouble()) << que;
+                EXPECT_EQ(p.SignoEn(punto), v.Signo()) << que;
+            }
+        }
+    }
+}
+
 TEST(PoliExacto, UnTerminoCambiadoPorSuPunteroSeVe)
 {
     const PoliPtr p = Lee("x^(2)-2");

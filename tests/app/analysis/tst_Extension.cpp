@@ -165,6 +165,8 @@ private slots:
         QTest::newRow("izquierdo mal, derecho bien") << "-i" << "-i" << QStringList{Error(FilaError::LimiteMenosInfinito)} << false;
         QTest::newRow("izquierdo bien, derecho mal") << "+i" << "+i" << QStringList{Error(FilaError::LimiteMasInfinito)} << true;
         QTest::newRow("un número") << "1000" << QString() << QStringList{Error(FilaError::LimiteMenosInfinito)} << false;
+        // A number near the size of the infinity mark is still a number.
+        QTest::newRow("casi la marca de infinito") << "1000000.271" << QString() << QStringList{Error(FilaError::LimiteMenosInfinito)} << false;
         QTest::newRow("fracción sin denominador") << "1/" << QString() << QStringList{Error(FilaError::FaltaDenominador)} << false;
     }
     void limitesErroneos()

@@ -8,6 +8,7 @@
 #include "frmRango.h"
 
 #include "QBColor.h"
+#include "Utilerias.h"
 
 class tst_Rango : public QObject {
     Q_OBJECT
@@ -138,6 +139,56 @@ private slots:
         QCOMPARE(Oraciones(*w), QStringLiteral("\nP(x) e  [-inf , + inf ]"));
         QVERIFY(verdeEn(-9.9));
         QVERIFY(verdeEn(9.9));
+    }
+
+    // A minimum past a million is a value: the sentence shows it and the y
+    // axis is marked from it up, not whole.
+    void minimoMasAllaDelMillon()
+    {
+        e->Polinomio({{1, 4}, {-3000, 2}}); // x^4 - 3000x^2: [-2250000, inf)
+        frmRango *w = abre();
+        PictureEjes &g = e->grafica.graf;
+        g.EscalaVentana(-10, -3000000, 10, 3000000);
+        g.Limpia();
+        DaIntervalo(*w, "-2250000", "i", -1);
+        QCOMPARE(e->mensajes, QStringList{Exito(FilaExito::EsElRango)});
+        // The box gives the number's no-break spaces back as blanks.
+        const QString minimo = QString::fromStdString(FormateaNumero(-2250000)).replace(QChar(0x00A0), QLatin1Char(' '));
+        QCOMPARE(Oraciones(*w), "\nP(x) e  [" + minimo + " , inf]");
+        QVERIFY(verdeEn(-2200000));
+        QVERIFY(verdeEn(2900000));
+        QVERIFY(!verdeEn(-2300000));
+        QVERIFY(!verdeEn(-2900000));
+    }
+
+    // Infinity typed with "i" is a mark, never a value near a million:
+    // it matches only an unbounded side, and a number only a bounded one.
+    void infinitoSoloPorSuMarca_data()
+    {
+        QTest::addColumn<bool>("cubica");
+        QTest::addColumn<QString>("izq");
+        QTest::addColumn<QString>("der");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("cúbica, -1000000 por -i") << true << "-1000000" << "i" << Error(FilaError::InferiorDemasiadoGrande);
+        QTest::newRow("cúbica, 1000000 por i") << true << "-i" << "1000000" << Error(FilaError::RangoSuperiorEquivocado);
+        QTest::newRow("cúbica, -5000000") << true << "-5000000" << "i" << Error(FilaError::InferiorDemasiadoGrande);
+        QTest::newRow("cúbica, -i e i") << true << "-i" << "i" << Exito(FilaExito::EsElRango);
+        QTest::newRow("mínimo -1000000.5, -i") << false << "-i" << "i" << Error(FilaError::InferiorDemasiadoGrande);
+        QTest::newRow("mínimo -1000000.5") << false << "-1000000.5" << "i" << Exito(FilaExito::EsElRango);
+    }
+    void infinitoSoloPorSuMarca()
+    {
+        QFETCH(bool, cubica);
+        QFETCH(QString, izq);
+        QFETCH(QString, der);
+        QFETCH(QString, mensaje);
+        if (cubica)
+            e->Polinomio({{1, 3}, {-3, 1}});
+        else
+            e->Polinomio({{1, 2}, {-1000000.5, 0}});
+        frmRango *w = abre();
+        DaIntervalo(*w, izq, der, -1);
+        QCOMPARE(e->mensajes, QStringList{mensaje});
     }
 
     void maximoFinito()

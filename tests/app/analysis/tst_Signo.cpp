@@ -106,6 +106,9 @@ private slots:
         QTest::newRow("al revés") << "1" << "-1" << int(Positiva) << QStringList{Error(FilaError::IzquierdoMayorQueDerecho)} << false;
         QTest::newRow("demasiado larga") << "-i" << "3" << int(Positiva) << QStringList{Error(FilaError::BandaDemasiadoLarga)} << false;
         QTest::newRow("corta") << "-i" << "-3" << int(Positiva) << QStringList{Error(FilaError::IntervaloDemasiadoCorto)} << false;
+        // Infinity is past any number, and no number stands for it.
+        QTest::newRow("corta ante infinito") << "0" << "3000000" << int(Positiva) << QStringList{Error(FilaError::IntervaloDemasiadoCorto)} << false;
+        QTest::newRow("un millón no es infinito") << "0" << "1000000" << int(Positiva) << QStringList{Error(FilaError::IntervaloDemasiadoCorto)} << false;
         QTest::newRow("signo equivocado") << "0" << "i" << int(Negativa) << QStringList{Error(FilaError::SignoEquivocado)} << true;
         QTest::newRow("derecho vacío") << "0" << "" << int(Positiva) << QStringList{Error(FilaError::FaltaExtremoDerecho)} << true;
         // The frame's rule: 149 + the box's code, once.

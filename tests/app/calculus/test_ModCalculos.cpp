@@ -502,6 +502,13 @@ TEST(CasiIgual, RelativeToTheProgramValue)
         {2000.5, 2000, 0.001, true},
         {3, 2, 0.5, false},         // equal to the tolerance is not near
         {-0.25, 0, 0.25, false},
+        // Infinity is a mark: only itself is near it.
+        {INFINITO, INFINITO, 0.01, true},
+        {-INFINITO, -INFINITO, 0.01, true},
+        {1000000, INFINITO, 0.01, false},
+        {-INFINITO, -1000000.3, 0.01, false},
+        {INFINITO, -INFINITO, 3, false},
+        {2250000, 2250010, 0.01, true},
     };
     for (const auto &c : casos)
         EXPECT_EQ(CasiIgual(c.a, c.b, c.tol), c.igual) << c.a << " vs " << c.b;

@@ -17,8 +17,10 @@
 #include "frmConRango.h"
 
 #include "../analysis/SemillasPrueba.h"
+#include "FactoresExactos.h"
 
 #include "Collpolinomio.h"
+#include "FilasMensajes.h"
 #include "Regional.h"
 
 #include <algorithm>
@@ -218,6 +220,260 @@ std::map<double, int> Cuenta(const std::vector<int> &valores)
     for (int v : valores)
         ++m[v];
     return m;
+}
+
+using factores::Factorizado;
+
+// One answer typed into a fresh construction, with the decimal comma where
+// asked: the messages it brings.
+template <class T> QStringList Veredicto(int concepto, const std::vector<float> &sorteos, QString texto, bool coma)
+{
+    std::optional<rt::ConSeparadorLocal> separador;
+    if (coma) {
+        separador.emplace(',');
+        texto.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    EscenaConstruccion s;
+    T *w = Elige<T>(s, concepto, sorteos);
+    return w ? s.responde(*w, texto) : QStringList{QStringLiteral("(no window)")};
+}
+
+// How the random answers of one kind were judged against what their
+// factors say; every answer is typed, and the differences are told
+// together at the end, so that one run counts them all.
+struct Recuento {
+    explicit Recuento(const QString &c) : clase(c) {}
+    QString clase;
+    int juzgadas = 0;
+    int otroVeredicto = 0;
+    int dudosas = 0;
+    QStringList ejemplos;
+
+    void Anota(const QString &requisito, const Caso &esperado, const QStringList &visto, bool coma)
+    {
+        ++juzgadas;
+        if (visto == QStringList{esperado.mensaje()})
+            return;
+        ++otroVeredicto;
+        if (ejemplos.size() < 6)
+            ejemplos << QStringLiteral("    %1: %2%3 expected \"%4\", got \"%5\"")
+                            .arg(requisito, esperado.respuesta, coma ? QStringLiteral(" (comma)") : QString(),
+                                 esperado.mensaje(), visto.join(QStringLiteral(" / ")));
+    }
+    QString Resumen() const
+    {
+        QString r = QStringLiteral("%1: %2 of %3 judged otherwise than their factors say")
+                        .arg(clase)
+                        .arg(otroVeredicto)
+                        .arg(juzgadas);
+        if (dudosas > 0)
+            r += QStringLiteral("; %1 more not typed, their digits may round a right answer").arg(dudosas);
+        return ejemplos.isEmpty() ? r : r + QLatin1Char('\n') + ejemplos.join(QLatin1Char('\n'));
+    }
+};
+
+// Each kind's count, with a few of its answers judged otherwise, in the
+// log; a kind with any such answer fails the test.
+void Informa(const std::vector<const Recuento *> &recuentos)
+{
+    QStringList otros;
+    for (const Recuento *r : recuentos) {
+        qInfo().noquote() << r->Resumen();
+        if (r->otroVeredicto > 0)
+            otros << QStringLiteral("%1: %2 of %3").arg(r->clase).arg(r->otroVeredicto).arg(r->juzgadas);
+    }
+    QVERIFY2(otros.isEmpty(), qPrintable(QStringLiteral("judged otherwise than their factors say, ") +
+                                         otros.join(QStringLiteral("; "))));
+}
+
+// Each form's primitive of the order asked, no terms below x^orden, under
+// one leading coefficient of P with a short decimal from 0.1 to 2.5 (the
+// form's sign kept), chosen where every coefficient of each has an exact
+// decimal: else some are typed as their fractions.
+std::vector<PoliExacto> Primitivas(const std::vector<Factorizado> &formas, int orden, Azar &azar)
+{
+    std::vector<Racional> principales{Racional(1, 4), Racional(3, 4), Racional(5, 4)};
+    for (int k = 1; k <= 25; ++k)
+        principales.emplace_back(k, 10);
+    std::shuffle(principales.begin(), principales.end(), azar.gen);
+    std::vector<PoliExacto> primitivas;
+    for (const Racional &principal : principales) {
+        primitivas.clear();
+        bool decimales = true;
+        for (Factorizado f : formas) {
+            Racional c = principal;
+            for (int i = 0; i < orden; ++i)
+                c = c * Racional(f.Grado() + orden - i);
+            f.principal = f.principal.Signo() < 0 ? -c : c;
+            PoliExacto p = f.Exacto();
+            for (int i = 0; i < orden; ++i)
+                p = p.Integral(Racional(0));
+            for (int k = 0; k <= p.Grado(); ++k)
+                decimales = decimales && factores::Decimal(p.Coeficiente(k)).has_value();
+            primitivas.push_back(p);
+        }
+        if (decimales)
+            break;
+    }
+    return primitivas;
+}
+
+const Racional Millonesima(1, 1000000);
+
+std::string Numero(const Racional &r)
+{
+    return Numero(r.ADouble());
+}
+
+// The first point, in ascending order, where |P^(orden)| exceeds tol.
+std::optional<Racional> PrimeroSinAnularse(const PoliExacto &p, int orden, const std::vector<Racional> &puntos,
+                                           const Racional &tol)
+{
+    PoliExacto d = p;
+    for (int i = 0; i < orden; ++i)
+        d = d.Derivada();
+    for (const Racional &a : puntos)
+        if (d.Evalua(a).Abs() > tol)
+            return a;
+    return std::nullopt;
+}
+
+// The first band (0 left of every point, k right of them) whose sign is
+// not the one asked, or which a root of odd multiplicity away from the
+// points splits; and the band's right end, as the messages name it.
+std::optional<Racional> BandaRota(const Factorizado &f, const std::vector<Racional> &puntos, const std::vector<int> &signos)
+{
+    const std::size_t k = puntos.size();
+    for (std::size_t j = 0; j <= k; ++j) {
+        const Racional desde = j == 0 ? puntos.front() - Racional(1000) : puntos[j - 1];
+        const Racional hasta = j == k ? puntos.back() + Racional(1000) : puntos[j];
+        const int signo = j == 0 ? f.SignoAIzquierda() : f.SignoADerecha(desde);
+        if (signo != signos[j] || f.CambiaEntre(desde, hasta))
+            return j == k ? puntos.back() + Racional(1) : puntos[j];
+    }
+    return std::nullopt;
+}
+
+// The signs of the bands from the first one across the points, each
+// changing at a point of odd multiplicity.
+std::vector<int> Signos(int primero, const std::vector<int> &multiplicidades)
+{
+    std::vector<int> signos{primero};
+    for (int m : multiplicidades)
+        signos.push_back(m % 2 == 1 ? -signos.back() : signos.back());
+    return signos;
+}
+
+QString Lista(const std::vector<int> &valores)
+{
+    QStringList l;
+    for (int v : valores)
+        l << QString::number(v);
+    return l.join(QLatin1Char(' '));
+}
+
+// The draw of Int(variedad r + 2) giving n.
+float Cuantos2(int n, int variedad)
+{
+    return (n - 1.5f) / static_cast<float>(variedad);
+}
+
+// ε from 0.01 to 1 either way, in hundredths.
+Racional Desvio(Azar &azar)
+{
+    return Racional(azar.entero(1, 100), 100) * Racional(azar.entero(0, 1) == 1 ? 1 : -1);
+}
+
+// What a random answer is typed into: the construction's concept and
+// draws, the requirement as the report names it, and the decimal mark.
+struct Pedido {
+    int concepto;
+    std::vector<float> sorteos;
+    QString requisito;
+    bool coma;
+};
+
+// A factor typed in front of the rest expanded, as (x - 2)(0.2x - 0.5).
+struct Delante {
+    PoliExacto poli = PoliExacto::Constante(Racional(1));
+    QString texto;
+};
+
+// Each point whose zero the split changed, with the order of the Taylor
+// coefficient of the expanded part (behind (x - r)^fuera) that a rounding
+// would have to cancel there to give it back the parity asked.
+std::vector<std::pair<Racional, int>> Cambiados(const Factorizado &bien, const Factorizado &mal,
+                                                const std::vector<Racional> &puntos, int orden,
+                                                const Racional &r = Racional(0), int fuera = 0)
+{
+    std::vector<std::pair<Racional, int>> cambiados;
+    for (const Racional &x : puntos)
+        if (mal.Multiplicidad(x) != bien.Multiplicidad(x))
+            cambiados.emplace_back(x, orden + mal.Multiplicidad(x) - (x == r ? fuera : 0));
+    return cambiados;
+}
+
+// One random answer, f, typed (delante)(parte) into construction T and
+// noted against what verdad(f, the typed polynomial, the text) says; left
+// out where some rounding of its digits could cancel the Taylor
+// coefficient of parte at one of the points cambiados.
+template <class T, class Verdad>
+void Anota(Recuento &recuento, const Pedido &pedido, const Verdad &verdad, const Factorizado &f, const PoliExacto &parte,
+           const Delante &delante = {}, const std::vector<std::pair<Racional, int>> &cambiados = {})
+{
+    const factores::Tecleado t = factores::Teclea(parte);
+    for (const auto &[x, orden] : cambiados)
+        if (factores::RedondeoPuedeAnular(parte, t.unidades, x, orden)) {
+            ++recuento.dudosas;
+            return;
+        }
+    const QString texto = delante.texto.isEmpty() ? t.texto : QStringLiteral("%1(%2)").arg(delante.texto, t.texto);
+    const Caso esperado = verdad(f, delante.poli * parte, texto);
+    recuento.Anota(pedido.requisito, esperado,
+                   Veredicto<T>(pedido.concepto, pedido.sorteos, esperado.respuesta, pedido.coma), pedido.coma);
+}
+
+// The monotonicity (orden 1) or concavity (orden 2) construction answered
+// at random, see monotoniaErroneaAzar.
+template <class T>
+void BandasErroneas(int concepto, int orden, int variedad, int maximo, const Racional &tol, int errorCero,
+                    int errorSigno, bool prefijo, unsigned semilla, Recuento &partidas, Recuento &enteras)
+{
+    Azar azar;
+    azar.gen.seed(semilla);
+    for (int prueba = 0; prueba < Semillas(40); ++prueba) {
+        const int n = azar.entero(2, maximo);
+        std::vector<int> abscisas = azar.valores(n, 10, true);
+        std::sort(abscisas.begin(), abscisas.end());
+        Factorizado bien{Racional(1), {}};
+        std::vector<Racional> puntos;
+        for (int x : abscisas) {
+            puntos.emplace_back(x);
+            bien.raices[puntos.back()] = azar.entero(0, 3) == 0 ? 3 : 1;
+        }
+        const int primerSigno = azar.entero(0, 1) == 1 ? -1 : 1;
+        if (bien.SignoAIzquierda() != primerSigno)
+            bien.principal = Racional(-1);
+        const std::vector<int> signos = Signos(primerSigno, std::vector<int>(puntos.size(), 1));
+        const Racional a = puntos[static_cast<std::size_t>(azar.entero(0, n - 1))];
+        const Factorizado mal = bien.Partido(a, Desvio(azar));
+        const bool coma = azar.entero(0, 2) == 0;
+        const std::vector<PoliExacto> p = Primitivas({bien, mal}, orden, azar);
+        const std::vector<float> sorteos = std::vector<float>{Cuantos2(n, variedad)} + Valores(abscisas, 10) +
+                                           std::vector<float>{primerSigno < 0 ? 0.1f : 0.0f};
+        const auto verdad = [&](const Factorizado &d, const PoliExacto &q, const QString &t) {
+            if (const std::optional<Racional> x = PrimeroSinAnularse(q, orden, puntos, tol))
+                return Mal(t, errorCero, Numero(*x));
+            if (const std::optional<Racional> fin = BandaRota(d, puntos, signos))
+                return Mal(t, errorSigno, prefijo ? Numero(*fin) : std::string());
+            return Bien(t, FilaExito::CumpleLoPedido);
+        };
+        const Pedido pedido{concepto, sorteos,
+                            QStringLiteral("abscissas %1, first band %2").arg(Lista(abscisas)).arg(primerSigno > 0 ? '+' : '-'),
+                            coma};
+        Anota<T>(enteras, pedido, verdad, bien, p[0]);
+        Anota<T>(partidas, pedido, verdad, mal, p[1], {}, Cambiados(bien, mal, puntos, orden));
+    }
 }
 
 } // namespace
@@ -711,23 +967,23 @@ private slots:
     // point (P, P' vanishes there once) or split it into real zeros apart
     // is the zero of the multiplicity asked there: the cluster of that
     // count, or at an "i" point of even count, is sought first. Typed so
-    // that the split is complex it was accepted already.
+    // that the split is complex it was accepted already. Only digits that
+    // show rounding (four significant or more) carry it.
     void multiplicidadPedida()
     {
         const auto monotonia = [](int a, int b, bool negativo) {
             return std::vector<float>{0.1f} + Valores({a, b}, 10) + std::vector<float>{negativo ? 0.1f : 0.0f};
         };
-        // -1, 0, first -: P' = -2/3 (x + 1)^3 x, with 8, 7 and 4 digits.
-        // With 3 or 2 the decimals are exact, as typed: that P' has two more
-        // zeros beside -1 (-1.29 and -0.79 with 2 digits), and its sign is
-        // wrong between them and -1.
+        // -1, 0, first -: P' = -2/3 (x + 1)^3 x, with 8, 7 and 4 digits. With
+        // 3 or 2 the decimals are exact as typed, and P' crosses zero beside
+        // -1 too (at -1.08 and -0.93, or -1.29 and -0.79): a band broken.
         const PoliExacto menosUnoCero = Factores(Racional(-2, 3), {{-1, 3}, {0, 1}}).Integral(Racional(0));
         std::vector<Caso> casos{Bien("-0.13333333x^5-0.5x^4-0.66666667x^3-0.33333333x^2", 43),
-                                Mal("-0.13x^5-0.5x^4-0.67x^3-0.33x^2", 121, "-1")};
+                                Mal("-0.13x^5-0.5x^4-0.67x^3-0.33x^2", FilaError::DerivadaSignoEquivocado, "-1")};
         for (int cifras : {7, 4})
             casos.push_back(Bien(Redondeado(menosUnoCero, cifras), 43));
         for (int cifras : {3, 2})
-            casos.push_back(Mal(Redondeado(menosUnoCero, cifras), 121, "-1"));
+            casos.push_back(Mal(Redondeado(menosUnoCero, cifras), FilaError::DerivadaSignoEquivocado, "-1"));
         Juzga<frmConMonotonia>(6, monotonia(-1, 0, true), casos);
         // -1, 1, first +: P' = 2/3 (x + 1)(x - 1)^3.
         Juzga<frmConMonotonia>(6, monotonia(-1, 1, false),
@@ -854,6 +1110,221 @@ private slots:
              Mal(p(1, {{-4, 3}, {-5, 3}, {-6, 3}, {-7, 2}, {-4.25, 1}, {-6.25, 1}}), 98, "-6"),
              Mal(p(-1, {{-4, 3}, {-5, 3}, {-6, 3}, {-7, 3}, {-4.25, 1}, {-6.25, 1}}), 98, "-7"),
              Mal(p(-1, {{-4, 3}, {-5, 3}, {-6, 2}, {-7, 2}, {-4.25, 1}, {-6.25, 1}}), 98, "-6")});
+    }
+
+    // Random wrong answers beside a required multiple root, as students
+    // type them: lead (x - r)^(m - 1) (x - r - e) times the other roots,
+    // m 2 or 3, e from 0.01 to 1 either way, the lead from 0.1 to 2.5
+    // with its short decimal, expanded with the exact decimals this makes
+    // (or with (x - r)^(m - 1) left as a factor), some with the decimal
+    // comma. Their factors decide: the zero at r is of the other parity
+    // and r + e is another root, so they are refused, as typed exactly
+    // they always were. Beside each, the same factors whole, typed alike,
+    // are accepted. A wrong answer is left out where its digits, rounded
+    // or cut, could stand for a right one: where some choice of them
+    // within a unit of their last digit gives back the zero's parity at
+    // each point the split changed.
+    void signoErroneoAzar()
+    {
+        Azar azar;
+        azar.gen.seed(20261213);
+        Recuento partidas{QStringLiteral("sign, a double or triple root split")};
+        Recuento enteras{QStringLiteral("sign, the same factors whole")};
+        for (int prueba = 0; prueba < Semillas(60); ++prueba) {
+            const std::vector<int> distintas = azar.valores(azar.entero(1, 3), 5, true);
+            Factorizado bien{Racional(1), {}};
+            const Racional r(distintas.front());
+            int grado = bien.raices[r] = azar.entero(2, 3);
+            for (std::size_t i = 1; i < distintas.size(); ++i)
+                if (const int m = std::min(azar.entero(1, 3), 8 - grado); m > 0)
+                    bien.raices[Racional(distintas[i])] = m, grado += m;
+            const int primerSigno = azar.entero(0, 1) == 1 ? -1 : 1;
+            if (bien.SignoAIzquierda() != primerSigno)
+                bien.principal = Racional(-1);
+            const Factorizado mal = bien.Partido(r, Desvio(azar));
+            // (x - r)^fuera stays a factor in front of the rest expanded.
+            const int fuera = azar.entero(0, 3) == 0 ? mal.Multiplicidad(r) : 0;
+            const bool coma = azar.entero(0, 2) == 0;
+            Factorizado parteBien = bien, parteMal = mal;
+            parteBien.raices[r] -= fuera;
+            parteMal.raices[r] -= fuera;
+            const std::vector<PoliExacto> partes = Primitivas({parteBien, parteMal}, 0, azar);
+            const QString factor =
+                r.EsCero() ? QStringLiteral("x")
+                           : QStringLiteral("(x%1%2)").arg(r.Signo() > 0 ? "-" : "+").arg(std::abs(r.ADouble()));
+            const Delante delante{PoliExacto::Lineal(r).Potencia(fuera),
+                                  fuera == 0 ? QString() : fuera == 1 ? factor : QStringLiteral("%1^%2").arg(factor).arg(fuera)};
+            std::vector<int> raices;
+            std::vector<Racional> puntos;
+            std::vector<int> multiplicidades;
+            for (const auto &[x, m] : bien.raices) {
+                raices.insert(raices.end(), static_cast<std::size_t>(m), static_cast<int>(x.ADouble()));
+                puntos.push_back(x);
+                multiplicidades.push_back(m);
+            }
+            const std::vector<int> signos = Signos(primerSigno, multiplicidades);
+            const auto verdad = [&](const Factorizado &f, const PoliExacto &p, const QString &t) {
+                if (const std::optional<Racional> a = PrimeroSinAnularse(p, 0, puntos, Millonesima))
+                    return Mal(t, FilaError::NoEsRaizDeSuPolinomio, Numero(*a));
+                for (const auto &[x, m] : f.raices)
+                    if (bien.raices.count(x) == 0)
+                        return Mal(t, FilaError::OtrasRaicesReales);
+                if (const std::optional<Racional> fin = BandaRota(f, puntos, signos))
+                    return Mal(t, FilaError::SignoEquivocadoEnBanda, Numero(*fin));
+                return Bien(t, FilaExito::CumpleLoPedido);
+            };
+            const Pedido pedido{1, RequisitoSigno(raices, primerSigno < 0),
+                                QStringLiteral("roots %1, first band %2").arg(Lista(raices)).arg(primerSigno > 0 ? '+' : '-'),
+                                coma};
+            Anota<frmConPosi>(enteras, pedido, verdad, bien, partes[0], delante);
+            Anota<frmConPosi>(partidas, pedido, verdad, mal, partes[1], delante,
+                              Cambiados(bien, mal, puntos, 0, r, fuera));
+        }
+        Informa({&partidas, &enteras});
+    }
+
+    // Random wrong classifications: P' = lead prod (x - a)^m, an extremum a
+    // simple or triple zero, an "i" a double one, a simple zero halfway to
+    // the next abscissa where the classes on the right would turn an
+    // extremum the other way; then at one abscissa the zero of P' split by
+    // e from 0.01 to 1: an extremum where "i" is asked, or P' touching zero
+    // with a sign change beside it where an extremum is. P's lead is a
+    // short decimal from 0.1 to 2.5 chosen so that its coefficients are
+    // exact decimals. The class comes from the parity of the zero of P' at each
+    // abscissa and the sign of P' right of it; the whole factors, typed
+    // alike, are accepted.
+    void clasificacionErroneaAzar()
+    {
+        Azar azar;
+        azar.gen.seed(20261214);
+        Recuento porInflexion{QStringLiteral("classification, an extremum where \"i\" is asked")};
+        Recuento porExtremo{
+            QStringLiteral("classification, P' touching zero beside a sign change where an extremum is asked")};
+        Recuento enteras{QStringLiteral("classification, the same factors whole")};
+        // Classes as drawn: Int(3 r) 0 minimum, 1 maximum, 2 "i".
+        static const float sorteosClase[] = {0.0f, 0.4f, 0.7f};
+        static const char *const letras[] = {"m", "M", "i"};
+        for (int prueba = 0; prueba < Semillas(40); ++prueba) {
+            const int n = azar.entero(2, 4);
+            std::vector<int> abscisas = azar.valores(n, 9, true);
+            std::sort(abscisas.begin(), abscisas.end());
+            std::vector<int> clases;
+            for (int i = 0; i < n; ++i)
+                clases.push_back(azar.entero(0, 2));
+            // The sign of P' right of each abscissa, from the right.
+            int signo = clases.back() == 0 ? 1 : clases.back() == 1 ? -1 : (azar.entero(0, 1) == 1 ? 1 : -1);
+            Factorizado bien{Racional(signo), {}};
+            std::vector<Racional> puntos;
+            for (int i = n - 1; i >= 0; --i) {
+                const Racional a(abscisas[static_cast<std::size_t>(i)]);
+                const int clase = clases[static_cast<std::size_t>(i)];
+                if (clase != 2 && signo != (clase == 0 ? 1 : -1)) {
+                    bien.raices[a + Racional(1, 2)] = 1;
+                    signo = -signo;
+                }
+                const int m = clase == 2 ? 2 : azar.entero(0, 3) == 0 ? 3 : 1;
+                bien.raices[a] = m;
+                if (m % 2 == 1)
+                    signo = -signo;
+                puntos.insert(puntos.begin(), a);
+            }
+            std::vector<int> inflexiones, extremos;
+            for (int i = 0; i < n; ++i)
+                (clases[static_cast<std::size_t>(i)] == 2 ? inflexiones : extremos).push_back(i);
+            const bool porI = extremos.empty() || (!inflexiones.empty() && azar.entero(0, 1) == 1);
+            const std::vector<int> &candidatas = porI ? inflexiones : extremos;
+            const int elegida = candidatas[static_cast<std::size_t>(azar.entero(0, static_cast<int>(candidatas.size()) - 1))];
+            const Racional a = puntos[static_cast<std::size_t>(elegida)];
+            const Factorizado mal = bien.Partido(a, Desvio(azar));
+            const bool coma = azar.entero(0, 2) == 0;
+            const std::vector<PoliExacto> p = Primitivas({bien, mal}, 1, azar);
+            std::vector<float> sorteos = std::vector<float>{Cuantos2(n, 3)} + Valores(abscisas, 9);
+            QStringList requisito;
+            for (int i = 0; i < n; ++i) {
+                sorteos.push_back(sorteosClase[clases[static_cast<std::size_t>(i)]]);
+                requisito << QStringLiteral("%1 %2")
+                                 .arg(abscisas[static_cast<std::size_t>(i)])
+                                 .arg(letras[clases[static_cast<std::size_t>(i)]]);
+            }
+            const auto verdad = [&](const Factorizado &d, const PoliExacto &q, const QString &t) {
+                if (const std::optional<Racional> x = PrimeroSinAnularse(q, 1, puntos, Millonesima))
+                    return Mal(t, FilaError::DerivadaNoSeAnulaEnClasificado, Numero(*x));
+                for (int i = 0; i < n; ++i) {
+                    const Racional &x = puntos[static_cast<std::size_t>(i)];
+                    const int clase = d.Multiplicidad(x) % 2 == 0 ? 2 : d.SignoADerecha(x) > 0 ? 0 : 1;
+                    if (clase != clases[static_cast<std::size_t>(i)])
+                        return Mal(t, FilaError::TipoDePuntoEquivocado, Numero(x));
+                }
+                return Bien(t, FilaExito::TienePuntosCriticos);
+            };
+            const Pedido pedido{7, sorteos, requisito.join(QStringLiteral(", ")), coma};
+            Anota<frmConClaPtoCriti>(enteras, pedido, verdad, bien, p[0]);
+            Anota<frmConClaPtoCriti>(porI ? porInflexion : porExtremo, pedido, verdad, mal, p[1], {},
+                                     Cambiados(bien, mal, puntos, 1));
+        }
+        Informa({&porInflexion, &porExtremo, &enteras});
+    }
+
+    // Random wrong monotonicity and concavity: P' (P'') = lead prod (x - a)^m
+    // over the abscissas, m 1 or 3, its sign that of the first band; then
+    // at one abscissa touching zero with a sign change e from 0.01 to 1
+    // beside it. The band that change lies in, or the first whose sign is
+    // not the one asked, is the one refused; the whole factors, typed
+    // alike, are accepted.
+    void monotoniaErroneaAzar()
+    {
+        Recuento partidas{QStringLiteral("monotonicity, P' touching zero beside a sign change")};
+        Recuento enteras{QStringLiteral("monotonicity, the same factors whole")};
+        BandasErroneas<frmConMonotonia>(6, 1, 3, 4, Millonesima, FilaError::DerivadaNoSeAnulaEnCambio,
+                                        FilaError::DerivadaSignoEquivocado, true, 20261215, partidas, enteras);
+        Informa({&partidas, &enteras});
+    }
+    void concavidadErroneaAzar()
+    {
+        Recuento partidas{QStringLiteral("concavity, P'' touching zero beside a sign change")};
+        Recuento enteras{QStringLiteral("concavity, the same factors whole")};
+        BandasErroneas<frmConConcavidad>(10, 2, 2, 3, Racional(1, 100000), FilaError::SegundaDerivadaNoSeAnulaEnCambio,
+                                         FilaError::ConcavidadIncorrecta, false, 20261216, partidas, enteras);
+        Informa({&partidas, &enteras});
+    }
+
+    // Random wrong inflections: P'' = lead prod (x - a)^m, m 1 or 3, then at
+    // one abscissa touching zero with a sign change e from 0.01 to 1
+    // beside it: no inflection there, where the zero of P'' is even.
+    void inflexionErroneaAzar()
+    {
+        Azar azar;
+        azar.gen.seed(20261217);
+        Recuento partidas{QStringLiteral("inflection, P'' touching zero beside a sign change")};
+        Recuento enteras{QStringLiteral("inflection, the same factors whole")};
+        for (int prueba = 0; prueba < Semillas(40); ++prueba) {
+            const int n = azar.entero(2, 3);
+            std::vector<int> abscisas = azar.valores(n, 9, true);
+            std::sort(abscisas.begin(), abscisas.end());
+            Factorizado bien{Racional(azar.entero(0, 1) == 1 ? 1 : -1), {}};
+            std::vector<Racional> puntos;
+            for (int x : abscisas) {
+                puntos.emplace_back(x);
+                bien.raices[puntos.back()] = azar.entero(0, 3) == 0 ? 3 : 1;
+            }
+            const Racional a = puntos[static_cast<std::size_t>(azar.entero(0, n - 1))];
+            const Factorizado mal = bien.Partido(a, Desvio(azar));
+            const bool coma = azar.entero(0, 2) == 0;
+            const std::vector<PoliExacto> p = Primitivas({bien, mal}, 2, azar);
+            const auto verdad = [&](const Factorizado &d, const PoliExacto &q, const QString &t) {
+                if (const std::optional<Racional> x = PrimeroSinAnularse(q, 2, puntos, Millonesima))
+                    return Mal(t, FilaError::SegundaDerivadaNoSeAnula, Numero(*x));
+                for (const Racional &x : puntos)
+                    if (d.Multiplicidad(x) % 2 == 0)
+                        return Mal(t, FilaError::TipoDePuntoEquivocado, Numero(x));
+                return Bien(t, FilaExito::TienePuntosInflexion);
+            };
+            const Pedido pedido{9, std::vector<float>{Cuantos2(n, 2)} + Valores(abscisas, 9),
+                                QStringLiteral("abscissas %1").arg(Lista(abscisas)), coma};
+            Anota<frmConPuntosInfle>(enteras, pedido, verdad, bien, p[0]);
+            Anota<frmConPuntosInfle>(partidas, pedido, verdad, mal, p[1], {}, Cambiados(bien, mal, puntos, 2));
+        }
+        Informa({&partidas, &enteras});
     }
 };
 

@@ -401,7 +401,9 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("parabola") << "x^2-2.5x+4.5" << Exito(FilaExito::NormalDada);
         QTest::newRow("a line is judged too") << "-0.5x+3.5" << Exito(FilaExito::NormalDada);
-        QTest::newRow("slope") << "x^2" << SesionPrueba::Error(FilaError::PendienteNoEsLaDeLaRecta);
+        QTest::newRow("slope") << "x^2" << SesionPrueba::Error(FilaError::PendienteNormalNoEsLaDeLaRecta);
+        // The tangent for the normal: its slope at 1 is the line's own.
+        QTest::newRow("tangent") << "(x-1)^2+2x+1" << SesionPrueba::Error(FilaError::PendienteNormalNoEsLaDeLaRecta);
         QTest::newRow("value") << "x^2-2.5x+5" << SesionPrueba::Error(FilaError::NoPasaPorPuntoDeRecta);
     }
     void normalRectaEnUnPunto()

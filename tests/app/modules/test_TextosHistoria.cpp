@@ -2,6 +2,7 @@
 #include "CreaFuncPolin.h"
 #include "Sesion.h"
 #include "TextosHistoria.h"
+#include "Utilerias.h"
 
 #include "Regional.h"
 
@@ -118,6 +119,33 @@ TEST_F(TextosHistoria, SinRaicesRealesYConMinimo)
                                                               "de  (2 , + I),  P(x) es negativa;  \n");
 }
 
+// Values past the size of the infinity mark are finite: infinity is told
+// only where P is unbounded.
+TEST_F(TextosHistoria, ValoresMasAllaDelMillon)
+{
+    const std::string m = FormateaNumero(-2250000);
+    const FuncPolinPtr fp = Registro({{1, 4}, {-3000, 2}}); // x^4 - 3000x^2
+    EXPECT_EQ(Seccion(fp, 11).texto, "El conjunto de todas las imágenes de P(x) es:\n[" + m + "  ,  + I)");
+    SeccionHistoria s = Seccion(fp, 12);
+    EXPECT_EQ(s.etiqueta, "La función no tiene máximo absoluto y el mínimo absoluto se localiza en: ");
+    EXPECT_EQ(s.texto, "x = -38.73,  P(-38.73)= " + m);
+
+    s = Seccion(Registro({{-1, 4}, {2000000, 0}}), 12); // 2000000 - x^4
+    EXPECT_EQ(s.etiqueta, "La función no tiene mínimo absoluto y el máximo absoluto se localiza en: ");
+    EXPECT_EQ(s.texto, "x = 0,  P(0)= " + FormateaNumero(2000000));
+
+    // Ends of bands past a million, and a constant that large.
+    const std::string r = FormateaNumero(2000000);
+    const FuncPolinPtr recta = Registro({{1, 1}, {-2000000, 0}});
+    EXPECT_EQ(Seccion(recta, 1).texto, "de  (- I , " + r + "),  P(x) es negativa;  \n"
+                                       "de  (" + r + " , + I),  P(x) es positiva;  \n");
+    const FuncPolinPtr constante = Registro({{-2000000, 0}});
+    for (const LimiteHistoria &l : LimitesHistoria(*constante))
+        EXPECT_EQ(l.texto, FormateaNumero(-2000000));
+    EXPECT_EQ(Seccion(constante, 11).texto, "El conjunto de todas las imágenes de P(x) es:\n[" +
+                                                FormateaNumero(-2000000) + "  ,  " + FormateaNumero(-2000000) + "]");
+}
+
 TEST_F(TextosHistoria, UnaRaizYRaicesRepetidas)
 {
     EXPECT_EQ(Seccion(Registro({{1, 3}, {1, 1}}), 0).etiqueta, "En este caso, la función tiene una sola raíz real");
@@ -178,7 +206,9 @@ TEST_F(TextosHistoria, SinResolverSoloPide)
         EXPECT_TRUE(s.conEtiqueta) << k;
         EXPECT_TRUE(s.texto.empty() && s.lista.empty()) << k;
         // Only the derivatives' boxes and the limits' pictures stay.
-        EXPECT_EQ(s.conResultado, k == 3 || k == 4 || k == 8) << k;
+        EXPECT_EQ(s.conResultado, k == ConceptoHistoria::Extension || k == ConceptoHistoria::PrimeraDerivada
+                                      || k == ConceptoHistoria::SegundaDerivada)
+            << k;
     }
     EXPECT_NE(SeccionDeHistoria(0, *cubica, false).etiqueta.find("raíces"), std::string::npos);
     EXPECT_NE(SeccionDeHistoria(4, *cubica, false).etiqueta.find("derivada"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "frmParidad.h"
 
 #include "Sesion.h"
+#include "Utilerias.h"
 
 #include "PictureEjes.h"
 
@@ -73,6 +74,13 @@ const RichTextBox *Vista(frmHistoria *h, RichTextBox *caja)
             pestanas->setCurrentIndex(k);
     QCoreApplication::processEvents();
     return caja;
+}
+
+// A number as the report writes it, read back from its box (which gives
+// its no-break spaces as blanks).
+QString Numero(double x)
+{
+    return QString::fromStdString(FormateaNumero(x)).replace(QChar(0x00A0), QLatin1Char(' '));
 }
 
 // The image of the picture file of the report's limits.
@@ -328,6 +336,71 @@ private slots:
         QVERIFY(h);
         QCOMPARE(Texto(Vista(h, h->RtbHisto1(caja))), texto);
         QCOMPARE(h->LblHistoria5(etiqueta)->text(), rotulo);
+    }
+
+    // Extreme values past a million are values like any other: infinity
+    // stands only where P is unbounded, on either desktop.
+    void extremosMasAllaDelMillon()
+    {
+        SesionPrueba s;
+        frmHistoria *h = Resumen(s, QStringLiteral("x^4-3000x^2"));
+        QVERIFY(h);
+        const QString a = QStringLiteral("-38") + QChar::fromLatin1(rt::SeparadorLocal()) + QStringLiteral("73");
+        const QString minimo = Numero(-2250000);
+        QVERIFY(minimo.startsWith(QStringLiteral("-2")) && minimo.endsWith(QStringLiteral("000")));
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(9))),
+                 "El conjunto de todas las imágenes de P(x) es:\n[" + minimo + "  ,  + ∞)");
+        QCOMPARE(h->LblHistoria5(12)->text(),
+                 QStringLiteral("La función no tiene máximo absoluto y el mínimo absoluto se localiza en: "));
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(10))), "x = " + a + ",  P(" + a + ")= " + minimo);
+        QVERIFY(Texto(Vista(h, h->RtbHisto1(6))).startsWith("x1= " + a + " un mínimo y se localiza en\n P(" + a + ") = " + minimo + ";\n"));
+        h->close();
+        SesionPrueba::Suelta();
+
+        h = Resumen(s, QStringLiteral("x^4-2000000"));
+        QVERIFY(h);
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(9))),
+                 "El conjunto de todas las imágenes de P(x) es:\n[" + Numero(-2000000) + "  ,  + ∞)");
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(10))), "x = 0,  P(0)= " + Numero(-2000000));
+        h->close();
+        SesionPrueba::Suelta();
+
+        // A constant past a million tends to itself.
+        h = Resumen(s, QStringLiteral("2000000"));
+        QVERIFY(h);
+        for (int i = 2; i < 4; ++i)
+            QCOMPARE(h->Imext(i)->text(), QString::fromStdString(FormateaNumero(2000000)));
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(9))),
+                 "El conjunto de todas las imágenes de P(x) es:\n[" + Numero(2000000) + "  ,  " + Numero(2000000) + "]");
+    }
+
+    // A long product's minimum, far below -1000000, is the least value its
+    // own classification lists: the range and the extrema say the same.
+    void productosConMinimoLejano_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::newRow("12") << 12;
+        QTest::newRow("100") << 100;
+    }
+    void productosConMinimoLejano()
+    {
+        QFETCH(int, n);
+        SesionPrueba s;
+        frmHistoria *h = Resumen(s, Producto(n));
+        QVERIFY(h);
+        QCOMPARE(h->LblHistoria5(12)->text(),
+                 QStringLiteral("La función no tiene máximo absoluto y el mínimo absoluto se localiza en: "));
+        const QString extremo = Texto(Vista(h, h->RtbHisto1(10)));
+        const QString a = extremo.section(QStringLiteral(","), 0, 0).mid(4);
+        const QString minimo = extremo.section(QStringLiteral(")= "), 1);
+        QVERIFY2(extremo == "x = " + a + ",  P(" + a + ")= " + minimo && !minimo.isEmpty(), qPrintable(extremo));
+        QVERIFY2(!minimo.contains(QStringLiteral("∞")) && minimo.startsWith(QStringLiteral("-")), qPrintable(minimo));
+        QCOMPARE(Texto(Vista(h, h->RtbHisto1(9))),
+                 "El conjunto de todas las imágenes de P(x) es:\n[" + minimo + "  ,  + ∞)");
+        QVERIFY2(Texto(Vista(h, h->RtbHisto1(6))).contains(a + " un mínimo y se localiza en\n P(" + a + ") = " + minimo + ";"),
+                 qPrintable(extremo));
+        if (n == 100)
+            QVERIFY2(minimo.contains(QStringLiteral("E+154")), qPrintable(minimo));
     }
 
     void rectaSinClasificacion()
