@@ -17,12 +17,19 @@
 // that second; a text there named "derivada-..." is a derivative typed on
 // the road from the graph of the derivative, judged as that road judges
 // it (AnalizaDerivadaTecleada: its primitive analysed, its own record).
+// A third (Redondeo/NAME) times the rounding judgement of the slow texts
+// named "redondeo-..." (long pasted sums of rounded numbers, degree 100
+// typed with nine digits) at the whole points -4 to 4, as a construction
+// asks it, within the bound of the work: each judged or refused within a
+// second.
 //
 // Under QUORVANE_MEDICION_BREVE (CI's brief run) each text is read once
 // and nothing is analysed: the fuzz replay of the slow corpus does that
 // under the sanitizers.
 #include "AnalisisTecleado.h"
 #include "ClsParserPoli.h"
+#include "CotaTrabajo.h"
+#include "PoliTecleado.h"
 #include "Regional.h"
 #include "TiemposPorNombre.h"
 #include "../tests/library/TextosHostiles.h"
@@ -85,11 +92,15 @@ void MideLectura(benchmark::State &estado, std::size_t i)
     }
 }
 
-// The parser and, for an accepted text, the program's analysis (of the
-// text, or on the derivative road of its primitive); the counters:
+// The way a text is timed: the program's analysis of it, the analysis on
+// the derivative road (of its primitive), or the rounding judgement of its
+// digits at -4 to 4 within the bound of the work, as a construction asks it.
+enum class Camino { Texto, Derivada, Redondeo };
+
+// The parser and, for an accepted text, the way asked; the counters:
 // "rechazado", 1 where the bound of the work refused it, and "trabajo",
 // the work counted against it.
-void MideTodo(benchmark::State &estado, const std::string &texto, bool derivada)
+void MideTodo(benchmark::State &estado, const std::string &texto, Camino camino)
 {
     rt::ConSeparadorLocal punto('.');
     bool rechazado = false;
@@ -99,12 +110,17 @@ void MideTodo(benchmark::State &estado, const std::string &texto, bool derivada)
         int ut = 0;
         if (ParserPoli().Polinomio(texto, p, ut) != 0)
             continue;
-        if (derivada) {
+        if (camino == Camino::Derivada) {
             const AnalisisDerivadaTecleada a = AnalizaDerivadaTecleada(p);
             rechazado = a.rechazado, trabajo = a.trabajo;
-        } else {
+        } else if (camino == Camino::Texto) {
             const AnalisisTecleado a = AnalizaTecleado(p);
             rechazado = a.rechazado, trabajo = a.trabajo;
+        } else if (p->Tecleado()) {
+            CotaTrabajo cota;
+            for (int r = -4; r <= 4 && !cota.Agotada(); ++r)
+                benchmark::DoNotOptimize(p->Tecleado()->TaylorEn(r, p->Grado() + 1));
+            rechazado = cota.Agotada(), trabajo = cota.Hecho();
         }
     }
     estado.counters["rechazado"] = rechazado;
@@ -137,7 +153,7 @@ int main(int argc, char **argv)
             lee->Iterations(1);
         if (Textos()[i].codigo != 0 || breve)
             continue;
-        benchmark::RegisterBenchmark(Nombre("Todo", i).c_str(), MideTodo, Textos()[i].texto, false)
+        benchmark::RegisterBenchmark(Nombre("Todo", i).c_str(), MideTodo, Textos()[i].texto, Camino::Texto)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
@@ -148,11 +164,19 @@ int main(int argc, char **argv)
     for (const auto &[banda, textos] : {std::pair{"Lento/", &lentos}, std::pair{"Rechazado/", &rechazados}})
         for (const TextoLento &l : *textos)
             benchmark::RegisterBenchmark((banda + l.nombre).c_str(), MideTodo, l.texto,
-                                         l.nombre.rfind("derivada-", 0) == 0)
+                                         l.nombre.rfind("derivada-", 0) == 0 ? Camino::Derivada : Camino::Texto)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1);
+    std::vector<TextoLento> redondeados;
+    for (const TextoLento &l : lentos)
+        if (l.nombre.rfind("redondeo-", 0) == 0)
+            redondeados.push_back(l);
+    for (const TextoLento &l : redondeados)
+        benchmark::RegisterBenchmark(("Redondeo/" + l.nombre).c_str(), MideTodo, l.texto, Camino::Redondeo)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     benchmark::Initialize(&argc, argv);
-    TiemposPorNombre tabla([&lentos, &rechazados](const TiemposPorNombre &t) {
+    TiemposPorNombre tabla([&lentos, &rechazados, &redondeados](const TiemposPorNombre &t) {
         std::printf("\n%-50s %10s %10s %14s\n", "texto", "respuesta", "lee ms", "todo ms");
         for (std::size_t i = 0; i < Textos().size(); ++i) {
             const TextoHostil &h = Textos()[i];
@@ -164,6 +188,7 @@ int main(int argc, char **argv)
         }
         TablaLentos(t, "Lento/", "texto lento (fuzz/corpus-cadena-lentos)", lentos);
         TablaLentos(t, "Rechazado/", "texto rechazado (fuzz/corpus-cadena-rechazados)", rechazados);
+        TablaLentos(t, "Redondeo/", "juicio del redondeo (fuzz/corpus-cadena-lentos)", redondeados);
     });
     benchmark::RunSpecifiedBenchmarks(&tabla);
     benchmark::Shutdown();

@@ -3,15 +3,18 @@
 // bound of the work (AnalizaTecleado: the function record of P, P', P''
 // and their real roots, and every analysis routine the exercises judge
 // answers with: signs, monotonicity, concavity, inflections, classification
-// of critical points, extrema and range). Each result of an analysis the
+// of critical points, extrema and range), and the rounding judgement of the
+// typed digits at the whole points a construction asks about. Each result of an analysis the
 // bound lets through must keep what the routines promise; libFuzzer's
 // -timeout fails an input that takes too long anywhere on the way, a
 // refused one included.
 #include "AnalisisTecleado.h"
 #include "ClsParserPoli.h"
 #include "CollFuncPolin.h"
+#include "CotaTrabajo.h"
 #include "ExtremosExactos.h"
 #include "ModCalculos.h"
+#include "PoliTecleado.h"
 #include "RaicesExactas.h"
 #include "Regional.h"
 #include "generapoli.h"
@@ -186,6 +189,25 @@ void Revisa(const PoliPtr &p, const AnalisisTecleado &a)
     }
 }
 
+// How many leading Taylor coefficients at -4 to 4 rounding may make 0
+// together, of P and P', within a bound on the work, as the constructions
+// ask it: at most as many as there are, with a ball for each.
+void RevisaRedondeo(const PoliPtr &p)
+{
+    CotaTrabajo cota(CotaTrabajo::Maximo / 10);
+    PoliPtr q = p;
+    for (int d = 0; d < 2 && q->Tecleado(); ++d, q = q->Prima()) {
+        const int largo = q->Grado() + 1;
+        for (int r = -4; r <= 4 && !cota.Agotada(); ++r) {
+            const PoliTecleado::Bolas bolas = q->Tecleado()->TaylorEn(r, largo);
+            EXIGE(bolas.cerosPosibles >= 0 && bolas.cerosPosibles <= largo);
+            EXIGE(bolas.radio.empty() || (bolas.radio.size() == static_cast<std::size_t>(largo) &&
+                                          bolas.centro.size() == bolas.radio.size()));
+            EXIGE(bolas.cerosPosibles == 0 || !bolas.radio.empty());
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t largo)
@@ -202,5 +224,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *datos, std::size_t lar
     EXIGE(!a.rechazado || !ExigeAnalisis());
     if (!a.rechazado)
         Revisa(p, a);
+    RevisaRedondeo(p);
     return 0;
 }

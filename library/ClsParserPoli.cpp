@@ -274,13 +274,10 @@ int ClsParserPoli::LeeNumero(char32_t ch)
             return mal(15);
         valor = ValorDe(num);
         valorExacto = ExactoDe(num, valor);
-        // Half a unit of its last digit: what rounding to these digits
-        // may have taken off.
-        const std::size_t decimales = num.size() - num.find(separador) - 1;
-        radioValor = decimales == 0 ? 0.0 : 0.5 * std::pow(10.0, -static_cast<double>(decimales));
+        unidadValor = UnidadRedondeada(num);
         return bien(SimDecimal);
     }
-    radioValor = 0.0;
+    unidadValor = Racional(0);
     if (ch == U'/') {
         ch = LeeCaracter();
         while (EsDigito(ch)) {
@@ -304,6 +301,21 @@ int ClsParserPoli::LeeNumero(char32_t ch)
     valor = ValorDe(num);
     valorExacto = ExactoDe(num, valor);
     return bien(SimEntero);
+}
+
+Racional ClsParserPoli::UnidadRedondeada(const std::u32string &digitos) const
+{
+    // Only four significant digits or more show rounding (0.3333, 1.500,
+    // 0.0033333); a shorter decimal is meant as it stands (0.5, 0.125).
+    int significativas = 0;
+    for (char32_t c : digitos)
+        if (c != separador && (significativas > 0 || c != U'0'))
+            ++significativas;
+    const std::size_t decimales = digitos.size() - digitos.find(separador) - 1;
+    if (significativas < 4 || decimales == 0)
+        return Racional(0);
+    std::string unidad = "1e-" + std::to_string(decimales);
+    return *Racional::DesdeTexto(unidad);
 }
 
 Racional ClsParserPoli::ExactoDe(const std::u32string &digitos, double leido) const
@@ -406,7 +418,7 @@ int ClsParserPoli::AnalizaTermino(int &t, PoliPtr &P)
         const int codigo = AnalizaProducto(t, P);
         if (codigo == 0 && negativo) {
             auto menosUno = Collpolinomio::DesdeExacto(PoliExacto::Constante(Racional(-1)));
-            menosUno->PoneTecleado(PoliTecleado::Numero(Racional(-1), 0.0));
+            menosUno->PoneTecleado(PoliTecleado::Numero(Racional(-1)));
             P = Multiplica(menosUno, P);
         }
         return codigo;
@@ -476,18 +488,18 @@ int ClsParserPoli::AnalizaMonomio(int &t, PoliPtr &P)
         return -t;
     if (t < SimEntero || t == SimCierra)
         return 6;
-    double radio = 0.0;
+    Racional unidad;
     if (t == SimEntero || t == SimDecimal) {
         s *= valor;
         sExacto = sExacto * valorExacto;
-        radio = radioValor;
+        unidad = unidadValor;
         t = LeeSimbolo();
         if (t == SimPotencia)
             return 13;
         if (t != SimEquis) {
             P = Collpolinomio::DesdeExacto(PoliExacto::Constante(sExacto));
             VerificaCoeficientes(*P);
-            P->PoneTecleado(PoliTecleado::Numero(sExacto, radio));
+            P->PoneTecleado(PoliTecleado::Numero(sExacto, unidad));
             AgregaCandidato(-s);
             return 0;
         }
@@ -500,7 +512,7 @@ int ClsParserPoli::AnalizaMonomio(int &t, PoliPtr &P)
     const int grado = P->Grado();
     P = Collpolinomio::DesdeExacto(PoliExacto::Monomio(sExacto, grado));
     VerificaCoeficientes(*P);
-    P->PoneTecleado(PoliTecleado::Producto(PoliTecleado::Numero(sExacto, radio), PoliTecleado::Equis(grado)));
+    P->PoneTecleado(PoliTecleado::Producto(PoliTecleado::Numero(sExacto, unidad), PoliTecleado::Equis(grado)));
     return codigo;
 }
 

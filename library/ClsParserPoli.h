@@ -82,6 +82,8 @@ private:
 
     // The arithmetic of the expansion, guarded against overflow.
     double ValorDe(const std::u32string &digitos);
+    // The unit of the last digit of a decimal that shows rounding, else 0.
+    Racional UnidadRedondeada(const std::u32string &digitos) const;
     // The same digits as an exact number (0 where ValorDe reads 0).
     Racional ExactoDe(const std::u32string &digitos, double leido) const;
     PoliPtr Multiplica(const PoliPtr &p, const PoliPtr &q);
@@ -101,7 +103,9 @@ private:
     int posicion = 1;
     double valor = 0.0;
     Racional valorExacto;
-    double radioValor = 0.0; // half a unit of the last digit of the decimal read last
+    // The unit of the last digit of the decimal read last where its digits
+    // show rounding, else 0.
+    Racional unidadValor;
     int signo = 0;
     int posSimbolo = 0;
     std::array<std::string, 21> errores;

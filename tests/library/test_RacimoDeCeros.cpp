@@ -1,33 +1,19 @@
 // Which cluster of zeros stands at a required point, on answers as the
 // student types them: the truth of each is the factors it rounds, and the
 // typed digits' rounding is read from the text.
-#include "ClsParserPoli.h"
-#include "Collpolinomio.h"
 #include "RacimoDeCeros.h"
+
+#include "TextoLeido.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string>
 #include <utility>
 
 namespace {
-
-// The text read by the program's parser, as the entry box hands it out
-// (its exponents in parentheses), differentiated d times.
-PoliPtr Leido(const std::string &texto, int d = 0)
-{
-    const std::string lineal = std::regex_replace(texto, std::regex("\\^([0-9]+)"), "^($1)");
-    PoliPtr p;
-    int posicion = 0;
-    EXPECT_EQ(ParserPoli().Polinomio(lineal, p, posicion), 0) << lineal;
-    for (int i = 0; i < d; ++i)
-        p = p->Prima();
-    return p;
-}
 
 std::optional<int> Ceros(const PoliPtr &p, int r, CerosPedidos pedidos, const char *tol = "0.000001")
 {
@@ -131,7 +117,8 @@ TEST(RacimoEn, SpreadThatRoundingExplains)
         {"0.83333333x^5-12.5x^4+75x^3-225x^2+337.5x-202.5", 0, 3, Cualquiera, 5},
         {"0.0033333x^3+0.03x^2+0.09x+0.09", 0, -3, Veces(3), 3},
         {"0.00014285714x^7-0.0015x^6+0.006x^5-0.01x^4+0.024x^2-0.032x", 1, 2, Impar, 5},
-        {"-0.13x^5-0.5x^4-0.67x^3-0.33x^2", 1, -1, Impar, 3},
+        // Two digits are exact: that P' has zeros -1.29, -1 and -0.79.
+        {"-0.13x^5-0.5x^4-0.67x^3-0.33x^2", 1, -1, Impar, 1},
         // Flat and tiny answers with their zeros off the point.
         {"0.0000001((x-4)^2-0.25)", 0, 4, Cualquiera, std::nullopt},
         {"1/2000((x-2)^2-0.0016)", 0, 2, Cualquiera, std::nullopt},
