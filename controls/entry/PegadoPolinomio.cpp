@@ -1,5 +1,7 @@
 #include "PegadoPolinomio.h"
 
+#include "MarcasCopiadas.h"
+
 namespace {
 
 bool EsCifra(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
@@ -16,6 +18,7 @@ std::optional<std::vector<PegadoPolinomio::Tramo>> PegadoPolinomio::Lee(const QS
     bool cifraAntes = lugar.cifraAntes;
     bool elevadoAntes = lugar.elevadoAntes;
     bool exponente = lugar.exponente;
+    bool entera = lugar.enteraAntes;
     const auto pon = [&](QChar c, bool elevado) {
         if (tramos.empty() || tramos.back().exponente != elevado)
             tramos.push_back({QString(), elevado});
@@ -24,10 +27,18 @@ std::optional<std::vector<PegadoPolinomio::Tramo>> PegadoPolinomio::Lee(const QS
         hayAntes = true;
         cifraAntes = EsCifra(c) && !elevado;
         elevadoAntes = elevado;
+        if (c == lugar.separador)
+            entera = false;
+        else if (!EsCifra(c))
+            entera = true;
     };
     const int n = int(pegado.size());
     for (int i = 0; i < n; ++i) {
         QChar c = pegado.at(i);
+        // The program's thousands mark between two digits of a coefficient's
+        // whole part.
+        if (c == marcas::SeparadorMiles() && cifraAntes && entera && i + 1 < n && EsCifra(pegado.at(i + 1)))
+            continue;
         if (EsCifra(c)) {
             pon(c, exponente);
             continue;

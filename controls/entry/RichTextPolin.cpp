@@ -292,6 +292,10 @@ bool RichTextPolin::Pega(const QString &texto)
         lugar.elevadoAntes = Digitos.contains(antes) && elevado;
         lugar.exponente = tamano < TamanoNormal;
     }
+    int k = pos;
+    while (k > 0 && Digitos.contains(documento->characterAt(k - 1)))
+        --k;
+    lugar.enteraAntes = k == 0 || documento->characterAt(k - 1) != lugar.separador;
     lugar.largo = todo ? 0 : largo;
     lugar.largoMaximo = LargoMaximo;
     const auto tramos = PegadoPolinomio::Lee(texto, lugar);

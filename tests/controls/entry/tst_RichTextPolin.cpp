@@ -231,6 +231,13 @@ void TstRichTextPolin::pegado_data()
         {"barra tras signo", "", "3/ + x", ""},
         {"doble asterisco", "", "x**2", ""},
         {"superindice", "", "x\u00B2", ""},
+        // The no-break blank that groups the thousands of a number shown.
+        {"miles", "", "537\u00A0032.938x-1\u00A0234", "537032.938x-1234"},
+        {"miles tras lo tecleado", "2", "\u00A0000x", "2000x"},
+        {"miles en decimales", "", "0.123\u00A0456", ""},
+        {"miles tras separador tecleado", "0.1", "23\u00A0456", ""},
+        {"miles en exponente", "", "x^2\u00A0000", ""},
+        {"miles tras x", "", "x\u00A0234", ""},
     };
     for (char sep : {'.', ','})
         for (const auto &c : casos)
