@@ -42,6 +42,7 @@ int FiltroDextavo::cuentaSeparadores(int desde, int hasta) const
 
 QChar FiltroDextavo::Filtra(QChar tecla) const
 {
+    tecla = marcas::ComoGuion(tecla);
     if (tecla.unicode() == Retroceso)
         return tecla;
     if (EsCifra(tecla))

@@ -24,8 +24,8 @@ public:
     FiltroDextavo(const QString &texto, int caret, Reglas reglas);
 
     // The character a typed tecla puts in the box (either decimal mark
-    // gives the separator, "i" the infinity sign), or a null QChar when the
-    // box refuses it. Backspace passes.
+    // gives the separator, "i" the infinity sign, a typographic minus or
+    // dash "-"), or a null QChar when the box refuses it. Backspace passes.
     QChar Filtra(QChar tecla) const;
 
     // True when typing pegado at the caret, character by character, would

@@ -34,7 +34,7 @@ std::optional<std::vector<PegadoPolinomio::Tramo>> PegadoPolinomio::Lee(const QS
     };
     const int n = int(pegado.size());
     for (int i = 0; i < n; ++i) {
-        QChar c = pegado.at(i);
+        QChar c = marcas::ComoGuion(pegado.at(i));
         // The program's thousands mark between two digits of a coefficient's
         // whole part.
         if (c == marcas::SeparadorMiles() && cifraAntes && entera && i + 1 < n && EsCifra(pegado.at(i + 1)))

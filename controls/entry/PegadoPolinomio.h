@@ -1,13 +1,14 @@
 #pragma once
 // How the polynomial box reads a pasted text: as the characters the key
-// filter takes, with "^(n)" and "^n" standing for the raised exponent n, as
-// the box's own linear text and a teacher's copy write it, and the no-break
-// blank that groups the thousands of a number shown left out between two
-// digits of a coefficient's whole part. The text is judged whole before
-// anything goes in, less the blanks around it: one character the box would
-// refuse (a blank inside it, a letter other than x, a "^" without digits
-// after it or right after an exponent, a "/" that does not follow a
-// coefficient's digit) refuses the paste.
+// filter takes (a typographic minus or dash as "-"), with "^(n)" and "^n"
+// standing for the raised exponent n, as the box's own linear text and a
+// teacher's copy write it, and the no-break blank that groups the thousands
+// of a number shown left out between two digits of a coefficient's whole
+// part. The text is judged whole before anything goes in, less the blanks
+// around it: one character the box would refuse (a blank inside it, a
+// letter other than x, a "^" without digits after it or right after an
+// exponent, a "/" that does not follow a coefficient's digit) refuses the
+// paste.
 #include <QChar>
 #include <QString>
 

@@ -1,6 +1,7 @@
 #include "RichTextPolin.h"
 
 #include "Entero16.h"
+#include "MarcasCopiadas.h"
 #include "PegadoPolinomio.h"
 #include "Regional.h"
 #include "RichTextBox.h"
@@ -26,9 +27,11 @@ constexpr int LargoMaximo = 32767;
 
 QChar Separador() { return QLatin1Char(rt::SeparadorDecimal()); }
 
-// The student's decimal mark, either of the two, is the desktop's.
-QChar ComoSeparador(QChar tecla)
+// The student's decimal mark, either of the two, is the desktop's; a
+// typographic minus or dash is the minus.
+QChar TeclaLeida(QChar tecla)
 {
+    tecla = marcas::ComoGuion(tecla);
     return tecla == QLatin1Char('.') || tecla == QLatin1Char(',') ? Separador() : tecla;
 }
 
@@ -109,7 +112,8 @@ protected:
             return;
         }
         if (r != c) {
-            // The other decimal mark goes in as the desktop's separator.
+            // The other decimal mark goes in as the desktop's separator, a
+            // dash as the minus.
             QKeyEvent separador(e->type(), tecla, e->modifiers(), QString(r), e->isAutoRepeat());
             QTextEdit::keyPressEvent(&separador);
             e->setAccepted(separador.isAccepted());
@@ -240,13 +244,13 @@ QString RichTextPolin::Aceptados()
 
 bool RichTextPolin::AceptaEnCajaVacia(QChar tecla)
 {
-    return Aceptados().contains(ComoSeparador(tecla));
+    return Aceptados().contains(TeclaLeida(tecla));
 }
 
 QChar RichTextPolin::FiltraTecla(QChar tecla)
 {
     const QChar sep = Separador();
-    tecla = ComoSeparador(tecla);
+    tecla = TeclaLeida(tecla);
     QString acepta = Aceptados();
     const int caret = m_caja->SelStart();
     if (caret > 0) {

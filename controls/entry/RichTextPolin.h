@@ -4,9 +4,10 @@
 // normal). The formatting is the data: a character of size 9 belongs to an
 // exponent. On acceptance (Enter or Acepta) the box is locked, its linear
 // text ("3x^(2)-5x+1") is kept in CadPol and TeclaEnter is raised.
-// Either decimal mark, "." or ",", goes in as the desktop's separator; a
-// pasted text is read whole, its "^(n)" and "^n" as raised exponents, and a
-// copy writes the selection's linear text.
+// Either decimal mark, "." or ",", goes in as the desktop's separator, a
+// typographic minus or dash as "-"; a pasted text is read whole, its "^(n)"
+// and "^n" as raised exponents, and a copy writes the selection's linear
+// text.
 //
 // Properties are getter/setter pairs of the same name.
 #include "Exporta.h"
@@ -56,8 +57,8 @@ protected:
 private:
     friend class CajaPolinomio;
     // Key filter: the character to insert (either decimal mark gives the
-    // desktop's separator), or a null QChar when refused; the typing format
-    // may switch to normal first.
+    // desktop's separator, a dash "-"), or a null QChar when refused; the
+    // typing format may switch to normal first.
     QChar FiltraTecla(QChar tecla);
     // Inserts a pasted text in one edit ("^(n)" and "^n" as the raised
     // exponent n); false, and nothing inserted, when the box refuses it.

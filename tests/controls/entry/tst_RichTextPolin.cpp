@@ -75,8 +75,10 @@ void TstRichTextPolin::escribe(RichTextPolin &caja, const QString &guion)
             QTest::keyClick(caja.Caja(), Qt::Key_Up);
         else if (c == QLatin1Char('_'))
             QTest::keyClick(caja.Caja(), Qt::Key_Down);
-        else
+        else if (c.unicode() < 128)
             QTest::keyClicks(caja.Caja(), QString(c));
+        else // a key of a layout that writes it, as a typographic minus
+            QTest::sendKeyEvent(QTest::Click, caja.Caja(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
 }
 
@@ -95,6 +97,7 @@ void TstRichTextPolin::linealAlAceptar_data()
     QTest::newRow("parentesis") << "(x+1)^2" << "(x+1)2" << "(x+1)^(2)";
     QTest::newRow("flecha arriba en caja vacia") << "^2x" << "2x" << "2x";
     QTest::newRow("rechazados") << "a x^ y2z" << "x2" << "x^(2)";
+    QTest::newRow("menos tipografico") << "x^2_\u22121" << "x2-1" << "x^(2)-1";
 }
 
 void TstRichTextPolin::linealAlAceptar()
@@ -231,6 +234,10 @@ void TstRichTextPolin::pegado_data()
         {"barra tras signo", "", "3/ + x", ""},
         {"doble asterisco", "", "x**2", ""},
         {"superindice", "", "x\u00B2", ""},
+        // A copy from a page or a PDF: the typographic minus and dashes.
+        {"menos tipografico", "", "x^2\u22123x\u22121", "x^(2)-3x-1"},
+        {"rayas", "", "\u2014x^(3)\u2012x\u20132\uFE63x\uFF0D1", "-x^(3)-x-2-x-1"},
+        {"menos tras lo tecleado", "x^2_", "\u22121", "x^(2)-1"},
         // The no-break blank that groups the thousands of a number shown.
         {"miles", "", "537\u00A0032.938x-1\u00A0234", "537032.938x-1234"},
         {"miles tras lo tecleado", "2", "\u00A0000x", "2000x"},

@@ -61,6 +61,7 @@ void TstUCDextavo::tecleo_data()
     QTest::newRow("E inicial se descarta") << "e5" << "5" << 0 << 5.0;
     QTest::newRow("menos tras cifras") << "3-" << "3" << 0 << 3.0;
     QTest::newRow("menos inicial") << "-3" << "-3" << 0 << -3.0;
+    QTest::newRow("menos tipografico") << "\u22123" << "-3" << 0 << -3.0;
     QTest::newRow("fraccion") << "3/4" << "3/4" << 0 << 0.75;
     QTest::newRow("fraccion negativa") << "-3/4" << "-3/4" << 0 << -0.75;
     QTest::newRow("una sola barra") << "3//4" << "3/4" << 0 << 0.75;
@@ -127,7 +128,12 @@ void TstUCDextavo::tecleo()
     QFETCH(double, valor);
     UCDextavo caja;
     prepara(caja);
-    QTest::keyClicks(caja.Caja(), teclas);
+    for (QChar c : teclas) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(caja.Caja(), QString(c));
+        else // a key of a layout that writes it, as a typographic minus
+            QTest::sendKeyEvent(QTest::Click, caja.Caja(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
     QCOMPARE(caja.Text(), texto);
     QCOMPARE(int(caja.Valida()), codigo);
     QCOMPARE(caja.NumAceptado(), valor);
@@ -314,6 +320,7 @@ void TstUCDextavo::pegado_data()
     QTest::addColumn<QString>("despues");
     QTest::newRow("numero") << "" << 0 << "-1.5e-7" << "-1.5E-7";
     QTest::newRow("fraccion") << "" << 0 << "-3/4" << "-3/4";
+    QTest::newRow("menos tipografico") << "" << 0 << "\u22121.5e\u20137" << "-1.5E-7";
     QTest::newRow("infinito") << "" << 0 << "-i" << "-" + Inf;
     QTest::newRow("en medio") << "12" << 1 << "5.5" << "15.52";
     QTest::newRow("sobre la seleccion") << "7.25" << -1 << "8,5" << "8.5";
