@@ -35,6 +35,10 @@ public:
     };
 
     // The stretches to insert, in order (either decimal mark written as the
-    // separator), or nothing when the box refuses the paste.
-    static std::optional<std::vector<Tramo>> Lee(const QString &pegado, const Lugar &lugar);
+    // separator), or nothing when the box refuses the paste. rechazado, when
+    // given, is where the paste was refused: the place in the text less the
+    // blanks around it of the first character the box cannot take there,
+    // or -1 (a paste taken, or one refused for its length).
+    static std::optional<std::vector<Tramo>> Lee(const QString &pegado, const Lugar &lugar,
+                                                 int *rechazado = nullptr);
 };

@@ -138,8 +138,7 @@ protected:
     {
         if (isReadOnly() || !fuente->hasText() || fuente->text().isEmpty())
             return;
-        if (!m_duenio->Pega(fuente->text()))
-            QApplication::beep();
+        m_duenio->Pega(fuente->text());
     }
 
     // What a dead key or an input method composes is taken character by
@@ -270,8 +269,10 @@ QChar RichTextPolin::FiltraTecla(QChar tecla)
     return tecla;
 }
 
-bool RichTextPolin::Pega(const QString &texto)
+bool RichTextPolin::Pega(const QString &copiado)
 {
+    // The blanks and line break around a copied line are not part of it.
+    const QString texto = copiado.trimmed();
     const QTextDocument *documento = m_caja->document();
     QTextCursor cursor = m_caja->textCursor();
     const int largo = documento->characterCount() - 1;
@@ -302,9 +303,14 @@ bool RichTextPolin::Pega(const QString &texto)
     lugar.enteraAntes = k == 0 || documento->characterAt(k - 1) != lugar.separador;
     lugar.largo = todo ? 0 : largo;
     lugar.largoMaximo = LargoMaximo;
-    const auto tramos = PegadoPolinomio::Lee(texto, lugar);
-    if (!tramos)
+    int rechazado = -1;
+    const auto tramos = PegadoPolinomio::Lee(texto, lugar, &rechazado);
+    if (!tramos) {
+        QApplication::beep();
+        if (rechazado >= 0)
+            emit PegadoRechazado(texto, rechazado);
         return false;
+    }
 
     // The formats that typing gives, read off the typing format.
     formatoNormal();

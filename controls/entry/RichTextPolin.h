@@ -50,6 +50,10 @@ public:
 
 signals:
     void TeclaEnter();
+    // A paste was refused whole for the character at posicion (counted in
+    // UTF-16 units) of pegado, the pasted text less the blanks around it;
+    // the box shows no message of its own.
+    void PegadoRechazado(const QString &pegado, int posicion);
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
@@ -61,7 +65,8 @@ private:
     // typing format may switch to normal first.
     QChar FiltraTecla(QChar tecla);
     // Inserts a pasted text in one edit ("^(n)" and "^n" as the raised
-    // exponent n); false, and nothing inserted, when the box refuses it.
+    // exponent n); false, nothing inserted, a beep and PegadoRechazado when
+    // the box refuses it.
     bool Pega(const QString &texto);
     // The characters the filter takes at the start of the text.
     static QString Aceptados();

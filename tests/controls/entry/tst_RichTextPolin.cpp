@@ -33,6 +33,8 @@ private slots:
     void marcaDecimal();
     void pegado_data();
     void pegado();
+    void pegadoRechazadoDiceDonde_data();
+    void pegadoRechazadoDiceDonde();
     void pegadoSobreSeleccion();
     void pegadoLargo();
     void textoLinealPropio_data();
@@ -272,6 +274,42 @@ void TstRichTextPolin::pegado()
     QCOMPARE(m_caja->CadPol(), cadPol);
 }
 
+// A refused paste tells its host where: the first character the box cannot
+// take at its place in the text less the blanks around it, the box left as
+// it was.
+void TstRichTextPolin::pegadoRechazadoDiceDonde_data()
+{
+    QTest::addColumn<QString>("guion");   // typed first
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<int>("posicion");
+    QTest::newRow("superindice") << "" << "x\u00B2+1" << 1;
+    QTest::newRow("funcion") << "" << "f(x)=x^2" << 0;
+    QTest::newRow("producto con asterisco") << "" << "(x-1)*(x+1)" << 5;
+    QTest::newRow("blanco dentro, fuera no cuentan") << "" << "  x^2 \u2212 1\n" << 3;
+    QTest::newRow("letra del exponente") << "" << "x^a" << 2;
+    QTest::newRow("signo en el exponente") << "" << "x^(-1)" << 3;
+    QTest::newRow("exponente al final") << "" << "3x^" << 2;
+    QTest::newRow("exponente de exponente") << "" << "x^2^3" << 3;
+    QTest::newRow("barra tras signo") << "" << "1+/2" << 2;
+    QTest::newRow("barra tras lo tecleado") << "x" << "/2" << 0;
+    QTest::newRow("fuera del plano basico") << "" << "2\U0001D465+1" << 1;
+}
+
+void TstRichTextPolin::pegadoRechazadoDiceDonde()
+{
+    QFETCH(QString, guion);
+    QFETCH(QString, pegado);
+    QFETCH(int, posicion);
+    escribe(*m_caja, guion);
+    QSignalSpy rechazos(m_caja, &RichTextPolin::PegadoRechazado);
+    QGuiApplication::clipboard()->setText(pegado);
+    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_caja->Text(), guion);
+    QCOMPARE(rechazos.count(), 1);
+    QCOMPARE(rechazos.first().at(0).toString(), pegado.trimmed());
+    QCOMPARE(rechazos.first().at(1).toInt(), posicion);
+}
+
 // Over the whole text a paste replaces it, and a refused one keeps it; over
 // part of it, it goes in at the selection's start, as typing does.
 void TstRichTextPolin::pegadoSobreSeleccion()
@@ -303,8 +341,11 @@ void TstRichTextPolin::pegadoLargo()
     QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_caja->Text().size(), 32767);
     QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    QSignalSpy rechazos(m_caja, &RichTextPolin::PegadoRechazado);
     QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_caja->Text().size(), 32767);
+    // No character to name: the box only beeps.
+    QCOMPARE(rechazos.count(), 0);
     m_caja->Acepta();
     QCOMPARE(m_caja->CadPol(), largo);
 }
