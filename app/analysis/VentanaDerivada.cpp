@@ -33,6 +33,7 @@ VentanaDerivada::VentanaDerivada(Sesion &sesion, const QString &titulo, const QS
     fraHerramienta()->hide();
 
     connect(m_caja, &RichTextPolin::TeclaEnter, this, &VentanaDerivada::RtpPidePoliR_TeclaEnter);
+    AvisaPegadoRechazado(sesion, *m_caja);
     connect(m_listo, &Usc::Click, this, [this](int) { m_caja->Acepta(); });
     connect(m_otro, &Usc::Click, this, &VentanaDerivada::cmdotro_Click);
 }

@@ -201,6 +201,9 @@ constexpr std::int16_t RaicesDemasiadoJuntas = 228;
 // The student's polynomial for a given normal line: its normal's slope at
 // the point, -1 over its own, is not the line's (146 is the tangent's).
 constexpr std::int16_t PendienteNormalNoEsLaDeLaRecta = 229;
+// A paste the polynomial box refused whole, completed with the character
+// it could not take and where it stands.
+constexpr std::int16_t PegadoRechazado = 230;
 } // namespace FilaError
 
 namespace FilaExito {
@@ -281,7 +284,7 @@ struct FilaNombrada {
     std::int16_t fila;
 };
 
-inline constexpr std::array<FilaNombrada, 174> FilasErrorNombradas = {{
+inline constexpr std::array<FilaNombrada, 175> FilasErrorNombradas = {{
     {"NoEsRaiz", FilaError::NoEsRaiz},
     {"CercaDeRaiz", FilaError::CercaDeRaiz},
     {"SinParidadElegida", FilaError::SinParidadElegida},
@@ -456,6 +459,7 @@ inline constexpr std::array<FilaNombrada, 174> FilasErrorNombradas = {{
     {"DemasiadasCifras", FilaError::DemasiadasCifras},
     {"RaicesDemasiadoJuntas", FilaError::RaicesDemasiadoJuntas},
     {"PendienteNormalNoEsLaDeLaRecta", FilaError::PendienteNormalNoEsLaDeLaRecta},
+    {"PegadoRechazado", FilaError::PegadoRechazado},
 }};
 
 inline constexpr std::array<FilaNombrada, 66> FilasExitoNombradas = {{

@@ -97,6 +97,7 @@ VentanaConstruccion::VentanaConstruccion(Sesion &sesion, const DatosConstruccion
 
     for (int i = 0; i < 2; ++i) {
         m_rtp[i] = CajaTecleo(marcoMedio);
+        AvisaPegadoRechazado(sesion, *m_rtp[i]);
         m_rtb[i] = CajaDesarrollo(marcoMedio);
     }
     m_lblConRai[0] = Rotulo(marcoMedio, *zona);

@@ -168,6 +168,7 @@ VentanaRecta::VentanaRecta(Sesion &sesion, Datos datos)
     connect(m_mnuAnterior, &QAction::triggered, this, &VentanaRecta::sale);
     connect(m_mnuInicio, &QAction::triggered, this, &VentanaRecta::reinicia);
     connect(m_caja, &RichTextPolin::TeclaEnter, this, &VentanaRecta::RtpPidePoliR_TeclaEnter);
+    AvisaPegadoRechazado(sesion, *m_caja);
     connect(m_cmdListo, &Usc::Click, this, [this](int) { m_caja->Acepta(); });
     connect(m_cmdBorrar, &Usc::Click, this, [this](int) { cmdBorrar_Click(); });
     connect(m_cmdCancelar, &Usc::Click, this, [this](int) { cmdCancelar_Click(); });

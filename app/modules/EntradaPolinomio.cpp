@@ -58,6 +58,48 @@ void RevisaVacia(const Sesion &sesion, QWidget &caja, bool textoVacio, Desbloque
 }
 } // namespace
 
+std::string LugarRechazado(const QString &pegado, int posicion)
+{
+    const qsizetype n = pegado.size();
+    if (posicion < 0 || posicion >= n)
+        return {};
+    const QChar c = pegado.at(posicion);
+    const bool par = c.isHighSurrogate() && posicion + 1 < n && pegado.at(posicion + 1).isLowSurrogate();
+    QString texto;
+    if (c == QLatin1Char('\t'))
+        texto = QStringLiteral("un tabulador");
+    else if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator
+             || c == QChar::ParagraphSeparator)
+        texto = QStringLiteral("un salto de línea");
+    else if (c.isSpace())
+        texto = QStringLiteral("un espacio");
+    else if (!c.isPrint() && !par)
+        texto = QStringLiteral("un carácter que no se ve (U+%1)")
+                    .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    else
+        texto = QStringLiteral("el carácter «%1»").arg(pegado.mid(posicion, par ? 2 : 1));
+    if (posicion == 0)
+        return (texto + QStringLiteral(", al principio de lo que pegó.")).toStdString();
+    // What stands before it, as the student sees it: a dozen characters,
+    // never half of one.
+    constexpr int Antes = 12;
+    int desde = std::max(0, posicion - Antes);
+    if (desde > 0 && pegado.at(desde).isLowSurrogate())
+        ++desde;
+    const QString corte = desde > 0 ? QStringLiteral("…") : QString();
+    return (texto + QStringLiteral(", justo después de «") + corte + pegado.mid(desde, posicion - desde)
+            + QStringLiteral("».")).toStdString();
+}
+
+void AvisaPegadoRechazado(const Sesion &sesion, RichTextPolin &caja)
+{
+    QObject::connect(&caja, &RichTextPolin::PegadoRechazado, &caja,
+                     [&sesion, &caja](const QString &pegado, int posicion) {
+                         MuestraError(sesion, LugarRechazado(pegado, posicion), FilaError::PegadoRechazado);
+                         caja.setFocus();
+                     });
+}
+
 std::int16_t FilaErrorParser(int codigo)
 {
     if ((codigo >= 1 && codigo <= UltimoCodigoConFila) || codigo == ClsParserPoli::CodigoAnidamiento

@@ -14,6 +14,7 @@
 class RichTextPolin;
 class RichTextBox;
 class UCDextavo;
+class QString;
 class QWidget;
 struct Sesion;
 namespace plataforma { class Grid; }
@@ -38,6 +39,16 @@ void LeeCajaPoli(Sesion &sesion, RichTextPolin &caja, PoliPtr &p, Lectura lectur
 // LeeCajaPoli; true when the text was rejected, and then the box is
 // unlocked and focused for a new try (ErrorPoli cleared).
 bool CajaPoliConError(Sesion &sesion, RichTextPolin &caja, PoliPtr &p, Lectura lectura = Lectura::Texto);
+
+// A paste the box refuses whole is told as a typed error is, at its fault:
+// the error row PegadoRechazado completed by LugarRechazado; the box keeps
+// its text and the focus.
+void AvisaPegadoRechazado(const Sesion &sesion, RichTextPolin &caja);
+// The character at posicion of the pasted text (the whole character, or a
+// blank, a tab or a line break named in words) and what stands just before
+// it: "el carácter «²», justo después de «3x»."; the last dozen characters
+// before it at most.
+std::string LugarRechazado(const QString &pegado, int posicion);
 
 // Error row for a parser code (ErrorGenerico + code; a code without a row
 // of its own shows the general writing error).

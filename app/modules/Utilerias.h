@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-// Grouped thousands and at most three decimals ("1,234.568", "-2.25",
-// "1,234"); values in exponent form keep a short mantissa ("1.234E+20").
+// Thousands grouped by the runtime's no-break blank, on every desktop, and
+// at most three decimals ("1 234.568", "-2.25", "1 234"), so that a number
+// shown pastes back into a box as itself; values in exponent form keep a
+// short mantissa ("1.234E+20").
 // A value whose decimals all round away is written whole ("2", not "2.").
 void FormateaNumero(double x, std::string &texto);
 std::string FormateaNumero(double x);

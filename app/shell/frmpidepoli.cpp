@@ -70,6 +70,7 @@ frmpidepoli::frmpidepoli(Sesion &sesion)
     m_cmdCerrar = Boton(QStringLiteral("Cerrar"), QStringLiteral("CmdCerrar"), m_fraPidePoli);
 
     connect(m_rtpPidepoli1, &RichTextPolin::TeclaEnter, this, &frmpidepoli::RtpPidepoli1_TeclaEnter);
+    AvisaPegadoRechazado(sesion, *m_rtpPidepoli1);
     connect(m_cmdAceptar, &Usc::Click, this, [this](int) { cmdAceptar_Click(); });
     connect(m_cmdContinuar, &Usc::Click, this, [this](int) { CmdContinuar_Click(); });
     connect(m_cmdCancelar, &Usc::Click, this, [this](int) { cmdCancelar_Click(); });

@@ -1,5 +1,7 @@
 #include "FiltroDextavo.h"
 
+#include "MarcasCopiadas.h"
+
 namespace {
 
 bool EsSigno(QChar c) { return c == QLatin1Char('+') || c == QLatin1Char('-'); }
@@ -40,6 +42,7 @@ int FiltroDextavo::cuentaSeparadores(int desde, int hasta) const
 
 QChar FiltroDextavo::Filtra(QChar tecla) const
 {
+    tecla = marcas::ComoGuion(tecla);
     if (tecla.unicode() == Retroceso)
         return tecla;
     if (EsCifra(tecla))
@@ -130,11 +133,25 @@ bool FiltroDextavo::Pega(const QString &texto, int caret, const QString &pegado,
 {
     FiltroDextavo filtro(texto, caret, reglas);
     filtro.m_nuevo.reserve(pegado.size());
-    for (QChar tecla : pegado) {
+    // Whether the caret follows the whole part of a number: the digits
+    // before it start the text or follow a sign or a fraction bar.
+    int k = caret;
+    while (k > 0 && EsCifra(texto.at(k - 1)))
+        --k;
+    bool entera = k == 0 || EsSigno(texto.at(k - 1)) || texto.at(k - 1) == QLatin1Char('/');
+    const qsizetype n = pegado.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar tecla = pegado.at(i);
+        // The program's thousands mark between two digits of a whole part.
+        if (tecla == marcas::SeparadorMiles() && entera && filtro.m_caret > 0
+            && EsCifra(filtro.en(filtro.m_caret - 1)) && i + 1 < n && EsCifra(pegado.at(i + 1)))
+            continue;
         // A backspace in a pasted text would take out what stands before.
         const QChar r = tecla.unicode() == Retroceso ? QChar() : filtro.Filtra(tecla);
         if (r.isNull() || !filtro.Inserta(r))
             return false;
+        if (!EsCifra(r))
+            entera = EsSigno(r) || r == QLatin1Char('/');
     }
     insertado = filtro.m_nuevo;
     return true;

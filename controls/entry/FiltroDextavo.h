@@ -24,14 +24,16 @@ public:
     FiltroDextavo(const QString &texto, int caret, Reglas reglas);
 
     // The character a typed tecla puts in the box (either decimal mark
-    // gives the separator, "i" the infinity sign), or a null QChar when the
-    // box refuses it. Backspace passes.
+    // gives the separator, "i" the infinity sign, a typographic minus or
+    // dash "-"), or a null QChar when the box refuses it. Backspace passes.
     QChar Filtra(QChar tecla) const;
 
     // True when typing pegado at the caret, character by character, would
     // put every character in and leave each where it was typed; insertado
     // is then what goes in (either decimal mark as the separator, "e" as
-    // "E", "i" as the infinity sign). Linear in the length of both texts.
+    // "E", "i" as the infinity sign). The no-break blank that groups the
+    // thousands of a number shown is left out between two digits of a
+    // whole part ("1 234.5" is 1234.5). Linear in the length of both texts.
     static bool Pega(const QString &texto, int caret, const QString &pegado, Reglas reglas,
                      QString &insertado);
 

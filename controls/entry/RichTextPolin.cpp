@@ -1,6 +1,7 @@
 #include "RichTextPolin.h"
 
 #include "Entero16.h"
+#include "MarcasCopiadas.h"
 #include "PegadoPolinomio.h"
 #include "Regional.h"
 #include "RichTextBox.h"
@@ -26,9 +27,11 @@ constexpr int LargoMaximo = 32767;
 
 QChar Separador() { return QLatin1Char(rt::SeparadorDecimal()); }
 
-// The student's decimal mark, either of the two, is the desktop's.
-QChar ComoSeparador(QChar tecla)
+// The student's decimal mark, either of the two, is the desktop's; a
+// typographic minus or dash is the minus.
+QChar TeclaLeida(QChar tecla)
 {
+    tecla = marcas::ComoGuion(tecla);
     return tecla == QLatin1Char('.') || tecla == QLatin1Char(',') ? Separador() : tecla;
 }
 
@@ -109,7 +112,8 @@ protected:
             return;
         }
         if (r != c) {
-            // The other decimal mark goes in as the desktop's separator.
+            // The other decimal mark goes in as the desktop's separator, a
+            // dash as the minus.
             QKeyEvent separador(e->type(), tecla, e->modifiers(), QString(r), e->isAutoRepeat());
             QTextEdit::keyPressEvent(&separador);
             e->setAccepted(separador.isAccepted());
@@ -134,8 +138,7 @@ protected:
     {
         if (isReadOnly() || !fuente->hasText() || fuente->text().isEmpty())
             return;
-        if (!m_duenio->Pega(fuente->text()))
-            QApplication::beep();
+        m_duenio->Pega(fuente->text());
     }
 
     // What a dead key or an input method composes is taken character by
@@ -240,13 +243,13 @@ QString RichTextPolin::Aceptados()
 
 bool RichTextPolin::AceptaEnCajaVacia(QChar tecla)
 {
-    return Aceptados().contains(ComoSeparador(tecla));
+    return Aceptados().contains(TeclaLeida(tecla));
 }
 
 QChar RichTextPolin::FiltraTecla(QChar tecla)
 {
     const QChar sep = Separador();
-    tecla = ComoSeparador(tecla);
+    tecla = TeclaLeida(tecla);
     QString acepta = Aceptados();
     const int caret = m_caja->SelStart();
     if (caret > 0) {
@@ -266,8 +269,10 @@ QChar RichTextPolin::FiltraTecla(QChar tecla)
     return tecla;
 }
 
-bool RichTextPolin::Pega(const QString &texto)
+bool RichTextPolin::Pega(const QString &copiado)
 {
+    // The blanks and line break around a copied line are not part of it.
+    const QString texto = copiado.trimmed();
     const QTextDocument *documento = m_caja->document();
     QTextCursor cursor = m_caja->textCursor();
     const int largo = documento->characterCount() - 1;
@@ -292,11 +297,20 @@ bool RichTextPolin::Pega(const QString &texto)
         lugar.elevadoAntes = Digitos.contains(antes) && elevado;
         lugar.exponente = tamano < TamanoNormal;
     }
+    int k = pos;
+    while (k > 0 && Digitos.contains(documento->characterAt(k - 1)))
+        --k;
+    lugar.enteraAntes = k == 0 || documento->characterAt(k - 1) != lugar.separador;
     lugar.largo = todo ? 0 : largo;
     lugar.largoMaximo = LargoMaximo;
-    const auto tramos = PegadoPolinomio::Lee(texto, lugar);
-    if (!tramos)
+    int rechazado = -1;
+    const auto tramos = PegadoPolinomio::Lee(texto, lugar, &rechazado);
+    if (!tramos) {
+        QApplication::beep();
+        if (rechazado >= 0)
+            emit PegadoRechazado(texto, rechazado);
         return false;
+    }
 
     // The formats that typing gives, read off the typing format.
     formatoNormal();

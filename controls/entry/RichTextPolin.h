@@ -4,9 +4,10 @@
 // normal). The formatting is the data: a character of size 9 belongs to an
 // exponent. On acceptance (Enter or Acepta) the box is locked, its linear
 // text ("3x^(2)-5x+1") is kept in CadPol and TeclaEnter is raised.
-// Either decimal mark, "." or ",", goes in as the desktop's separator; a
-// pasted text is read whole, its "^(n)" and "^n" as raised exponents, and a
-// copy writes the selection's linear text.
+// Either decimal mark, "." or ",", goes in as the desktop's separator, a
+// typographic minus or dash as "-"; a pasted text is read whole, its "^(n)"
+// and "^n" as raised exponents, and a copy writes the selection's linear
+// text.
 //
 // Properties are getter/setter pairs of the same name.
 #include "Exporta.h"
@@ -49,6 +50,10 @@ public:
 
 signals:
     void TeclaEnter();
+    // A paste was refused whole for the character at posicion (counted in
+    // UTF-16 units) of pegado, the pasted text less the blanks around it;
+    // the box shows no message of its own.
+    void PegadoRechazado(const QString &pegado, int posicion);
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
@@ -56,11 +61,12 @@ protected:
 private:
     friend class CajaPolinomio;
     // Key filter: the character to insert (either decimal mark gives the
-    // desktop's separator), or a null QChar when refused; the typing format
-    // may switch to normal first.
+    // desktop's separator, a dash "-"), or a null QChar when refused; the
+    // typing format may switch to normal first.
     QChar FiltraTecla(QChar tecla);
     // Inserts a pasted text in one edit ("^(n)" and "^n" as the raised
-    // exponent n); false, and nothing inserted, when the box refuses it.
+    // exponent n); false, nothing inserted, a beep and PegadoRechazado when
+    // the box refuses it.
     bool Pega(const QString &texto);
     // The characters the filter takes at the start of the text.
     static QString Aceptados();

@@ -3,7 +3,8 @@
 // (decimals, an exponent "E", fractions with "/", and where allowed the
 // infinity sign), and turns its text into a Double on request (Valida).
 // Either decimal mark, "." or ",", is typed or pasted as the desktop's
-// separator, which is what the box shows and reads.
+// separator, which is what the box shows and reads; a typographic minus or
+// dash as "-".
 //
 // Properties are getter/setter pairs of the same name. Events are signals;
 // Validate carries a Cancel flag as a bool& and must be connected directly

@@ -14,8 +14,6 @@ char SeparadorLocal() { return g_separador; }
 
 void FijaSeparadorLocal(char sep) { g_separador = sep; }
 
-char SeparadorGruposLocal() { return g_separador == ',' ? '.' : ','; }
-
 char SeparadorDelSistema()
 {
     try {

@@ -3,14 +3,16 @@
 // The program sets it once from the desktop locale; tests set it at will.
 #include "Exporta.h"
 
+#include <string_view>
 
 namespace rt {
 
 RUNTIME_EXPORTA char SeparadorLocal();               // '.' unless set otherwise
 RUNTIME_EXPORTA void FijaSeparadorLocal(char sep);   // usually '.' or ','; any character is kept
-// The grouping character the masks write: ',' unless the decimal separator
-// is ',' (then '.').
-RUNTIME_EXPORTA char SeparadorGruposLocal();
+// The mark that groups thousands, on every desktop: a blank that never
+// breaks a line (UTF-8). Never "." or ",", which every box reads as the
+// decimal mark: a grouped number pastes back as itself.
+inline constexpr std::string_view SeparadorMiles = "\u00A0";
 
 // The decimal separator of the desktop locale (LC_NUMERIC / LANG), read
 // without touching the C library's global locale; '.' when it cannot be

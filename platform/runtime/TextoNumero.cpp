@@ -65,13 +65,13 @@ bool IncrementaDigitos(std::string &digitos)
     return true;
 }
 
-std::string Agrupa(const std::string &entera, char grupo)
+std::string Agrupa(const std::string &entera, std::string_view grupo)
 {
     std::string r;
     const std::size_t n = entera.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (i > 0 && (n - i) % 3 == 0)
-            r.push_back(grupo);
+            r += grupo;
         r.push_back(entera[i]);
     }
     return r;
@@ -208,7 +208,7 @@ std::string Formato(double valor, std::string_view mascara)
     if (ent.size() < minEnteros)
         ent.insert(0, minEnteros - ent.size(), '0');
     if (agrupa)
-        ent = Agrupa(ent, SeparadorGruposLocal());
+        ent = Agrupa(ent, SeparadorMiles);
 
     std::string r = (valor < 0 && !cero) ? "-" : "";
     r += ent;

@@ -30,8 +30,9 @@ RUNTIME_EXPORTA double Val(std::string_view texto);
 // significant digits and then rounded half away from zero at the last
 // decimal place of the mask; unneeded '#' decimals are dropped, but the
 // separator stays when the mask has one: Formato(2, "##0.###") is "2.".
-// The output uses the locale's separator and grouping character. An
-// infinite or not-a-number value gives its CStr text.
+// The output uses the locale's separator and groups with SeparadorMiles,
+// the no-break blank, on every desktop. An infinite or not-a-number value
+// gives its CStr text.
 RUNTIME_EXPORTA std::string Formato(double valor, std::string_view mascara);
 
 } // namespace rt

@@ -37,10 +37,8 @@ TEST(Regional, TestSeparatorIsRestored)
     {
         rt::ConSeparadorLocal coma(',');
         EXPECT_EQ(rt::SeparadorLocal(), ',');
-        EXPECT_EQ(rt::SeparadorGruposLocal(), '.');
     }
     EXPECT_EQ(rt::SeparadorLocal(), '.');
-    EXPECT_EQ(rt::SeparadorGruposLocal(), ',');
 }
 
 TEST(Regional, SystemSeparatorUnderTheTestLocale)

@@ -351,6 +351,10 @@ void TstRichTextBox::copiaLineal()
     caja.SetSelStart(0);
     caja.SetSelText("1");
     QCOMPARE(copia(0, 13), QStringLiteral("10.333x^(2)-5x-3"));
+    // A number of a report keeps the no-break blank of its thousands, which
+    // the entry boxes leave out of a paste.
+    caja.SetText("P(-38.73) = -2\u00A0250\u00A0000");
+    QCOMPARE(copia(12, 10), QStringLiteral("-2\u00A0250\u00A0000"));
 }
 
 QTEST_MAIN(TstRichTextBox)

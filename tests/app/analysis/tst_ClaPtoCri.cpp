@@ -10,6 +10,9 @@
 
 #include "modTexto.h"
 
+#include "Regional.h"
+
+#include <QClipboard>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -140,6 +143,36 @@ private slots:
         // P''(2) = 12, and the tab keeps its caption.
         QCOMPARE(h->LblPuntual()->text(), QStringLiteral("12"));
         QCOMPARE(h->stabRaices()->tabText(0), pestana);
+    }
+
+    // The value tool's result, its thousands grouped, copied into the point
+    // box reads as the same number: with P(x) = x it gives the same result.
+    void valorMostradoSePegaDeNuevo()
+    {
+        e->sesion.ConceptoResuelto[5] = true;
+        e->Polinomio({{1, 1}});
+        PanelHerramientas *h = abre()->herramientas();
+        for (char sep : {'.', ','}) {
+            rt::FijaSeparadorLocal(sep);
+            const std::pair<const char *, double> valores[] = {
+                {"537032.938", 537032.938}, {"1234", 1234}, {"-1000000.271", -1000000.271}};
+            for (const auto &[texto, valor] : valores) {
+                Escribe(*h->cajaPunto(), QString::fromLatin1(texto));
+                QTest::keyClick(h->cajaPunto()->Caja(), Qt::Key_Return);
+                const QString mostrado = h->LblPuntual()->text();
+                QVERIFY2(mostrado.contains(QChar(0x00A0)), qPrintable(mostrado));
+                QVERIFY(!mostrado.contains(QLatin1Char(sep == '.' ? ',' : '.')));
+                QGuiApplication::clipboard()->setText(mostrado);
+                h->cajaPunto()->Caja()->selectAll();
+                QTest::keyClick(h->cajaPunto()->Caja(), Qt::Key_V, Qt::ControlModifier);
+                QCOMPARE(h->cajaPunto()->Valida(), std::int16_t(0));
+                QCOMPARE(h->cajaPunto()->NumAceptado(), valor);
+                QTest::keyClick(h->cajaPunto()->Caja(), Qt::Key_Return);
+                QCOMPARE(h->LblPuntual()->text(), mostrado);
+            }
+        }
+        rt::FijaSeparadorLocal('.');
+        QVERIFY(e->mensajes.isEmpty());
     }
 };
 

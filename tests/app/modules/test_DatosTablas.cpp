@@ -153,11 +153,11 @@ std::vector<int> Rangos(std::initializer_list<std::pair<int, int>> rangos)
 // Rows that the program's windows show.
 const std::vector<int> FilasError = Rangos({{0, 8}, {10, 10}, {12, 19}, {22, 24}, {26, 29}, {32, 71}, {74, 90},
     {92, 100}, {102, 107}, {116, 122}, {125, 137}, {139, 140}, {142, 147}, {150, 156}, {160, 161}, {163, 172},
-    {180, 229}});
+    {180, 230}});
 const std::vector<int> FilasExito = Rangos({{0, 12}, {14, 14}, {16, 21}, {23, 36}, {39, 44}, {46, 57}, {60, 65},
     {70, 78}});
 // Rows that the caller completes with a value (an exponent, a point, the typed text).
-const std::vector<int> FilasConValorAlFinal = {15, 16, 23, 24, 57, 70, 71, 78, 83, 84, 95, 97, 98, 100, 117, 120, 121, 206};
+const std::vector<int> FilasConValorAlFinal = {15, 16, 23, 24, 57, 70, 71, 78, 83, 84, 95, 97, 98, 100, 117, 120, 121, 206, 230};
 
 // Support pages named by the lists but not written yet.
 const std::set<std::string> PaginasPorEscribir = {};
@@ -188,7 +188,7 @@ TEST(DatosTablas, MensajesDeError)
     const Tabla t = LeeIndexada(CarpetaDatos() / "Errores y Exitos" / "Errores.txt");
     EXPECT_TRUE(t.fallas.empty()) << (t.fallas.empty() ? "" : t.fallas.front());
     // The count is the last row, so every row up to it is reachable and beyond it the fallback shows.
-    ASSERT_EQ(t.cuenta, 229);
+    ASSERT_EQ(t.cuenta, 230);
     EXPECT_EQ(t.filas.rbegin()->first, t.cuenta);
     for (int k = 0; k <= t.cuenta; ++k)
         EXPECT_FALSE(t.filas.count(k) == 0 || t.filas.at(k).first.empty()) << "fila " << k;
@@ -260,6 +260,7 @@ TEST(DatosTablas, FilasNombradas)
         {FilaError::RaicesDemasiadoJuntas, "raíces están tan juntas"},
         {FilaError::PendienteNoEsLaDeLaRecta, "pendiente de su polinomio"},
         {FilaError::PendienteNormalNoEsLaDeLaRecta, "recta normal en ese punto es -1 entre"},
+        {FilaError::PegadoRechazado, "No se pegó nada"},
     };
     for (const auto &[fila, texto] : textosError)
         EXPECT_NE(errores.filas.at(fila).first.find(texto), std::string::npos) << "error " << fila;

@@ -45,9 +45,11 @@ TEST(FormateaNumero, PointLocale)
 
 TEST(FormateaNumero, CommaLocale)
 {
+    // The same no-break blank: "1.234" would read back as one and a bit.
     rt::ConSeparadorLocal coma(',');
-    EXPECT_EQ(FormateaNumero(1234.5678), "1.234,568");
-    EXPECT_EQ(FormateaNumero(1234), "1.234");
+    EXPECT_EQ(FormateaNumero(1234.5678), "1\u00A0234,568");
+    EXPECT_EQ(FormateaNumero(1234), "1\u00A0234");
+    EXPECT_EQ(FormateaNumero(537032.938), "537\u00A0032,938");
     EXPECT_EQ(FormateaNumero(2.0004), "2");
     EXPECT_EQ(FormateaNumero(-1.23456e-05), "-1,23E-05");
 }

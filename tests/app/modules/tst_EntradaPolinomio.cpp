@@ -136,6 +136,36 @@ private slots:
         QCOMPARE(caja.Text().mid(int(caja.SelStart()), 1), QString(")"));
     }
 
+    // A refused paste names the character it could not take and what
+    // stands before it, as the student pasted it.
+    void lugarDelPegadoRechazado_data()
+    {
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<int>("posicion");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("superindice") << "3x\u00B2+1" << 2 << "el carácter «²», justo después de «3x».";
+        QTest::newRow("al principio") << "f(x)=x^2" << 0 << "el carácter «f», al principio de lo que pegó.";
+        QTest::newRow("blanco") << "x^2 - 1" << 3 << "un espacio, justo después de «x^2».";
+        QTest::newRow("blanco de miles") << "0.5\u00A0001" << 3 << "un espacio, justo después de «0.5».";
+        QTest::newRow("tabulador") << "x\t+1" << 1 << "un tabulador, justo después de «x».";
+        QTest::newRow("salto de linea") << "x+\n1" << 2 << "un salto de línea, justo después de «x+».";
+        QTest::newRow("invisible") << "x\u200B+1" << 1 << "un carácter que no se ve (U+200B), justo después de «x».";
+        QTest::newRow("fuera del plano basico") << "2\U0001D465" << 1 << "el carácter «\U0001D465», justo después de «2».";
+        QTest::newRow("doce antes a lo mas") << "x^(20)-210x^(19)*x" << 16
+                                             << "el carácter «*», justo después de «…0)-210x^(19)».";
+        // Twelve units back fall inside a character beyond 16 bits.
+        const QString x = QStringLiteral("\U0001D465");
+        QTest::newRow("sin partir un caracter") << x.repeated(7) + "+=" << 15
+                                                << "el carácter «=», justo después de «…" + x.repeated(5) + "+».";
+    }
+    void lugarDelPegadoRechazado()
+    {
+        QFETCH(QString, pegado);
+        QFETCH(int, posicion);
+        QFETCH(QString, texto);
+        QCOMPARE(QString::fromStdString(LugarRechazado(pegado, posicion)), texto);
+    }
+
     void cajaVaciaConSorteos()
     {
         RichTextPolin oculta;

@@ -386,6 +386,50 @@ private slots:
         QVERIFY2(pegado->Exacto() == verdad, qPrintable(entrada.CadPol()));
     }
 
+    // A text pasted as a page or a PDF gives it: its minus signs read as
+    // "-", and a character the box cannot take refuses it whole with a
+    // message that names it at its place; the box keeps what it had.
+    void pegadoDeUnaPagina_data()
+    {
+        QTest::addColumn<QString>("pegado");
+        QTest::addColumn<QString>("lugar");    // the end of the message; "" when the paste is taken
+        QTest::addColumn<QString>("cadPol");
+        QTest::newRow("menos tipografico") << "x^3\u22122x\u20131" << "" << "x^(3)-2x-1";
+        QTest::newRow("superindice") << "x\u00B2\u22121" << "el carácter «²», justo después de «x»." << QString();
+        QTest::newRow("funcion") << "f(x)=x^2-1" << "el carácter «f», al principio de lo que pegó." << QString();
+        QTest::newRow("producto") << "2*(x-1)" << "el carácter «*», justo después de «2»." << QString();
+        QTest::newRow("espacios") << "x^2 \u2212 1" << "un espacio, justo después de «x^2»." << QString();
+    }
+    void pegadoDeUnaPagina()
+    {
+        QFETCH(QString, pegado);
+        QFETCH(QString, lugar);
+        QFETCH(QString, cadPol);
+        SesionPrueba s;
+        s.Hub()->mnutupropo()->trigger();
+        frmpidepoli *w = SesionPrueba::Ventana<frmpidepoli>();
+        QVERIFY(w);
+        RichTextPolin *caja = w->RtpPidepoli1();
+        SesionPrueba::Escribe(*caja, QStringLiteral("x+"));
+        QGuiApplication::clipboard()->setText(pegado);
+        QTest::keyClick(caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+        if (lugar.isEmpty()) {
+            QTest::keyClick(caja->Caja(), Qt::Key_Return);
+            QVERIFY(s.mensajes.isEmpty());
+            QCOMPARE(caja->CadPol(), QStringLiteral("x+") + cadPol);
+            QVERIFY(w->CmdContinuar()->isVisible());
+            return;
+        }
+        QCOMPARE(s.mensajes, QStringList{SesionPrueba::Error(FilaError::PegadoRechazado) + lugar});
+        QCOMPARE(caja->Text(), QStringLiteral("x+"));
+        QVERIFY(!caja->Locked());
+        // The student writes it as the box takes it, and goes on.
+        SesionPrueba::Escribe(*caja, QStringLiteral("1"));
+        QTest::keyClick(caja->Caja(), Qt::Key_Return);
+        QCOMPARE(s.mensajes.size(), 1);
+        QVERIFY(w->CmdContinuar()->isVisible());
+    }
+
     void rotulosCabenEnUnaLinea()
     {
         // The "P(x) =" labels read on one line in both modes, beside their

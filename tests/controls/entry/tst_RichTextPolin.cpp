@@ -33,6 +33,8 @@ private slots:
     void marcaDecimal();
     void pegado_data();
     void pegado();
+    void pegadoRechazadoDiceDonde_data();
+    void pegadoRechazadoDiceDonde();
     void pegadoSobreSeleccion();
     void pegadoLargo();
     void textoLinealPropio_data();
@@ -75,8 +77,10 @@ void TstRichTextPolin::escribe(RichTextPolin &caja, const QString &guion)
             QTest::keyClick(caja.Caja(), Qt::Key_Up);
         else if (c == QLatin1Char('_'))
             QTest::keyClick(caja.Caja(), Qt::Key_Down);
-        else
+        else if (c.unicode() < 128)
             QTest::keyClicks(caja.Caja(), QString(c));
+        else // a key of a layout that writes it, as a typographic minus
+            QTest::sendKeyEvent(QTest::Click, caja.Caja(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
     }
 }
 
@@ -95,6 +99,7 @@ void TstRichTextPolin::linealAlAceptar_data()
     QTest::newRow("parentesis") << "(x+1)^2" << "(x+1)2" << "(x+1)^(2)";
     QTest::newRow("flecha arriba en caja vacia") << "^2x" << "2x" << "2x";
     QTest::newRow("rechazados") << "a x^ y2z" << "x2" << "x^(2)";
+    QTest::newRow("menos tipografico") << "x^2_\u22121" << "x2-1" << "x^(2)-1";
 }
 
 void TstRichTextPolin::linealAlAceptar()
@@ -231,6 +236,17 @@ void TstRichTextPolin::pegado_data()
         {"barra tras signo", "", "3/ + x", ""},
         {"doble asterisco", "", "x**2", ""},
         {"superindice", "", "x\u00B2", ""},
+        // A copy from a page or a PDF: the typographic minus and dashes.
+        {"menos tipografico", "", "x^2\u22123x\u22121", "x^(2)-3x-1"},
+        {"rayas", "", "\u2014x^(3)\u2012x\u20132\uFE63x\uFF0D1", "-x^(3)-x-2-x-1"},
+        {"menos tras lo tecleado", "x^2_", "\u22121", "x^(2)-1"},
+        // The no-break blank that groups the thousands of a number shown.
+        {"miles", "", "537\u00A0032.938x-1\u00A0234", "537032.938x-1234"},
+        {"miles tras lo tecleado", "2", "\u00A0000x", "2000x"},
+        {"miles en decimales", "", "0.123\u00A0456", ""},
+        {"miles tras separador tecleado", "0.1", "23\u00A0456", ""},
+        {"miles en exponente", "", "x^2\u00A0000", ""},
+        {"miles tras x", "", "x\u00A0234", ""},
     };
     for (char sep : {'.', ','})
         for (const auto &c : casos)
@@ -256,6 +272,42 @@ void TstRichTextPolin::pegado()
     }
     m_caja->Acepta();
     QCOMPARE(m_caja->CadPol(), cadPol);
+}
+
+// A refused paste tells its host where: the first character the box cannot
+// take at its place in the text less the blanks around it, the box left as
+// it was.
+void TstRichTextPolin::pegadoRechazadoDiceDonde_data()
+{
+    QTest::addColumn<QString>("guion");   // typed first
+    QTest::addColumn<QString>("pegado");
+    QTest::addColumn<int>("posicion");
+    QTest::newRow("superindice") << "" << "x\u00B2+1" << 1;
+    QTest::newRow("funcion") << "" << "f(x)=x^2" << 0;
+    QTest::newRow("producto con asterisco") << "" << "(x-1)*(x+1)" << 5;
+    QTest::newRow("blanco dentro, fuera no cuentan") << "" << "  x^2 \u2212 1\n" << 3;
+    QTest::newRow("letra del exponente") << "" << "x^a" << 2;
+    QTest::newRow("signo en el exponente") << "" << "x^(-1)" << 3;
+    QTest::newRow("exponente al final") << "" << "3x^" << 2;
+    QTest::newRow("exponente de exponente") << "" << "x^2^3" << 3;
+    QTest::newRow("barra tras signo") << "" << "1+/2" << 2;
+    QTest::newRow("barra tras lo tecleado") << "x" << "/2" << 0;
+    QTest::newRow("fuera del plano basico") << "" << "2\U0001D465+1" << 1;
+}
+
+void TstRichTextPolin::pegadoRechazadoDiceDonde()
+{
+    QFETCH(QString, guion);
+    QFETCH(QString, pegado);
+    QFETCH(int, posicion);
+    escribe(*m_caja, guion);
+    QSignalSpy rechazos(m_caja, &RichTextPolin::PegadoRechazado);
+    QGuiApplication::clipboard()->setText(pegado);
+    QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_caja->Text(), guion);
+    QCOMPARE(rechazos.count(), 1);
+    QCOMPARE(rechazos.first().at(0).toString(), pegado.trimmed());
+    QCOMPARE(rechazos.first().at(1).toInt(), posicion);
 }
 
 // Over the whole text a paste replaces it, and a refused one keeps it; over
@@ -289,8 +341,11 @@ void TstRichTextPolin::pegadoLargo()
     QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_caja->Text().size(), 32767);
     QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    QSignalSpy rechazos(m_caja, &RichTextPolin::PegadoRechazado);
     QTest::keyClick(m_caja->Caja(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_caja->Text().size(), 32767);
+    // No character to name: the box only beeps.
+    QCOMPARE(rechazos.count(), 0);
     m_caja->Acepta();
     QCOMPARE(m_caja->CadPol(), largo);
 }

@@ -1,6 +1,7 @@
 // The numeric entry box driven by real key events: the key filter, the
 // normalisation after each change, and the codes of Valida.
 #include "Regional.h"
+#include "TextoNumero.h"
 #include "UCDextavo.h"
 
 #include <QClipboard>
@@ -38,6 +39,7 @@ private slots:
     void pegado_data();
     void pegado();
     void pegadoComoTecleado();
+    void numeroMostradoVuelve();
     void validacionAlSalir();
     void soltarEnLaCaja();
     void controlASeleccionaTodo();
@@ -59,6 +61,7 @@ void TstUCDextavo::tecleo_data()
     QTest::newRow("E inicial se descarta") << "e5" << "5" << 0 << 5.0;
     QTest::newRow("menos tras cifras") << "3-" << "3" << 0 << 3.0;
     QTest::newRow("menos inicial") << "-3" << "-3" << 0 << -3.0;
+    QTest::newRow("menos tipografico") << "\u22123" << "-3" << 0 << -3.0;
     QTest::newRow("fraccion") << "3/4" << "3/4" << 0 << 0.75;
     QTest::newRow("fraccion negativa") << "-3/4" << "-3/4" << 0 << -0.75;
     QTest::newRow("una sola barra") << "3//4" << "3/4" << 0 << 0.75;
@@ -125,7 +128,12 @@ void TstUCDextavo::tecleo()
     QFETCH(double, valor);
     UCDextavo caja;
     prepara(caja);
-    QTest::keyClicks(caja.Caja(), teclas);
+    for (QChar c : teclas) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(caja.Caja(), QString(c));
+        else // a key of a layout that writes it, as a typographic minus
+            QTest::sendKeyEvent(QTest::Click, caja.Caja(), Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
     QCOMPARE(caja.Text(), texto);
     QCOMPARE(int(caja.Valida()), codigo);
     QCOMPARE(caja.NumAceptado(), valor);
@@ -312,6 +320,7 @@ void TstUCDextavo::pegado_data()
     QTest::addColumn<QString>("despues");
     QTest::newRow("numero") << "" << 0 << "-1.5e-7" << "-1.5E-7";
     QTest::newRow("fraccion") << "" << 0 << "-3/4" << "-3/4";
+    QTest::newRow("menos tipografico") << "" << 0 << "\u22121.5e\u20137" << "-1.5E-7";
     QTest::newRow("infinito") << "" << 0 << "-i" << "-" + Inf;
     QTest::newRow("en medio") << "12" << 1 << "5.5" << "15.52";
     QTest::newRow("sobre la seleccion") << "7.25" << -1 << "8,5" << "8.5";
@@ -329,6 +338,15 @@ void TstUCDextavo::pegado_data()
     QTest::newRow("segundo separador con la caja") << "2.5" << 3 << ".1" << "2.5";
     QTest::newRow("barra tras exponente") << "2E5" << 3 << "/3" << "2E5";
     QTest::newRow("seleccion rechazada queda") << "7.25" << -1 << "8..5" << "7.25";
+    // The no-break blank that groups the thousands of a number shown.
+    QTest::newRow("miles") << "" << 0 << "-537\u00A0032.938" << "-537032.938";
+    QTest::newRow("miles de fraccion") << "" << 0 << "1\u00A0234/5\u00A0000" << "1234/5000";
+    QTest::newRow("miles tras cifras") << "1" << 1 << "\u00A0234" << "1234";
+    QTest::newRow("miles en decimales") << "" << 0 << "0.123\u00A0456" << "";
+    QTest::newRow("miles tras separador en la caja") << "0.1" << 3 << "23\u00A0456" << "0.1";
+    QTest::newRow("miles en exponente") << "" << 0 << "1E1\u00A0234" << "";
+    QTest::newRow("miles sin cifra antes") << "" << 0 << "-\u00A0234" << "";
+    QTest::newRow("miles dobles") << "" << 0 << "1\u00A0\u00A0234" << "";
 }
 
 void TstUCDextavo::pegado()
@@ -396,6 +414,27 @@ void TstUCDextavo::pegadoComoTecleado()
             QVERIFY2(pegada.Text() == esperado,
                      qPrintable(QStringLiteral("'%1' pegado en '%2' en %3: '%4', tecleado '%5'")
                                     .arg(texto, base).arg(caret).arg(pegada.Text(), tecleada.Text())));
+        }
+    }
+}
+
+// A number as the windows show it, its thousands grouped, pasted into the
+// box reads as the same number, whichever the desktop's separator.
+void TstUCDextavo::numeroMostradoVuelve()
+{
+    UCDextavo caja;
+    prepara(caja);
+    for (char sep : {'.', ','}) {
+        rt::FijaSeparadorLocal(sep);
+        for (double v : {537032.938, 1234.0, -1234567.5, 1000000.271}) {
+            const std::string mostrado = rt::Formato(v, std::floor(v) == v ? "###,###,###,##0" : "##,###,###,##0.###");
+            QVERIFY(mostrado.find(sep == '.' ? ',' : '.') == std::string::npos);
+            caja.Text(QStringLiteral("7"));
+            caja.Caja()->selectAll();
+            QGuiApplication::clipboard()->setText(QString::fromStdString(mostrado));
+            QTest::keyClick(caja.Caja(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(caja.Valida(), std::int16_t(0));
+            QCOMPARE(caja.NumAceptado(), v);
         }
     }
 }
