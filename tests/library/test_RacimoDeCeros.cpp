@@ -143,7 +143,11 @@ TEST(RacimoEn, TheRoundedPowerBeforeTheExactZero)
         // -(x - 1)^3/3, (x - 1)^4/3, -(x - 2)^3/3, -(x - 1)^3 (x + 2)/3.
         {"-0.333333x^3+x^2-x+0.333333", 0, 1, Veces(1), 3},
         {"-0.3333333x^3+x^2-x+0.3333333", 0, 1, Veces(1), 3},
-        {"-0.333333x^3+x^2-x+0.333334", 0, 1, Veces(1), 3},
+        // No choice of these digits makes the triple zero (it needs the
+        // constant to be -1/3 times the cubic's lead, out of their reach
+        // together), and the one real zero lies 0.0144 off 1, nearer to the
+        // complex pair than any cap allows a simple zero.
+        {"-0.333333x^3+x^2-x+0.333334", 0, 1, Veces(1), std::nullopt},
         {"0.333333x^4-1.333333x^3+2x^2-1.333333x+0.333333", 0, 1, Veces(2), 4},
         {"(x-2)(-0.33333x^2+1.33333x-1.33333)", 0, 2, Veces(1), 3},
         {"(x+2)(x-1)(-0.333333x^2+0.666667x-0.333333)", 0, 1, Veces(1), 3},

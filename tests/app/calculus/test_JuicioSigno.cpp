@@ -22,7 +22,9 @@ TEST(JuicioSigno, TheRoundedPowerStandsForTheRoot)
     } casos[] = {
         {"-0.333333x^3+x^2-x+0.333333", {{1}, {1}, {1, -1}}, V::Aceptado},
         {"-0.3333333x^3+x^2-x+0.3333333", {{1}, {1}, {1, -1}}, V::Aceptado},
-        {"-0.333333x^3+x^2-x+0.333334", {{1}, {1}, {1, -1}}, V::Aceptado},
+        // Digits no rounding of the power gives: its one real zero lies
+        // 0.0144 off the root.
+        {"-0.333333x^3+x^2-x+0.333334", {{1}, {1}, {1, -1}}, V::NoEsRaiz},
         {"0.333333x^4-1.333333x^3+2x^2-1.333333x+0.333333", {{1}, {2}, {1, 1}}, V::Aceptado},
         {"(x-2)(-0.33333x^2+1.33333x-1.33333)", {{2}, {1}, {1, -1}}, V::Aceptado},
         {"(x+2)(x-1)(-0.333333x^2+0.666667x-0.333333)", {{-2, 1}, {1, 1}, {-1, 1, -1}}, V::Aceptado},
