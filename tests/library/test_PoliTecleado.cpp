@@ -43,7 +43,7 @@ void Juzga(const std::vector<Caso> &casos, bool hace)
 
 } // namespace
 
-// The examples: the joint test, linear and through typed factors.
+// Worked examples: the joint test, linear and through typed factors.
 TEST(PoliTecleado, WorkedExamples)
 {
     // No rounding at all in short decimals; with four digits each, a
