@@ -129,14 +129,11 @@ private:
         if (b.terminos.empty())
             return;
         // Terms of numbers met later come after: most sums only append.
-        if (a.terminos.empty() || a.terminos.back().first < b.terminos.front().first) {
-            a.terminos.insert(a.terminos.end(), std::make_move_iterator(b.terminos.begin()),
-                              std::make_move_iterator(b.terminos.end()));
-            return;
-        }
+        const bool enOrden = a.terminos.empty() || a.terminos.back().first < b.terminos.front().first;
         a.terminos.insert(a.terminos.end(), std::make_move_iterator(b.terminos.begin()),
                           std::make_move_iterator(b.terminos.end()));
-        Reduce(a.terminos);
+        if (!enOrden)
+            Reduce(a.terminos);
     }
 
     // Terms by index, those of one index added, those that are 0 left out.

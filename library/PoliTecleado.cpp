@@ -2,6 +2,7 @@
 
 #include "CerosPorRedondeo.h"
 #include "CotaTrabajo.h"
+#include "PuenteFlint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,8 +278,13 @@ PoliTecleado::Bolas PoliTecleado::TaylorEn(const Racional &r, int n) const
         return {};
     Bolas bolas;
     // How many leading balls hold 0: no choice of the rounded numbers
-    // makes a coefficient 0 whose ball does not.
-    int cotaBolas = 0;
+    // makes a coefficient 0 whose ball does not. The balls are taken at the
+    // double nearest r, so they bound the coefficients at r itself only
+    // where that double is r (a whole number, as the required points are);
+    // elsewhere the exact judgement alone decides.
+    const fmpq *q = Flint(r);
+    const bool puntoExacto = fmpz_is_one(fmpq_denref(q)) && fmpz_bits(fmpq_numref(q)) <= 53;
+    int cotaBolas = puntoExacto ? 0 : n;
     for (int j = 0; j < n; ++j) {
         // The j-th Taylor coefficient of the derivative is (j + d)!/j!
         // times the (j + d)-th of the polynomial.
@@ -291,7 +297,7 @@ PoliTecleado::Bolas PoliTecleado::TaylorEn(const Racional &r, int n) const
             return {};
         bolas.centro.push_back(Racional::DesdeDouble(centro));
         bolas.radio.push_back(Racional::DesdeDouble(radio));
-        if (cotaBolas == j && std::fabs(centro) <= radio * (1 + 1e-6))
+        if (puntoExacto && cotaBolas == j && std::fabs(centro) <= radio * (1 + 1e-6))
             ++cotaBolas;
     }
     bolas.cerosPosibles = CerosPorRedondeo(programa, r, derivada, cotaBolas);

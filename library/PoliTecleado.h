@@ -26,7 +26,7 @@ public:
     // stand for 2/3, while 2.001 never stands for 2. The sign is the
     // number's own as typed ("-0.3333" in "x-0.3333").
     static Ptr Numero(const Racional &valor, const Racional &unidad = Racional(0));
-    // A radius in doubles is no longer what a number carries.
+    // A double would convert to a whole unit without a word: refused.
     static Ptr Numero(const Racional &valor, double radio) = delete;
     static Ptr Equis(int n);
     static Ptr Suma(const Ptr &a, const Ptr &b);

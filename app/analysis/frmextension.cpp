@@ -137,11 +137,13 @@ bool frmextension::revisa(int i, bool otraEnRevision)
     const double v = caja->NumAceptado();
     const Collpolinomio &p = *sesion().PoliActual->Polin();
     const bool constante = p.Grado() < 1;
-    // A constant c tends to c at both ends; nothing else is accepted for it.
-    const double limite = constante ? p.Eval(0) : (i == 0 ? m_limMenos : m_limMas);
-    // An infinite limit is the infinity typed itself, never a number near
-    // its size; a constant's limit is a number.
-    const bool acierto = constante ? !EsInfinito(v) && std::abs(v - limite) < ToleranciaLimite : v == limite;
+    // A constant c tends to c at both ends, held against its exact value;
+    // nothing else is accepted for it. An infinite limit is the infinity
+    // typed itself, never a number near its size.
+    const bool acierto =
+        constante ? !EsInfinito(v) && (Racional::DesdeDouble(v) - p.Exacto().Evalua(Racional(0))).Abs() <
+                                          Racional::DesdeDouble(ToleranciaLimite)
+                  : v == (i == 0 ? m_limMenos : m_limMas);
     if (acierto) {
         m_resuelto[static_cast<std::size_t>(i)] = true;
         if (!constante) {

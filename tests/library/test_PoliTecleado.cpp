@@ -54,6 +54,11 @@ TEST(PoliTecleado, WorkedExamples)
     EXPECT_EQ(CerosPosibles(Leido("(x-2)(-0.33333x^2+1.33333x-1.33333)"), 2), 3);
     // 4.00005 never reaches 4: only the exact double zero.
     EXPECT_EQ(CerosPosibles(Leido("(x-3)(x-4)^2(x-4.00005)"), 4), 2);
+    // At a point no double holds: (x/3 - 1/9)^2 with four digits is a
+    // rounded double zero at 1/3; with a constant 0.0000406 or more above
+    // what the others allow, not even a zero there.
+    EXPECT_EQ(CerosPosibles(Leido("0.1111x^2-0.07407x+0.01235"), Racional(1, 3)), 2);
+    EXPECT_EQ(CerosPosibles(Leido("0.1111x^2-0.07407x+0.01240"), Racional(1, 3)), 0);
 }
 
 // Wrong answers accepted once: their rounding never makes the asked zero,
@@ -171,8 +176,9 @@ TEST(PoliTecleado, LongPastedSumWithinTheBound)
         EXPECT_GT(cota.Hecho(), 1000) << par;
         // (x - 1)^2 plus rounded numbers that may add up to 0 (0.001 is
         // exact).
-        if (std::string(par) != "+(0.3333x-0.3333)^2")
+        if (std::string(par) != "+(0.3333x-0.3333)^2") {
             EXPECT_EQ(bolas.cerosPosibles, std::string(par) == "+0.001-0.001" ? 0 : 2) << par;
+        }
     }
 }
 
